@@ -1,0 +1,3 @@
+#include "driver/surface_demo.h"
+
+int main(int argc, char** argv) { return RunSurfaceDemo(argc, argv); }

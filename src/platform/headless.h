@@ -1,0 +1,19 @@
+#pragma once
+// The headless backend for tests: no window, a console whose input is scripted and
+// whose output is kept. Keys are scripted through PostKey (view/keyboard.h). When the
+// program waits for a key and none is scripted, the backend acts as if the window had
+// been closed, so a test can never hang.
+#include <string>
+#include <string_view>
+
+void HeadlessReset();  // forget console input and output, not interactive, window closed
+
+// Console: lines that TerminalReadLine hands out one by one, then end of input.
+void HeadlessFeedLine(std::string_view utf8);
+const std::string& HeadlessConsoleOutput();  // everything written to standard output
+const std::string& HeadlessConsoleErrors();  // everything written to standard error
+void HeadlessSetInteractive(bool interactive);
+
+bool HeadlessWindowOpen();
+int HeadlessPresentCount();     // PlatformPresent calls since the reset
+bool HeadlessInputExhausted();  // the program waited for a key that was never scripted

@@ -1,0 +1,39 @@
+// The headless window: the framebuffer is the picture, presenting only counts, and a
+// wait for a key that no test scripted acts as a closed window.
+#include "platform/headless.h"
+#include "platform/video.h"
+#include "view/framebuffer.h"
+#include "view/keyboard.h"
+
+namespace {
+bool windowOpen = false;
+int presentCount = 0;
+bool inputExhausted = false;
+}  // namespace
+
+void PlatformOpenWindow() { windowOpen = true; }
+void PlatformCloseWindow() { windowOpen = false; }
+
+void PlatformPresent() {
+  DirtyRect rects[kTileRows * kTileColumns];
+  TakeDirtyRects(rects);
+  ++presentCount;
+}
+
+void PlatformPumpEvents(int32_t timeoutMs) {
+  if (timeoutMs < 0) {
+    // Nothing more will ever arrive: end the program as a closed window would.
+    inputExhausted = true;
+    PostQuit();
+  }
+}
+
+bool HeadlessWindowOpen() { return windowOpen; }
+int HeadlessPresentCount() { return presentCount; }
+bool HeadlessInputExhausted() { return inputExhausted; }
+
+void HeadlessResetDisplay() {
+  windowOpen = false;
+  presentCount = 0;
+  inputExhausted = false;
+}

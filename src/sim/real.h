@@ -1,0 +1,25 @@
+#pragma once
+// The number model: every physical quantity is a Real; expressions are evaluated in
+// the extended type Ext and rounded to Real where they are stored.
+//
+// The conversions below are the only way a real becomes an integer. Each is defined for
+// every input, NaN and ±infinity included (a plain cast of an out-of-range double is
+// undefined behaviour).
+#include <cstdint>
+
+using Real = double;
+using Ext = long double;
+
+// Nearest integer, a value exactly halfway going to the even neighbour (0.5 -> 0, 1.5 -> 2).
+// Still a real: NaN and ±infinity come back unchanged.
+Ext RoundHalfEven(Ext value);
+
+// RoundHalfEven, then the low 16 bits of the integer, as the screen arithmetic keeps them.
+// NaN and ±infinity give INT16_MIN: a point far off every screen edge.
+int16_t RoundToInt16Wrapped(Ext value);
+
+// RoundHalfEven, clamped to the int32_t range; NaN gives 0.
+int32_t RoundToInt32Saturated(Ext value);
+
+// Truncation toward zero, clamped to the int32_t range; NaN gives 0.
+int32_t TruncToInt32Saturated(Ext value);

@@ -1,0 +1,43 @@
+#pragma once
+// Inside the graphics surface: its state, and the one clipped pixel write that every
+// primitive goes through.
+#include <cstdint>
+
+#include "view/framebuffer.h"
+#include "view/graphics.h"
+
+struct GraphicsState {
+  // Viewport origin and clip rectangle, in screen pixels (clip inclusive).
+  int originX = 0, originY = 0;
+  int clipLeft = 0, clipTop = 0, clipRight = kScreenWidth - 1, clipBottom = kScreenHeight - 1;
+  uint8_t drawColour = 15;
+  uint8_t fillColour = 15;
+  bool fillIsPattern = false;
+  uint8_t fillPattern[8] = {};
+  HorizontalAlign alignHorizontal = HorizontalAlign::Left;
+  VerticalAlign alignVertical = VerticalAlign::Top;
+};
+
+extern GraphicsState graphics;
+
+// Viewport-relative coordinates in int (so that sums of 16-bit values cannot wrap).
+inline void PlotPixel(int x, int y, uint8_t colour) {
+  const int sx = x + graphics.originX;
+  const int sy = y + graphics.originY;
+  if (sx < graphics.clipLeft || sx > graphics.clipRight || sy < graphics.clipTop ||
+      sy > graphics.clipBottom) {
+    return;
+  }
+  WriteFramebufferPixel(sx, sy, colour & 15);
+}
+
+// The colour that the current fill gives the pixel at viewport-relative (x, y).
+inline uint8_t FillColourAt(int x, int y) {
+  if (!graphics.fillIsPattern) return graphics.fillColour;
+  const int sx = x + graphics.originX;
+  const int sy = y + graphics.originY;
+  const bool set = (graphics.fillPattern[sy & 7] & (0x80 >> (sx & 7))) != 0;
+  return set ? graphics.fillColour : 0;
+}
+
+inline void PlotFillPixel(int x, int y) { PlotPixel(x, y, FillColourAt(x, y)); }
