@@ -17,4 +17,4 @@ ensure_packages() {
 }
 
 UMLAUFWERK_BUILD_PACKAGES=(cmake g++ ninja-build pkg-config libsdl2-dev libpng-dev)
-UMLAUFWERK_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool)
+UMLAUFWERK_TEST_PACKAGES=(libx11-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool)
