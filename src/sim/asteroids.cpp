@@ -1,0 +1,66 @@
+#include "sim/asteroids.h"
+
+#include <cmath>
+
+#include "driver/settings.h"
+#include "panels/format_real.h"
+#include "sim/body_table.h"
+#include "sim/random.h"
+#include "sim/vector.h"
+#include "view/graphics.h"
+
+int16_t asteroidSerial = 0;
+
+namespace {
+
+// The squares are summed as 32-bit integers: 500 px squared does not fit in 16 bits.
+bool WithinPixels(int32_t x, int32_t y, int32_t radius) {
+  const int32_t dx = x - centreX;
+  const int32_t dy = y - centreY;
+  return std::sqrt(Ext(dy * dy + dx * dx)) <= radius;
+}
+
+}  // namespace
+
+// The random draws happen in the order written: start pixel, target pixel, speed, then
+// the mass's exponent before its factor.
+void AddAsteroid() {
+  if (bodyCount >= kMaxBodies) return;
+  ++bodyCount;
+  ++asteroidSerial;
+  const int32_t maxX = ScreenMaxX();
+  const int32_t maxY = ScreenMaxY();
+
+  // Off the screen on both axes, beyond one of its corners, within 500 px of the origin.
+  int32_t px, py;
+  do {
+    px = centreX + RandomBelow(1000) - 500;
+    py = centreY + RandomBelow(1000) - 500;
+  } while (!((px < 0 || px > maxX) && (py < 0 || py > maxY) && WithinPixels(px, py, 500)));
+
+  int32_t tx, ty;
+  do {
+    tx = RandomBelow(maxX);
+    ty = RandomBelow(maxY);
+  } while (!WithinPixels(tx, ty, 180));
+
+  const Real speed = 100 + 1000 * RandomBelow(200);  // m/s
+  const Real dx = tx - px;
+  const Real dy = ty - py;
+  const Real d = Real(std::sqrt(Ext(dx) * dx + Ext(dy) * dy));
+
+  const int32_t exponent = 10 + RandomBelow(11);
+  const int32_t factor = 1 + RandomBelow(99);
+  Body& body = bodies[bodyCount];
+  body.name = Text::FromBytes("Asteroid ").Append(FormatReal(asteroidSerial, 0, 0));
+  body.mass = Real(Ext(Power(10, exponent)) * factor);
+  body.position = {Real(Ext(px - centreX) * viewScale), Real(Ext(py - centreY) * viewScale), 0};
+  body.velocity = {Real(Ext(speed) * dx / d), Real(Ext(speed) * dy / d), 0};
+  body.force = {0, 0, 0};
+  body.colour = 13;  // light magenta
+  // 1 below 10^21 kg, 2 above.
+  const int32_t radius = TruncToInt32Saturated(Log10(body.mass)) - 19;
+  body.drawRadius = static_cast<int16_t>(radius > 0 ? radius : 1);
+
+  clearPending = true;
+}

@@ -1,0 +1,27 @@
+#include "sim/body_table.h"
+
+BodyTable bodies;
+int16_t bodyCount = 0;
+BodyTable savedBodies;
+int16_t savedBodyCount = 0;
+
+void AddBody(const Text& name, Real x, Real mass, Real v, uint8_t colour, uint8_t drawRadius) {
+  ++bodyCount;
+  Body& body = bodies[bodyCount];
+  body.name = name;
+  body.mass = mass;
+  body.position = {x, 0, 0};
+  // 0 - v rather than -v: the Sun's v of 0 must be stored as plain 0, not as -0.
+  body.velocity = {0, Real(0 - Ext(v)), 0};
+  body.colour = colour;
+  body.drawRadius = drawRadius;
+}
+
+void RemoveBody(int16_t k) {
+  if (k < 1 || k > bodyCount) return;
+  for (int j = k; j < bodyCount; ++j) {
+    bodies[j] = bodies[j + 1];
+    savedBodies[j] = savedBodies[j + 1];
+  }
+  --bodyCount;
+}

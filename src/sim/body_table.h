@@ -1,0 +1,49 @@
+#pragma once
+// The bodies of the simulation: two fixed tables of sixteen records, indexed from 1.
+#include <cassert>
+#include <cstdint>
+
+#include "sim/real.h"
+#include "sim/text.h"
+#include "sim/vector.h"
+
+struct Body {
+  Real mass = 0;      // kg
+  Vec3 position;      // m, in the simulation frame
+  Vec3 force;         // N, the net gravitational force of the last step
+  Vec3 velocity;      // m/s
+  Text name;          // code page 437, e.g. "Sonne", "Asteroid 3"
+  uint8_t colour = 0;  // palette index 0..15
+  int16_t drawRadius = 0;  // pixels, before the scene divides it by sizeDivisor
+};
+
+constexpr int16_t kMaxBodies = 16;
+
+// Sixteen bodies, indices 1..16. An index outside that range is a fault in the caller,
+// caught here in debug builds rather than landing silently in a spare slot.
+struct BodyTable {
+  Body slots[kMaxBodies];
+
+  Body& operator[](int index) {
+    assert(index >= 1 && index <= kMaxBodies);
+    return slots[index - 1];
+  }
+  const Body& operator[](int index) const {
+    assert(index >= 1 && index <= kMaxBodies);
+    return slots[index - 1];
+  }
+};
+
+extern BodyTable bodies;        // the live bodies are bodies[1..bodyCount]
+extern int16_t bodyCount;       // 0..16
+extern BodyTable savedBodies;   // all sixteen slots of bodies as they were last drawn
+extern int16_t savedBodyCount;  // bodyCount at that snapshot
+
+// Appends a body at (x, 0, 0) moving with (0, -v, 0); force is left as the slot holds it.
+// No capacity check: set-up uses it once, for the Sun.
+void AddBody(const Text& name, Real x, Real mass, Real v, uint8_t colour, uint8_t drawRadius);
+
+// Removes body k from both tables: the bodies behind it move down one slot in bodies and
+// in savedBodies alike, and bodyCount drops by one. The old last slot keeps its contents.
+// An index outside 1..bodyCount removes nothing.
+void RemoveBody(int16_t k);

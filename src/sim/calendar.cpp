@@ -1,0 +1,95 @@
+#include "sim/calendar.h"
+
+#include <limits>
+
+#include "driver/settings.h"
+#include "panels/format_real.h"
+#include "view/graphics.h"
+
+SimDate simDate;
+
+namespace {
+
+constexpr int16_t kPanelLeft = 435;
+
+int32_t SaturatingAdd(int32_t a, int32_t b) {
+  int64_t sum = int64_t{a} + b;
+  if (sum > std::numeric_limits<int32_t>::max()) sum = std::numeric_limits<int32_t>::max();
+  if (sum < std::numeric_limits<int32_t>::min()) sum = std::numeric_limits<int32_t>::min();
+  return static_cast<int32_t>(sum);
+}
+
+// No century rule: 1900 and 2100 are leap years too.
+int32_t MonthLength(int32_t month, int32_t year) {
+  constexpr int32_t kLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (month == 2 && year % 4 == 0) return 29;
+  if (month < 1 || month > 12) return 31;  // only a date that was never set up
+  return kLengths[month - 1];
+}
+
+Text DateText() {
+  Text text = FormatReal(simDate.day, 2, 0);
+  text.Append('.').Append(FormatReal(simDate.month, 2, 0));
+  text.Append('.').Append(FormatReal(simDate.year, 0, 0));
+  return text;
+}
+
+}  // namespace
+
+// Division truncates toward zero and the remainder takes the dividend's sign, so a
+// negative step leaves negative remainders that one borrow per field brings back.
+void AdvanceCalendar(Real dt) {
+  SimDate& d = simDate;
+  d.second = SaturatingAdd(d.second, RoundToInt32Saturated(dt));
+  d.minute += d.second / 60;
+  d.second %= 60;
+  d.hour += d.minute / 60;
+  d.minute %= 60;
+  d.day += d.hour / 24;
+  d.hour %= 24;
+  if (d.second < 0) {
+    d.second += 60;
+    d.minute -= 1;
+  }
+  if (d.minute < 0) {
+    d.minute += 60;
+    d.hour -= 1;
+  }
+  if (d.hour < 0) {
+    d.hour += 24;
+    d.day -= 1;
+  }
+  // The month lengths are read for the year at that moment: stepping back from March
+  // reads February of the same year, back from January December of the year before.
+  while (d.day < 1) {
+    d.month -= 1;
+    if (d.month < 1) {
+      d.month = 12;
+      d.year = SaturatingAdd(d.year, -1);
+    }
+    d.day += MonthLength(d.month, d.year);
+  }
+  while (d.day > MonthLength(d.month, d.year)) {
+    d.day -= MonthLength(d.month, d.year);
+    d.month += 1;
+    if (d.month > 12) {
+      d.month = 1;
+      d.year = SaturatingAdd(d.year, 1);
+    }
+  }
+}
+
+void DrawDate() {
+  if (!demoMode) {
+    SetSolidFill(0);
+    SetDrawColour(15);
+    // Wipes the digits of the previous date; "Datum: " itself stays.
+    FillBar(kPanelLeft + 7 * charWidth, 0, kPanelLeft + 17 * charWidth, 8);
+    DrawText(kPanelLeft, 0, Text::FromBytes("Datum: ").Append(DateText()));
+  } else {
+    SetSolidFill(0);
+    SetDrawColour(7);
+    FillBar(0, 0, 10 * charWidth, 8);
+    DrawText(0, 0, DateText());
+  }
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The simulated calendar: date and time of day, advanced by every step, shown at the top
+// of the panel column (top left in demo mode).
+#include <cstdint>
+
+#include "sim/real.h"
+
+struct SimDate {
+  int32_t year = 0;
+  int32_t month = 0;   // 1..12
+  int32_t day = 0;     // 1..length of the month
+  int32_t hour = 0;    // 0..23
+  int32_t minute = 0;  // 0..59
+  int32_t second = 0;  // 0..59
+};
+
+extern SimDate simDate;  // the simulated date and time of day
+
+// Adds dt seconds, rounded to the nearest whole second (halves to even). February has 29
+// days in every year divisible by 4, centuries included. A step of any size or sign
+// leaves a valid date: the seconds are added with saturation, and the year stops at the
+// ends of its 32-bit range.
+void AdvanceCalendar(Real dt);
+
+// "Datum: dd.mm.yyyy" in white at the top of the panel column; in demo mode the bare
+// date in light grey at the top left. Leaves the fill solid black.
+void DrawDate();

@@ -1,0 +1,16 @@
+#pragma once
+// One simulation step, in three parts called in this order: force, kick, drift. The
+// semi-implicit (symplectic) Euler method of first order: forces from the positions at
+// the start of the step, velocities advanced with them, positions with the new velocities.
+
+// Sets force of every live body: the sum over all other bodies j, in ascending j, of
+// G m_i m_j / r^2 along the unit vector towards j. Every ordered pair is evaluated on its
+// own; two bodies at the same place exert nothing on each other.
+void ComputeForces();
+
+// velocity += force / mass * timeStep, for every live body.
+void UpdateVelocities();
+
+// position += velocity * timeStep for every live body, then the calendar advances by
+// timeStep.
+void MoveBodies();

@@ -1,0 +1,119 @@
+#include "sim/calendar.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <ostream>
+
+#include "driver/program_state.h"
+
+inline bool operator==(const SimDate& a, const SimDate& b) {
+  return a.year == b.year && a.month == b.month && a.day == b.day && a.hour == b.hour &&
+         a.minute == b.minute && a.second == b.second;
+}
+inline std::ostream& operator<<(std::ostream& out, const SimDate& d) {
+  return out << d.day << "." << d.month << "." << d.year << " " << d.hour << ":" << d.minute
+             << ":" << d.second;
+}
+
+namespace {
+
+constexpr Real kInf = std::numeric_limits<Real>::infinity();
+constexpr Real kNaN = std::numeric_limits<Real>::quiet_NaN();
+
+int32_t DaysIn(int32_t month, int32_t year) {
+  if (month == 2) return year % 4 == 0 ? 29 : 28;
+  return (month == 4 || month == 6 || month == 9 || month == 11) ? 30 : 31;
+}
+
+bool IsValid(const SimDate& d) {
+  return d.month >= 1 && d.month <= 12 && d.day >= 1 && d.day <= DaysIn(d.month, d.year) &&
+         d.hour >= 0 && d.hour <= 23 && d.minute >= 0 && d.minute <= 59 && d.second >= 0 &&
+         d.second <= 59;
+}
+
+TEST(AdvanceCalendar, CarriesAndBorrowsAcrossTheCalendar) {
+  const struct {
+    SimDate from;
+    Real dt;
+    SimDate to;
+  } cases[] = {
+      {{1974, 12, 31, 23, 0, 0}, 7200, {1975, 1, 1, 1, 0, 0}},
+      {{1976, 2, 28, 12, 0, 0}, 86400, {1976, 2, 29, 12, 0, 0}},
+      {{1975, 2, 28, 12, 0, 0}, 86400, {1975, 3, 1, 12, 0, 0}},
+      {{1976, 3, 1, 0, 0, 0}, -86400, {1976, 2, 29, 0, 0, 0}},
+      {{1975, 1, 1, 0, 0, 0}, -3600, {1974, 12, 31, 23, 0, 0}},
+      {{1974, 12, 19, 0, 0, 0}, 100 * 86400, {1975, 3, 29, 0, 0, 0}},
+      {{1974, 12, 19, 0, 0, 0}, 0.5, {1974, 12, 19, 0, 0, 0}},
+      {{1974, 12, 19, 0, 0, 0}, 1.5, {1974, 12, 19, 0, 0, 2}},
+      {{1974, 12, 19, 0, 0, 0}, 2.5, {1974, 12, 19, 0, 0, 2}},
+      {{1974, 12, 19, 0, 0, 0}, 0, {1974, 12, 19, 0, 0, 0}},
+      {{1974, 12, 19, 0, 0, 0}, -0.5, {1974, 12, 19, 0, 0, 0}},
+      {{1974, 12, 19, 0, 0, 0}, -1.5, {1974, 12, 18, 23, 59, 58}},
+      {{1974, 12, 19, 0, 0, 30}, -90061, {1974, 12, 17, 22, 59, 29}},
+      // No century rule: 1900 and 2100 have a 29 February.
+      {{1900, 2, 28, 0, 0, 0}, 86400, {1900, 2, 29, 0, 0, 0}},
+      {{2100, 3, 1, 0, 0, 0}, -1, {2100, 2, 29, 23, 59, 59}},
+      {{1974, 12, 19, 0, 0, 0}, 365 * 86400, {1975, 12, 19, 0, 0, 0}},
+      {{1976, 1, 1, 0, 0, 0}, -366 * 86400, {1974, 12, 31, 0, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    simDate = c.from;
+    AdvanceCalendar(c.dt);
+    EXPECT_EQ(simDate, c.to) << c.from << " + " << c.dt;
+  }
+}
+
+TEST(AdvanceCalendar, TheLargestStepsSaturateAtTheSeconds) {
+  // 2^31 - 1 s is 24855 days 3:14:07; every larger step (or +inf) adds that much.
+  for (const Real dt : {2147483647.0, 1e12, 1e300, kInf}) {
+    simDate = {1974, 12, 19, 0, 0, 0};
+    AdvanceCalendar(dt);
+    EXPECT_EQ(simDate, (SimDate{2043, 1, 6, 3, 14, 7})) << dt;
+  }
+  for (const Real dt : {-2147483648.0, -1e12, -1e300, -kInf}) {
+    simDate = {1974, 12, 19, 0, 0, 0};
+    AdvanceCalendar(dt);
+    EXPECT_EQ(simDate, (SimDate{1906, 11, 30, 20, 45, 52})) << dt;
+  }
+  simDate = {1974, 12, 19, 0, 0, 0};
+  AdvanceCalendar(kNaN);  // rounds to no seconds at all
+  EXPECT_EQ(simDate, (SimDate{1974, 12, 19, 0, 0, 0}));
+}
+
+// The seconds field never overflows, even at its limit, and the year stops at the ends of
+// its range while the rest of the date stays valid.
+TEST(AdvanceCalendar, StaysValidAtTheEndsOfEveryField) {
+  const struct {
+    SimDate from;
+    Real dt;
+  } cases[] = {
+      {{1974, 12, 31, 23, 59, 59}, kInf},
+      {{1974, 1, 1, 0, 0, 0}, -kInf},
+      {{2147483647, 12, 31, 23, 59, 59}, kInf},
+      {{2147483600, 6, 1, 0, 0, 0}, 1e20},
+      {{-2147483647 - 1, 1, 1, 0, 0, 0}, -kInf},
+      {{-2147483600, 6, 1, 0, 0, 0}, -1e20},
+  };
+  for (const auto& c : cases) {
+    simDate = c.from;
+    for (int n = 0; n < 3; ++n) {
+      AdvanceCalendar(c.dt);
+      EXPECT_TRUE(IsValid(simDate)) << c.from << " + " << c.dt << " -> " << simDate;
+    }
+  }
+  EXPECT_EQ(simDate.year, std::numeric_limits<int32_t>::min());
+}
+
+TEST(AdvanceCalendar, ManyRandomStepsKeepTheDateValid) {
+  simDate = {1974, 12, 19, 0, 0, 0};
+  Real dt = 1;
+  for (int n = 0; n < 2000; ++n) {
+    dt = -dt * 1.37 + (n % 7);
+    if (std::abs(dt) > 1e10) dt = 3.5;
+    AdvanceCalendar(dt);
+    ASSERT_TRUE(IsValid(simDate)) << n << " " << dt << " -> " << simDate;
+  }
+}
+
+}  // namespace

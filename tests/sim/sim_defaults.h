@@ -1,0 +1,24 @@
+#pragma once
+// The settings StartUp gives, for tests that run the simulation without the driver.
+#include "driver/program_state.h"
+#include "driver/settings.h"
+#include "platform/headless.h"
+#include "sim/calendar.h"
+#include "sim/vector.h"
+
+inline void StartFromDefaults() {
+  ResetProgramState();
+  HeadlessReset();
+  gravConst = Real(6.67L * Power(10, -11));
+  timeStep = 86400;
+  viewScale = Real(1.1L * Power(10, 9));
+  sizeDivisor = 1;
+  centreX = 215;
+  centreY = 239;
+  charWidth = 8;
+  lineHeight = 11;
+  selectedBody = 1;
+  orbitLines = true;
+  clearPending = true;
+  simDate = {1974, 12, 19, 0, 0, 0};
+}
