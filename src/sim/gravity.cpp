@@ -8,7 +8,13 @@
 
 // Each named quantity is rounded to Real where it is stored; everything between two
 // stores is evaluated in Ext.
-void ComputeForces() {
+//
+// The pair loop is x87 code in which every rounding is a store and a reload. Two things
+// each made it 1.7x slower on our AMD EPYC build machine: packing the x and y sums into
+// one SSE register (which chains them through memory on every pair), and an unlucky
+// placement of the loop in memory. Hence no SLP packing here, and a fixed 64-byte
+// alignment, so that the speed does not change with whatever the linker puts before it.
+[[gnu::optimize("no-tree-slp-vectorize"), gnu::aligned(64)]] void ComputeForces() {
   const int count = bodyCount;
   const Real g = gravConst;
   for (int i = 1; i <= count; ++i) {
@@ -16,7 +22,7 @@ void ComputeForces() {
     const Real yi = bodies[i].position.y;
     const Real zi = bodies[i].position.z;
     const Real mi = bodies[i].mass;
-    Vec3 force{0, 0, 0};
+    Real fx = 0, fy = 0, fz = 0;
     for (int j = 1; j <= count; ++j) {
       if (j == i) continue;
       const Body& other = bodies[j];
@@ -26,11 +32,11 @@ void ComputeForces() {
       const Real r = Real(std::sqrt(Ext(dx) * dx + Ext(dy) * dy + Ext(dz) * dz));
       if (!(r > 0)) continue;
       const Real f = Real(Ext(g) * mi / (Ext(r) * r) * other.mass);
-      force.x = Real(force.x + Ext(Real(Ext(f) * dx / r)));
-      force.y = Real(force.y + Ext(Real(Ext(f) * dy / r)));
-      force.z = Real(force.z + Ext(Real(Ext(f) * dz / r)));
+      fx = Real(fx + Ext(Real(Ext(f) * dx / r)));
+      fy = Real(fy + Ext(Real(Ext(f) * dy / r)));
+      fz = Real(fz + Ext(Real(Ext(f) * dz / r)));
     }
-    bodies[i].force = force;
+    bodies[i].force = {fx, fy, fz};
   }
 }
 
