@@ -27,6 +27,7 @@ int lastSurfaceWidth = 0;
 int lastSurfaceHeight = 0;
 DirtyRect dirtyRects[kMaxDirtyRects];
 SDL_Rect windowRects[kMaxDirtyRects];
+bool keysPosted = false;  // during this pump
 
 [[noreturn]] void FailNoWindow() {
   std::string line = "umlaufwerk: Kein Grafikfenster möglich: ";
@@ -114,12 +115,18 @@ void HandleKeyDown(const SDL_KeyboardEvent& key) {
   const int count = MapKeyDown(key, codes);
   if (count == 1) PostKey(codes[0]);
   if (count == 2) PostExtendedKey(codes[1]);
+  keysPosted = keysPosted || count > 0;
 }
 
 void HandleTextInput(const SDL_TextInputEvent& text) {
   uint8_t codes[SDL_TEXTINPUTEVENT_TEXT_SIZE];
   const int count = MapTextInput(text, codes, SDL_TEXTINPUTEVENT_TEXT_SIZE);
   for (int i = 0; i < count; ++i) PostKey(codes[i]);
+  keysPosted = keysPosted || count > 0;
+}
+
+bool IsWindowCommand(const SDL_Event& event) {
+  return event.type == SDL_KEYDOWN && ClassifyWindowCommand(event.key) != WindowCommand::None;
 }
 
 void HandleWindowEvent(const SDL_WindowEvent& event) {
@@ -225,6 +232,7 @@ void PlatformPumpEvents(int32_t timeoutMs) {
     if (timeoutMs < 0) PostQuit();
     return;
   }
+  keysPosted = false;
   SDL_Event event;
   bool got = false;
   if (timeoutMs < 0) {
@@ -233,7 +241,14 @@ void PlatformPumpEvents(int32_t timeoutMs) {
     got = SDL_WaitEventTimeout(&event, timeoutMs) == 1;
   }
   if (got) HandleEvent(event);
-  while (SDL_PollEvent(&event) == 1) HandleEvent(event);
+  SDL_PumpEvents();
+  while (SDL_PeepEvents(&event, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
+    // A window command waits until the program has read the keys typed before it, so
+    // that a screenshot shows what they did.
+    if (keysPosted && IsWindowCommand(event)) break;
+    SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+    HandleEvent(event);
+  }
   // A window that was uncovered or resized shows the picture again at once, also while
   // the program waits for a key.
   if (fullFrameDue) PlatformPresent();
