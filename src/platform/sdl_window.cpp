@@ -2,6 +2,8 @@
 // pixels, centred on black, presented through the window surface one dirty tile row at
 // a time; and the event pump that turns key events into key codes.
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -36,6 +38,43 @@ bool keysPosted = false;  // during this pump
   TerminalWriteError(line);
   SDL_Quit();
   std::exit(1);
+}
+
+// SDL falls back to these when no window system answers; nobody would see the window.
+bool ShowsNothing(const char* driver) {
+  return std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0 ||
+         std::strcmp(driver, "evdev") == 0;
+}
+
+// The first video driver that opens a visible window, unless the user chose one
+// (SDL_VIDEODRIVER). On failure the SDL error says why the first one failed.
+bool InitVideo() {
+  if (SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr) return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  std::string firstError;
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+    const char* driver = SDL_GetVideoDriver(i);
+    if (ShowsNothing(driver)) continue;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+    if (firstError.empty()) firstError = SDL_GetError();
+  }
+  SDL_SetError("%s", firstError.empty() ? "kein Videotreiber" : firstError.c_str());
+  return false;
+}
+
+// The window system libraries that SDL tries may complain on standard error; the
+// program's own line says it better.
+bool InitVideoQuietly() {
+  const int savedError = dup(STDERR_FILENO);
+  const int devNull = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  if (savedError >= 0 && devNull >= 0) dup2(devNull, STDERR_FILENO);
+  const bool ok = InitVideo();
+  if (savedError >= 0) {
+    dup2(savedError, STDERR_FILENO);
+    close(savedError);
+  }
+  if (devNull >= 0) close(devNull);
+  return ok;
 }
 
 // 2x when the desktop's usable area holds it, else 1x.
@@ -158,7 +197,7 @@ void PlatformOpenWindow() {
   // The window surface, not a renderer: where OpenGL is only emulated on the CPU, this
   // costs a fraction of a renderer's present.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) FailNoWindow();
+  if (!InitVideoQuietly()) FailNoWindow();
   const int scale = OpeningScale();
   window = SDL_CreateWindow("Umlaufwerk", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                             kScreenWidth * scale, kScreenHeight * scale, SDL_WINDOW_RESIZABLE);

@@ -378,8 +378,12 @@ ProgramResult RunWithoutDisplay(const std::vector<std::string>& words, const std
   const int err = open((folder + "/errors.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   ChildSpec spec;
   spec.argv = ProgramArgv(words);
-  spec.environment = ChildEnvironment(
-      ProgramEnvironment(display.empty() ? std::nullopt : std::optional<std::string>(display)));
+  // SDL picks its driver itself here, as for a user; no Wayland session may step in.
+  EnvironmentChanges changes = ProgramEnvironment(
+      display.empty() ? std::nullopt : std::optional<std::string>(display));
+  changes["SDL_VIDEODRIVER"] = std::nullopt;
+  changes["XDG_RUNTIME_DIR"] = std::nullopt;
+  spec.environment = ChildEnvironment(changes);
   spec.folder = folder;
   spec.out = out;
   spec.err = err;
