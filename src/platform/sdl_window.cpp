@@ -1,6 +1,6 @@
 // The SDL2 window: the framebuffer scaled by a whole number with nearest-neighbour
-// pixels, centred on black, presented through the window surface one dirty tile row at
-// a time; and the event pump that turns key events into key codes.
+// pixels, centred on black, presented through the window surface, dirty tiles only; and
+// the event pump that turns key events into key codes.
 #include <SDL.h>
 #include <fcntl.h>
 #include <unistd.h>
