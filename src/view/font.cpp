@@ -885,7 +885,7 @@ constexpr GlyphArt kGlyphArt[] = {
             ".#####..",
             "........",
             "........"}},
-    {0xFF, {"........",  // non-breaking space
+    {0xFF, {"........",  // non-breaking space: blank like the space, the only two alike
             "........",
             "........",
             "........",

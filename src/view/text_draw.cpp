@@ -8,9 +8,7 @@ int TextWidth(std::string_view text) { return static_cast<int>(text.size()) * kG
 
 }  // namespace
 
-int16_t MeasureTextWidth(std::string_view text) {
-  return static_cast<int16_t>(TextWidth(text));
-}
+int16_t MeasureTextWidth(std::string_view text) { return static_cast<int16_t>(TextWidth(text)); }
 
 // One line of the fixed 8 x 8 font is 8 pixels high, whatever it holds (also when empty).
 int16_t MeasureTextHeight(std::string_view /*text*/) { return kGlyphHeight; }

@@ -63,17 +63,16 @@ std::string ReadTextCells(const PixelLit& lit, int x, int y, int cells) {
   return utf8;
 }
 
-std::string ReadFramebufferText(int x, int y, int cells) {
-  return ReadTextCells(
-      [](int px, int py) {
-        return px >= 0 && px < kScreenWidth && py >= 0 && py < kScreenHeight &&
-               framebuffer[py][px] != 0;
-      },
-      x, y, cells);
+bool FramebufferPixelLit(int x, int y) {
+  return x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight && framebuffer[y][x] != 0;
 }
 
-std::optional<std::pair<int, int>> FindText(const PixelLit& lit, std::string_view utf8,
-                                            int width, int height) {
+std::string ReadFramebufferText(int x, int y, int cells) {
+  return ReadTextCells(FramebufferPixelLit, x, y, cells);
+}
+
+std::optional<std::pair<int, int>> FindText(const PixelLit& lit, std::string_view utf8, int width,
+                                            int height) {
   const Text cp437 = Cp437(utf8);
   if (cp437.length == 0) return std::nullopt;
   std::vector<CellBits> glyphs;

@@ -13,8 +13,9 @@ using PixelLit = std::function<bool(int x, int y)>;  // true when the pixel is n
 // cell that matches no glyph as '?'.
 std::string ReadTextCells(const PixelLit& lit, int x, int y, int cells);
 
-// The same on the framebuffer: a pixel is lit when its colour is not 0.
-std::string ReadFramebufferText(int x, int y, int cells);
+// A framebuffer pixel is lit when its colour is not 0; outside the screen nothing is lit.
+bool FramebufferPixelLit(int x, int y);
+std::string ReadFramebufferText(int x, int y, int cells);  // ReadTextCells on the framebuffer
 
 // The top-left corner of the first place (row by row, then left to right) where utf8 is
 // written in the font, at any pixel position inside width x height; the cells must

@@ -13,12 +13,9 @@
 
 namespace {
 
-bool Lit(int x, int y) {
-  return x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight && framebuffer[y][x] != 0;
-}
-
 std::vector<uint8_t> Snapshot() {
-  return std::vector<uint8_t>(&framebuffer[0][0], &framebuffer[0][0] + kScreenWidth * kScreenHeight);
+  return std::vector<uint8_t>(&framebuffer[0][0],
+                              &framebuffer[0][0] + kScreenWidth * kScreenHeight);
 }
 
 uint8_t SnapshotPixel(const std::vector<uint8_t>& picture, int x, int y) {
@@ -95,7 +92,7 @@ TEST_F(TextDrawTest, AlignmentPlacesTheTextBoxAroundThePoint) {
     ClearScreen();
     SetTextAlign(c.horizontal, c.vertical);
     DrawText(100, 60, "AB");
-    const auto found = FindText(Lit, "AB");
+    const auto found = FindText(FramebufferPixelLit, "AB");
     ASSERT_TRUE(found.has_value());
     EXPECT_EQ(*found, std::make_pair(c.left, c.top))
         << static_cast<int>(c.horizontal) << " " << static_cast<int>(c.vertical);
@@ -104,13 +101,13 @@ TEST_F(TextDrawTest, AlignmentPlacesTheTextBoxAroundThePoint) {
   ClearScreen();
   SetTextAlign(HorizontalAlign::Centre, VerticalAlign::Centre);
   DrawText(595, 445, "Z");
-  EXPECT_EQ(FindText(Lit, "Z"), std::make_pair(591, 441));
+  EXPECT_EQ(FindText(FramebufferPixelLit, "Z"), std::make_pair(591, 441));
 }
 
 TEST_F(TextDrawTest, TextIsPlacedInTheViewportAndClippedToIt) {
   SetClipViewport(200, 100, 260, 140, true);
   DrawText(10, 5, "Hi");
-  EXPECT_EQ(FindText(Lit, "Hi"), std::make_pair(210, 105));
+  EXPECT_EQ(FindText(FramebufferPixelLit, "Hi"), std::make_pair(210, 105));
 
   // Texts over every edge of the viewport: inside it they look as if drawn without
   // clipping, outside it nothing is drawn.
@@ -156,20 +153,22 @@ TEST_F(TextDrawTest, DrawingAgainInColourZeroRestoresThePicture) {
   PaintRect(0, 479, 639, 479, 9);
   const std::vector<uint8_t> before = Snapshot();
 
+  using H = HorizontalAlign;
+  using V = VerticalAlign;
   const struct {
     int16_t viewport[4];
-    HorizontalAlign horizontal;
-    VerticalAlign vertical;
+    H horizontal;
+    V vertical;
     int16_t x, y;
     const char* utf8;
     uint8_t colour;
   } texts[] = {
-      {{0, 0, 639, 479}, HorizontalAlign::Left, VerticalAlign::Top, 435, 290, "Zeit-Schritt=24 h", 15},
-      {{0, 0, 639, 479}, HorizontalAlign::Left, VerticalAlign::Top, 300, 290, "Fläche pro Zeit", 14},
-      {{0, 0, 430, 479}, HorizontalAlign::Left, VerticalAlign::Top, 420, 10, "■ Sonne", 12},
-      {{0, 0, 430, 479}, HorizontalAlign::Centre, VerticalAlign::Centre, 1, 1, "Y", 14},
-      {{0, 0, 639, 479}, HorizontalAlign::Right, VerticalAlign::Bottom, 639, 478, "l=  86.7°", 7},
-      {{100, 50, 200, 90}, HorizontalAlign::Left, VerticalAlign::Top, 90, 35, "m= 5.975∙10^24", 15},
+      {{0, 0, 639, 479}, H::Left, V::Top, 435, 290, "Zeit-Schritt=24 h", 15},
+      {{0, 0, 639, 479}, H::Left, V::Top, 300, 290, "Fläche pro Zeit", 14},
+      {{0, 0, 430, 479}, H::Left, V::Top, 420, 10, "■ Sonne", 12},
+      {{0, 0, 430, 479}, H::Centre, V::Centre, 1, 1, "Y", 14},
+      {{0, 0, 639, 479}, H::Right, V::Bottom, 639, 478, "l=  86.7°", 7},
+      {{100, 50, 200, 90}, H::Left, V::Top, 90, 35, "m= 5.975∙10^24", 15},
   };
   const auto drawAll = [&](bool erase) {
     for (const auto& t : texts) {
@@ -206,15 +205,16 @@ TEST_F(TextDrawTest, EveryGlyphReadsBackAsItsCharacter) {
 }
 
 TEST_F(TextDrawTest, PanelTextsReadBackAsWritten) {
-  const char* texts[] = {"Fläche pro Zeit",  "m= 5.975∙10^24 kg",   "l=  86.7°  b=  0.0°",
-                         "■ Sonne",          "Datum: 19.12.1974",   "+/- W1=0°",
-                         "Drücken Sie eine Taste um", "Größe: 3·10² ÄÖÜ é"};
+  const char* texts[] = {
+      "Fläche pro Zeit",   "m= 5.975∙10^24 kg", "l=  86.7°  b=  0.0°",       "■ Sonne",
+      "Datum: 19.12.1974", "+/- W1=0°",         "Drücken Sie eine Taste um", "Größe: 3·10² ÄÖÜ é"};
+  const int x = 275;
   int y = 0;
   for (const char* utf8 : texts) {
     const Text cp437 = Cp437(utf8);
-    DrawText(435 - 8 * 20, y, cp437);
-    EXPECT_EQ(ReadFramebufferText(435 - 8 * 20, y, cp437.length), utf8);
-    EXPECT_EQ(FindText(Lit, utf8), std::make_pair(435 - 8 * 20, y));
+    DrawText(x, y, cp437);
+    EXPECT_EQ(ReadFramebufferText(x, y, cp437.length), utf8);
+    EXPECT_EQ(FindText(FramebufferPixelLit, utf8), std::make_pair(x, y));
     y += 11;
   }
 }
@@ -229,7 +229,8 @@ TEST(FontArt, CapitalsAndDigitsStandInSevenRowsAndLeaveTheLastColumnFree) {
     EXPECT_NE(rows[0], 0) << c;
     EXPECT_NE(rows[6], 0) << c;
     EXPECT_EQ(rows[7], 0) << c;
-    for (int row = 0; row < kGlyphHeight; ++row) EXPECT_EQ(rows[row] & 0x01, 0) << c << " row " << row;
+    for (int row = 0; row < kGlyphHeight; ++row)
+      EXPECT_EQ(rows[row] & 0x01, 0) << c << " row " << row;
   }
 }
 
@@ -254,7 +255,8 @@ TEST(FontArt, NoTwoGlyphsLookAlikeButTheTwoSpaces) {
     if (!HasGlyph(static_cast<uint8_t>(a))) continue;
     const bool blank = a == ' ' || a == 0xFF;
     bool empty = true;
-    for (int row = 0; row < kGlyphHeight; ++row) empty = empty && GlyphRows(static_cast<uint8_t>(a))[row] == 0;
+    for (int row = 0; row < kGlyphHeight; ++row)
+      empty = empty && GlyphRows(static_cast<uint8_t>(a))[row] == 0;
     EXPECT_EQ(empty, blank) << a;
     for (int b = a + 1; b < 256; ++b) {
       if (!HasGlyph(static_cast<uint8_t>(b)) || (a == ' ' && b == 0xFF)) continue;
