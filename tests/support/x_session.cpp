@@ -303,6 +303,13 @@ bool XSession::Keys(const std::vector<std::string>& names) {
   return RunTool(argv, display_).succeeded;
 }
 
+bool XSession::Resize(int width, int height) {
+  return RunTool({FindTool("xdotool"), "windowsize", std::to_string(window_), std::to_string(width),
+                  std::to_string(height)},
+                 display_)
+      .succeeded;
+}
+
 bool XSession::CloseWindow() {
   ::Display* x = XOpenDisplay(display_.c_str());
   if (x == nullptr) return false;

@@ -35,6 +35,8 @@ class XSession {
 
   // xdotool key names, e.g. {"a", "less", "F1"}, sent through XTEST.
   bool Keys(const std::vector<std::string>& names);
+  // Resizes the window as a user dragging its corner would.
+  bool Resize(int width, int height);
   // Closes the window as a window manager does: WM_DELETE_WINDOW.
   bool CloseWindow();
   // Presses F12 and waits for the next umlaufwerk-NNNN.png to be complete; its path.
