@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <thread>
 
@@ -133,6 +134,21 @@ TEST_F(WindowTest, AResizedWindowShowsTheFrameAtTheLargestWholeScaleCentredOnBla
   }
   ASSERT_TRUE(session.Keys({"Escape"}));
   EXPECT_EQ(session.WaitForExit(), 0) << session.Errors();
+}
+
+TEST_F(WindowTest, AScreenshotTakesTheFirstFreeNumberAndNeverOverwrites) {
+  const std::string folder = session.WorkFolder();
+  for (const char* taken : {"/umlaufwerk-0001.png", "/umlaufwerk-0003.png"}) {
+    std::ofstream(folder + taken) << "someone else's";
+  }
+  EXPECT_EQ(session.Screenshot(), folder + "/umlaufwerk-0002.png");
+  EXPECT_EQ(session.Screenshot(), folder + "/umlaufwerk-0004.png");
+  for (const char* taken : {"/umlaufwerk-0001.png", "/umlaufwerk-0003.png"}) {
+    std::ifstream in(folder + taken);
+    std::string content;
+    std::getline(in, content);
+    EXPECT_EQ(content, "someone else's") << taken;
+  }
 }
 
 TEST_F(WindowTest, ClosingTheWindowEndsTheProgramWithExitCode0) {

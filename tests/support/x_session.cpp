@@ -205,13 +205,13 @@ std::vector<std::string> ProgramArgv(const std::vector<std::string>& words) {
   return argv;
 }
 
-int CountScreenshots(const std::string& folder) {
-  int count = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    const std::string name = entry.path().filename().string();
-    if (name.rfind("umlaufwerk-", 0) == 0 && entry.path().extension() == ".png") ++count;
+// The name the program's next screenshot gets: the first free number.
+std::string NextScreenshotPath(const std::string& folder) {
+  for (int number = 1;; ++number) {
+    char name[32];
+    std::snprintf(name, sizeof name, "/umlaufwerk-%04d.png", number);
+    if (!std::filesystem::exists(folder + name)) return folder + name;
   }
-  return count;
 }
 
 }  // namespace
@@ -327,9 +327,7 @@ bool XSession::CloseWindow() {
 }
 
 std::optional<std::string> XSession::Screenshot() {
-  char name[32];
-  std::snprintf(name, sizeof name, "umlaufwerk-%04d.png", CountScreenshots(workFolder_) + 1);
-  const std::string path = workFolder_ + "/" + name;
+  const std::string path = NextScreenshotPath(workFolder_);
   if (!Keys({"F12"})) return std::nullopt;
   // The file appears before it is complete: it counts once it reads as a whole picture.
   const auto deadline = Clock::now() + kSessionTimeout;

@@ -39,7 +39,8 @@ class XSession {
   bool Resize(int width, int height);
   // Closes the window as a window manager does: WM_DELETE_WINDOW.
   bool CloseWindow();
-  // Presses F12 and waits for the next umlaufwerk-NNNN.png to be complete; its path.
+  // Presses F12 and waits for umlaufwerk-NNNN.png with the first free number to be
+  // complete; its path.
   std::optional<std::string> Screenshot();
   // The window's picture as the X server holds it, borders included.
   std::optional<RgbImage> GrabWindow() const;
