@@ -246,6 +246,7 @@ TEST_F(RasterTest, PolygonInteriorMatchesTheWindingNumberOfEveryPixelCentre) {
   std::uniform_int_distribution<int> coordinate(-20, 80);
   std::uniform_int_distribution<int> size(3, 12);
   SetClipViewport(10, 5, 60, 50, true);
+  int filled = 0;
   for (int round = 0; round < 300; ++round) {
     std::vector<ScreenPoint> points(size(random));
     for (ScreenPoint& p : points) {
@@ -269,9 +270,11 @@ TEST_F(RasterTest, PolygonInteriorMatchesTheWindingNumberOfEveryPixelCentre) {
         const bool inClip = sx >= 10 && sx <= 60 && sy >= 5 && sy <= 50;
         const bool expected = inClip && InsideByWinding(points, sx - 10, sy - 5);
         ASSERT_EQ(framebuffer[sy][sx] == 9, expected) << "round " << round << " at " << sx << "," << sy;
+        filled += expected;
       }
     }
   }
+  EXPECT_GT(filled, 50000);
 }
 
 TEST_F(RasterTest, PolygonUsesAtMostTheFirstTenThousandPoints) {
