@@ -88,8 +88,9 @@ void FillInterior(int count, const ScreenPoint* points) {
     activeCount = kept;
     // Crossings with the same first pixel may come in any order: the run between them
     // holds no pixel centre.
-    std::sort(crossings, crossings + crossingCount,
-              [](const RowCrossing& a, const RowCrossing& b) { return a.firstPixel < b.firstPixel; });
+    std::sort(crossings, crossings + crossingCount, [](const RowCrossing& a, const RowCrossing& b) {
+      return a.firstPixel < b.firstPixel;
+    });
     int winding = 0;
     for (int i = 0; i + 1 < crossingCount; ++i) {
       winding += crossings[i].winding;

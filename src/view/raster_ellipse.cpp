@@ -31,7 +31,8 @@ int HalfWidth(const EllipseShape& e, int dy) {
   const uint64_t twiceDy = 2 * static_cast<uint64_t>(dy);
   const uint64_t room = e.a2 * (e.b2 - twiceDy * twiceDy);  // 4 dx^2 b2 may reach this
   const auto fits = [&](uint64_t dx) { return 4 * dx * dx * e.b2 <= room; };
-  int w = static_cast<int>(std::sqrt(static_cast<double>(room) / (4.0 * static_cast<double>(e.b2))));
+  const double estimate = std::sqrt(static_cast<double>(room) / (4.0 * static_cast<double>(e.b2)));
+  int w = static_cast<int>(estimate);
   w = std::clamp(w, 0, e.rx);
   while (w < e.rx && fits(static_cast<uint64_t>(w) + 1)) ++w;
   while (w > 0 && !fits(static_cast<uint64_t>(w))) --w;

@@ -3,6 +3,7 @@
 // the first drawing wrote and leave every other pixel as it was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -64,8 +65,10 @@ std::vector<EraseCase> Cases() {
       {"flat ellipse", kScreen, true, [](uint8_t) { DrawFilledEllipse(100, 100, 30, 2); }},
       {"radius 0", kScene, true, [](uint8_t) { DrawFilledEllipse(50, 60, 0, 0); }},
       {"negative radius", kScene, false, [](uint8_t) { DrawFilledEllipse(50, 60, -3, -3); }},
-      {"ellipse over the scene edge", kScene, true, [](uint8_t) { DrawFilledEllipse(428, 300, 12, 12); }},
-      {"ellipse in an inset viewport", kInset, true, [](uint8_t) { DrawFilledEllipse(0, 0, 40, 40); }},
+      {"ellipse over the scene edge", kScene, true,
+       [](uint8_t) { DrawFilledEllipse(428, 300, 12, 12); }},
+      {"ellipse in an inset viewport", kInset, true,
+       [](uint8_t) { DrawFilledEllipse(0, 0, 40, 40); }},
       {"huge ellipse", kScene, true, [](uint8_t) { DrawFilledEllipse(215, 239, 32767, 32767); }},
       {"polygon of no points", kScene, false, [](uint8_t) { Polygon({}); }},
       {"polygon of one point", kScene, true, [](uint8_t) { Polygon({{40, 40}}); }},
@@ -106,7 +109,8 @@ TEST_F(EraseContract, DrawingAgainInColourZeroClearsExactlyWhatWasDrawn) {
       }
       c.draw(14);
       static uint8_t drawn[kScreenHeight][kScreenWidth];
-      std::copy(&framebuffer[0][0], &framebuffer[0][0] + kScreenWidth * kScreenHeight, &drawn[0][0]);
+      std::copy(&framebuffer[0][0], &framebuffer[0][0] + kScreenWidth * kScreenHeight,
+                &drawn[0][0]);
 
       SetDrawColour(0);
       SetSolidFill(0);

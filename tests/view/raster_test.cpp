@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "view/framebuffer.h"
@@ -143,21 +145,19 @@ TEST_F(RasterTest, EllipseShapesForSmallRadii) {
 
 // Mirror images of the ellipse about its centre row and column must be the ellipse.
 TEST_F(RasterTest, EllipseIsSymmetricAboutBothAxes) {
-  const struct { int rx, ry; } radii[] = {{3, 3}, {7, 7}, {16, 16}, {10, 4}, {3, 12}, {40, 39}, {1, 0}, {0, 5}};
+  const struct { int rx, ry; } radii[] = {{3, 3},  {7, 7},   {16, 16}, {10, 4},
+                                          {3, 12}, {40, 39}, {1, 0},   {0, 5}};
   SetDrawColour(14);
+  SetSolidFill(9);
   for (const auto& r : radii) {
     ClearScreen();
-    SetPatternFill(kCheckerboard, 9);
     const int cx = 100, cy = 100;
     DrawFilledEllipse(cx, cy, static_cast<int16_t>(r.rx), static_cast<int16_t>(r.ry));
     bool mirrored = true, edgesReached = true;
     for (int dy = -r.ry - 1; dy <= r.ry + 1; ++dy) {
       for (int dx = -r.rx - 1; dx <= r.rx + 1; ++dx) {
-        // The checkerboard is not symmetric, so compare which pixels were drawn and
-        // whether each is outline.
-        auto kind = [&](int x, int y) { return framebuffer[y][x] == 14 ? 2 : framebuffer[y][x] != 0 ? 1 : 0; };
-        const int here = kind(cx + dx, cy + dy);
-        mirrored &= here == kind(cx - dx, cy + dy) && here == kind(cx + dx, cy - dy);
+        const uint8_t here = framebuffer[cy + dy][cx + dx];
+        mirrored &= here == framebuffer[cy + dy][cx - dx] && here == framebuffer[cy - dy][cx + dx];
       }
     }
     edgesReached &= framebuffer[cy][cx + r.rx] == 14 && framebuffer[cy][cx + r.rx + 1] == 0;
@@ -183,7 +183,9 @@ TEST_F(RasterTest, HugeEllipseFillsTheClippedScreenAndOutlinesOnlyItsVisibleEdge
   EXPECT_EQ(framebuffer[1][215], 9);
   EXPECT_EQ(framebuffer[479][215], 9);
   EXPECT_EQ(framebuffer[0][0], 0);
-  for (int dx = 0; dx <= 215; ++dx) ASSERT_EQ(framebuffer[0][215 - dx], framebuffer[0][215 + dx]) << dx;
+  for (int dx = 0; dx <= 215; ++dx) {
+    ASSERT_EQ(framebuffer[0][215 - dx], framebuffer[0][215 + dx]) << dx;
+  }
 }
 
 TEST_F(RasterTest, PolygonFillsItsInteriorAndOutlinesEveryEdge) {
@@ -211,7 +213,7 @@ TEST_F(RasterTest, SelfOverlappingPolygonIsFilledSolid) {
   SetSolidFill(9);
   ScreenPoint star[5];
   for (int i = 0; i < 5; ++i) {
-    const double angle = -M_PI / 2 + i * 4 * M_PI / 5;
+    const double angle = -std::numbers::pi / 2 + i * 4 * std::numbers::pi / 5;
     star[i] = {static_cast<int16_t>(std::lround(100 + 60 * std::cos(angle))),
                static_cast<int16_t>(std::lround(100 + 60 * std::sin(angle)))};
   }
@@ -269,7 +271,8 @@ TEST_F(RasterTest, PolygonInteriorMatchesTheWindingNumberOfEveryPixelCentre) {
         if (outline[sy * kScreenWidth + sx]) continue;
         const bool inClip = sx >= 10 && sx <= 60 && sy >= 5 && sy <= 50;
         const bool expected = inClip && InsideByWinding(points, sx - 10, sy - 5);
-        ASSERT_EQ(framebuffer[sy][sx] == 9, expected) << "round " << round << " at " << sx << "," << sy;
+        ASSERT_EQ(framebuffer[sy][sx] == 9, expected)
+            << "round " << round << " at " << sx << "," << sy;
         filled += expected;
       }
     }
@@ -341,7 +344,9 @@ TEST_F(RasterTest, CheckerboardPatternIsAlignedToTheScreen) {
   DrawFilledEllipse(50, 50, 20, 20);
   const ScreenPoint triangle[] = {{100, 10}, {160, 10}, {130, 60}};
   FillPolygon(3, triangle);
-  for (const auto& [sx, sy] : {std::pair{53, 51}, {54, 51}, {133, 21}, {134, 21}, {130, 40}, {131, 40}}) {
+  const std::pair<int, int> samples[] = {
+      {53, 51}, {54, 51}, {133, 21}, {134, 21}, {130, 40}, {131, 40}};
+  for (const auto& [sx, sy] : samples) {
     EXPECT_EQ(framebuffer[sy][sx], (sx + sy) % 2 == 1 ? 12 : 0) << sx << "," << sy;
   }
 }
