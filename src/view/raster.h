@@ -55,10 +55,8 @@ inline bool ClipSpan(int y, int& x1, int& x2) {
 
 inline void PlotSpan(int y, int x1, int x2, uint8_t colour) {
   if (!ClipSpan(y, x1, x2)) return;
-  const int sy = y + graphics.originY;
-  for (int sx = x1 + graphics.originX; sx <= x2 + graphics.originX; ++sx) {
-    WriteFramebufferPixel(sx, sy, colour & 15);
-  }
+  WriteFramebufferSpan(x1 + graphics.originX, x2 + graphics.originX, y + graphics.originY,
+                       colour & 15);
 }
 
 inline void PlotFillSpan(int y, int x1, int x2) {
