@@ -1,7 +1,8 @@
 #pragma once
-// The program's own 8 x 8 bitmap font for code page 437 text. Capitals and digits stand
-// in rows 0 to 6 and columns 0 to 6, so the last row and column space the characters and
-// the lines; lower case has an x-height of five rows and the descenders use the last row.
+// The program's own 8 x 8 bitmap font for code page 437 text, with strokes one pixel wide.
+// Capitals and digits stand in rows 0 to 6 and columns 1 to 5 (M and W in 0 to 6), so the
+// last row and the outer columns space the characters and the lines; lower case has an
+// x-height of five rows and the descenders use the last row.
 #include <cstdint>
 
 constexpr int kGlyphWidth = 8;

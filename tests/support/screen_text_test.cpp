@@ -37,7 +37,7 @@ TEST(ScreenText, CellsReadAsTheirCharactersBlanksAsSpacesAndAnythingElseAsQuesti
   picture.Write(3 + 10 * 8, 5, "ö");
   picture.lit.insert({3 + 12 * 8 + 2, 5 + 3});  // a stray pixel in an otherwise blank cell
   picture.Write(3 + 13 * 8, 5, "E");
-  picture.lit.erase({3 + 13 * 8, 5});  // the E loses a pixel
+  picture.lit.erase({3 + 13 * 8 + 1, 5});  // the E loses a pixel
   EXPECT_EQ(ReadTextCells(picture.Lit(), 3, 5, 14), "Zoom=100  ö ??");
   EXPECT_EQ(ReadTextCells(picture.Lit(), 4, 5, 3), "???");  // one pixel off the cells
   EXPECT_EQ(ReadTextCells(picture.Lit(), 3, 5, 0), "");

@@ -219,7 +219,7 @@ TEST_F(TextDrawTest, PanelTextsReadBackAsWritten) {
   }
 }
 
-TEST(FontArt, CapitalsAndDigitsStandInSevenRowsAndLeaveTheLastColumnFree) {
+TEST(FontArt, CapitalsAndDigitsStandInSevenRowsAndFiveColumns) {
   std::string tall;
   for (char c = 'A'; c <= 'Z'; ++c) tall += c;
   for (char c = '0'; c <= '9'; ++c) tall += c;
@@ -229,9 +229,35 @@ TEST(FontArt, CapitalsAndDigitsStandInSevenRowsAndLeaveTheLastColumnFree) {
     EXPECT_NE(rows[0], 0) << c;
     EXPECT_NE(rows[6], 0) << c;
     EXPECT_EQ(rows[7], 0) << c;
+    // Columns 1 to 5; only M and W are wide enough to need columns 0 and 6.
+    const uint8_t outside = (c == 'M' || c == 'W') ? 0x01 : 0x83;
     for (int row = 0; row < kGlyphHeight; ++row)
-      EXPECT_EQ(rows[row] & 0x01, 0) << c << " row " << row;
+      EXPECT_EQ(rows[row] & outside, 0) << c << " row " << row;
   }
+}
+
+TEST(FontArt, StrokesAreOnePixelWide) {
+  // A stroke two pixels wide shows as a 2 x 2 block of set pixels; only the filled square
+  // and the bullet operator, a dot that must stay visible, are made of such blocks.
+  for (int code = 0; code < 256; ++code) {
+    const auto byte = static_cast<uint8_t>(code);
+    if (!HasGlyph(byte) || byte == 0xFE || byte == 0xF9) continue;
+    for (int row = 0; row + 1 < kGlyphHeight; ++row) {
+      for (int column = 0; column + 1 < kGlyphWidth; ++column) {
+        EXPECT_FALSE(GlyphBit(byte, column, row) && GlyphBit(byte, column + 1, row) &&
+                     GlyphBit(byte, column, row + 1) && GlyphBit(byte, column + 1, row + 1))
+            << "byte " << code << " at " << column << "," << row;
+      }
+    }
+  }
+  const auto pixelCount = [](uint8_t code) {
+    int count = 0;
+    for (int row = 0; row < kGlyphHeight; ++row)
+      for (int column = 0; column < kGlyphWidth; ++column) count += GlyphBit(code, column, row);
+    return count;
+  };
+  EXPECT_EQ(pixelCount(0xF9), 4);  // ∙
+  EXPECT_EQ(pixelCount(0xFA), 1);  // ·
 }
 
 TEST(FontArt, LowerCaseHasItsXHeightAscendersAndDescenders) {
