@@ -16,8 +16,7 @@
 #include "platform/video.h"
 #include "view/framebuffer.h"
 #include "view/keyboard.h"
-
-extern const uint8_t kPaletteRgb[16][3];  // png_writer.cpp
+#include "view/palette.h"
 
 namespace {
 
