@@ -19,6 +19,15 @@ inline void WriteFramebufferPixel(int x, int y, uint8_t colour) {
   dirtyTiles[y / kTileSize] |= uint64_t{1} << (x / kTileSize);
 }
 
+// A run of one row, x1 to x2 included, already clipped: one fill and one tile mark.
+inline void WriteFramebufferSpan(int x1, int x2, int y, uint8_t colour) {
+  uint8_t* row = framebuffer[y];
+  for (int x = x1; x <= x2; ++x) row[x] = colour;
+  const int first = x1 / kTileSize;
+  const int last = x2 / kTileSize;
+  dirtyTiles[y / kTileSize] |= ((uint64_t{2} << last) - 1) & ~((uint64_t{1} << first) - 1);
+}
+
 struct DirtyRect {
   int16_t x, y, width, height;  // in framebuffer pixels
 };

@@ -41,3 +41,29 @@ inline uint8_t FillColourAt(int x, int y) {
 }
 
 inline void PlotFillPixel(int x, int y) { PlotPixel(x, y, FillColourAt(x, y)); }
+
+// Row y from x1 to x2 (both included), viewport-relative. The span is cut to the clip
+// rectangle as a whole, so a span far wider than the screen costs no more than one
+// screen row, and its pixels need no test of their own.
+inline bool ClipSpan(int y, int& x1, int& x2) {
+  const int sy = y + graphics.originY;
+  if (sy < graphics.clipTop || sy > graphics.clipBottom) return false;
+  x1 = x1 > graphics.clipLeft - graphics.originX ? x1 : graphics.clipLeft - graphics.originX;
+  x2 = x2 < graphics.clipRight - graphics.originX ? x2 : graphics.clipRight - graphics.originX;
+  return x1 <= x2;
+}
+
+inline void PlotSpan(int y, int x1, int x2, uint8_t colour) {
+  if (!ClipSpan(y, x1, x2)) return;
+  WriteFramebufferSpan(x1 + graphics.originX, x2 + graphics.originX, y + graphics.originY,
+                       colour & 15);
+}
+
+inline void PlotFillSpan(int y, int x1, int x2) {
+  if (!graphics.fillIsPattern) {
+    PlotSpan(y, x1, x2, graphics.fillColour);
+    return;
+  }
+  if (!ClipSpan(y, x1, x2)) return;
+  for (int x = x1; x <= x2; ++x) PlotFillPixel(x, y);
+}

@@ -1,0 +1,77 @@
+#include "platform/png_writer.h"
+
+#include <fcntl.h>
+#include <png.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csetjmp>
+#include <cstdint>
+#include <cstdio>
+
+#include "view/framebuffer.h"
+#include "view/palette.h"
+
+namespace {
+
+uint8_t rowRgb[kScreenWidth * 3];
+
+// libpng reports errors by longjmp, so nothing here may need a destructor.
+bool EncodeFramebuffer(FILE* file) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  if (png == nullptr) return false;
+  png_infop info = png_create_info_struct(png);
+  if (info == nullptr) {
+    png_destroy_write_struct(&png, nullptr);
+    return false;
+  }
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return false;
+  }
+  png_init_io(png, file);
+  png_set_IHDR(png, info, kScreenWidth, kScreenHeight, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  for (int y = 0; y < kScreenHeight; ++y) {
+    for (int x = 0; x < kScreenWidth; ++x) {
+      const uint8_t* rgb = kPaletteRgb[framebuffer[y][x] & 15];
+      rowRgb[3 * x] = rgb[0];
+      rowRgb[3 * x + 1] = rgb[1];
+      rowRgb[3 * x + 2] = rgb[2];
+    }
+    png_write_row(png, rowRgb);
+  }
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return true;
+}
+
+}  // namespace
+
+bool WriteFramebufferPng(const std::string& path) {
+  // O_EXCL: an existing file, even one made a moment ago by someone else, stays as it is.
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+  if (fd < 0) return false;
+  FILE* file = fdopen(fd, "wb");
+  if (file == nullptr) {
+    close(fd);
+    unlink(path.c_str());
+    return false;
+  }
+  const bool encoded = EncodeFramebuffer(file);
+  const bool closed = std::fclose(file) == 0;
+  if (encoded && closed) return true;
+  unlink(path.c_str());  // no half-written picture under the name
+  return false;
+}
+
+std::string WriteNextScreenshot() {
+  for (int number = 1; number <= 9999; ++number) {
+    char name[32];
+    std::snprintf(name, sizeof name, "umlaufwerk-%04d.png", number);
+    if (WriteFramebufferPng(name)) return name;
+    if (errno != EEXIST) return {};
+  }
+  return {};
+}

@@ -1,0 +1,293 @@
+// The SDL2 window: the framebuffer scaled by a whole number with nearest-neighbour
+// pixels, centred on black, presented through the window surface, dirty tiles only; and
+// the event pump that turns key events into key codes.
+#include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "platform/png_writer.h"
+#include "platform/sdl_keymap.h"
+#include "platform/terminal.h"
+#include "platform/video.h"
+#include "view/framebuffer.h"
+#include "view/keyboard.h"
+#include "view/palette.h"
+
+namespace {
+
+constexpr int kMaxDirtyRects = kTileRows * kTileColumns;
+
+SDL_Window* window = nullptr;
+bool fullFrameDue = true;  // the whole window must be repainted: new size, exposed, restored
+int lastSurfaceWidth = 0;
+int lastSurfaceHeight = 0;
+DirtyRect dirtyRects[kMaxDirtyRects];
+SDL_Rect windowRects[kMaxDirtyRects];
+bool keysPosted = false;  // during this pump
+
+[[noreturn]] void FailNoWindow() {
+  std::string line = "umlaufwerk: Kein Grafikfenster möglich: ";
+  line += SDL_GetError();
+  line += '\n';
+  TerminalWriteError(line);
+  SDL_Quit();
+  std::exit(1);
+}
+
+// SDL falls back to these when no window system answers; nobody would see the window.
+bool ShowsNothing(const char* driver) {
+  return std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0 ||
+         std::strcmp(driver, "evdev") == 0;
+}
+
+// The first video driver that opens a visible window, unless the user chose one
+// (SDL_VIDEODRIVER). On failure the SDL error says why the first one failed.
+bool InitVideo() {
+  if (SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr) return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  std::string firstError;
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+    const char* driver = SDL_GetVideoDriver(i);
+    if (ShowsNothing(driver)) continue;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+    if (firstError.empty()) firstError = SDL_GetError();
+  }
+  SDL_SetError("%s", firstError.empty() ? "kein Videotreiber" : firstError.c_str());
+  return false;
+}
+
+// The window system libraries that SDL tries may complain on standard error; the
+// program's own line says it better.
+bool InitVideoQuietly() {
+  const int savedError = dup(STDERR_FILENO);
+  const int devNull = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  if (savedError >= 0 && devNull >= 0) dup2(devNull, STDERR_FILENO);
+  const bool ok = InitVideo();
+  if (savedError >= 0) {
+    dup2(savedError, STDERR_FILENO);
+    close(savedError);
+  }
+  if (devNull >= 0) close(devNull);
+  return ok;
+}
+
+// 2x when the desktop's usable area holds it, else 1x.
+int OpeningScale() {
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
+  return usable.w >= 2 * kScreenWidth && usable.h >= 2 * kScreenHeight ? 2 : 1;
+}
+
+struct Placement {
+  int scale;
+  int left;
+  int top;
+};
+
+// The largest whole scale that fits, the picture centred.
+Placement PlaceIn(const SDL_Surface* surface) {
+  const int scale = std::min(surface->w / kScreenWidth, surface->h / kScreenHeight);
+  return Placement{scale, (surface->w - kScreenWidth * scale) / 2,
+                   (surface->h - kScreenHeight * scale) / 2};
+}
+
+template <typename Pixel>
+void ConvertRect(SDL_Surface* surface, const Placement& at, const DirtyRect& rect,
+                 const Uint32 colours[16]) {
+  const int scale = at.scale;
+  const int rowBytes = rect.width * scale * static_cast<int>(sizeof(Pixel));
+  for (int y = rect.y; y < rect.y + rect.height; ++y) {
+    uint8_t* rowStart = static_cast<uint8_t*>(surface->pixels) +
+                        (at.top + y * scale) * surface->pitch +
+                        (at.left + rect.x * scale) * static_cast<int>(sizeof(Pixel));
+    Pixel* out = reinterpret_cast<Pixel*>(rowStart);
+    const uint8_t* in = &framebuffer[y][rect.x];
+    for (int x = 0; x < rect.width; ++x) {
+      const Pixel value = static_cast<Pixel>(colours[in[x] & 15]);
+      for (int r = 0; r < scale; ++r) *out++ = value;
+    }
+    // The other rows of the scaled pixel row are copies of the first.
+    for (int r = 1; r < scale; ++r) std::memcpy(rowStart + r * surface->pitch, rowStart, rowBytes);
+  }
+}
+
+// Any other pixel format: slow, but right.
+void FillRectPixels(SDL_Surface* surface, const Placement& at, const DirtyRect& rect,
+                    const Uint32 colours[16]) {
+  for (int y = rect.y; y < rect.y + rect.height; ++y) {
+    for (int x = rect.x; x < rect.x + rect.width; ++x) {
+      SDL_Rect pixel{at.left + x * at.scale, at.top + y * at.scale, at.scale, at.scale};
+      SDL_FillRect(surface, &pixel, colours[framebuffer[y][x] & 15]);
+    }
+  }
+}
+
+void ToggleFullScreen() {
+  const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+  SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  fullFrameDue = true;
+}
+
+void TakeScreenshot() {
+  if (WriteNextScreenshot().empty()) {
+    TerminalWriteError("umlaufwerk: Bildschirmfoto konnte nicht geschrieben werden\n");
+  }
+}
+
+void HandleKeyDown(const SDL_KeyboardEvent& key) {
+  switch (ClassifyWindowCommand(key)) {
+    case WindowCommand::ToggleFullScreen:
+      if (!key.repeat) ToggleFullScreen();
+      return;
+    case WindowCommand::Screenshot:
+      if (!key.repeat) TakeScreenshot();
+      return;
+    case WindowCommand::None: break;
+  }
+  uint8_t codes[2];
+  const int count = MapKeyDown(key, codes);
+  if (count == 1) PostKey(codes[0]);
+  if (count == 2) PostExtendedKey(codes[1]);
+  keysPosted = keysPosted || count > 0;
+}
+
+void HandleTextInput(const SDL_TextInputEvent& text) {
+  uint8_t codes[SDL_TEXTINPUTEVENT_TEXT_SIZE];
+  const int count = MapTextInput(text, codes, SDL_TEXTINPUTEVENT_TEXT_SIZE);
+  for (int i = 0; i < count; ++i) PostKey(codes[i]);
+  keysPosted = keysPosted || count > 0;
+}
+
+bool IsWindowCommand(const SDL_Event& event) {
+  return event.type == SDL_KEYDOWN && ClassifyWindowCommand(event.key) != WindowCommand::None;
+}
+
+void HandleWindowEvent(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_CLOSE: PostQuit(); break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN: fullFrameDue = true; break;
+    default: break;
+  }
+}
+
+void HandleEvent(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT: PostQuit(); break;
+    case SDL_KEYDOWN: HandleKeyDown(event.key); break;
+    case SDL_TEXTINPUT: HandleTextInput(event.text); break;
+    case SDL_WINDOWEVENT: HandleWindowEvent(event.window); break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+void PlatformOpenWindow() {
+  // The window surface, not a renderer: where OpenGL is only emulated on the CPU, this
+  // costs a fraction of a renderer's present.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (!InitVideoQuietly()) FailNoWindow();
+  const int scale = OpeningScale();
+  window = SDL_CreateWindow("Umlaufwerk", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                            kScreenWidth * scale, kScreenHeight * scale, SDL_WINDOW_RESIZABLE);
+  if (window == nullptr) FailNoWindow();
+  SDL_SetWindowMinimumSize(window, kScreenWidth, kScreenHeight);
+  SDL_StartTextInput();
+  fullFrameDue = true;
+}
+
+void PlatformCloseWindow() {
+  if (window == nullptr) return;
+  SDL_DestroyWindow(window);
+  window = nullptr;
+  SDL_Quit();
+}
+
+void PlatformPresent() {
+  if (window == nullptr) {
+    TakeDirtyRects(dirtyRects);
+    return;
+  }
+  SDL_Surface* surface = SDL_GetWindowSurface(window);
+  if (surface == nullptr) return;  // minimised or in between sizes; the marks wait
+  if (surface->w < kScreenWidth || surface->h < kScreenHeight) {
+    TakeDirtyRects(dirtyRects);  // smaller than the picture: nothing fits until it grows
+    fullFrameDue = true;
+    return;
+  }
+  if (surface->w != lastSurfaceWidth || surface->h != lastSurfaceHeight) {
+    lastSurfaceWidth = surface->w;
+    lastSurfaceHeight = surface->h;
+    fullFrameDue = true;
+  }
+  const Placement at = PlaceIn(surface);
+  Uint32 colours[16];
+  for (int i = 0; i < 16; ++i) {
+    colours[i] = SDL_MapRGB(surface->format, kPaletteRgb[i][0], kPaletteRgb[i][1], kPaletteRgb[i][2]);
+  }
+  const bool fullFrame = fullFrameDue;
+  if (fullFrame) {
+    SDL_FillRect(surface, nullptr, colours[0]);  // the borders
+    MarkWholeScreenDirty();
+    fullFrameDue = false;
+  }
+  const int count = TakeDirtyRects(dirtyRects);
+  if (count == 0) return;
+
+  if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+  for (int i = 0; i < count; ++i) {
+    const DirtyRect& rect = dirtyRects[i];
+    switch (surface->format->BytesPerPixel) {
+      case 4: ConvertRect<Uint32>(surface, at, rect, colours); break;
+      case 2: ConvertRect<Uint16>(surface, at, rect, colours); break;
+      default: FillRectPixels(surface, at, rect, colours); break;
+    }
+    windowRects[i] = SDL_Rect{at.left + rect.x * at.scale, at.top + rect.y * at.scale,
+                              rect.width * at.scale, rect.height * at.scale};
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+
+  if (fullFrame) {
+    SDL_UpdateWindowSurface(window);
+  } else {
+    SDL_UpdateWindowSurfaceRects(window, windowRects, count);
+  }
+}
+
+void PlatformPumpEvents(int32_t timeoutMs) {
+  // No window, no keys will ever come: act as a closed window, so that a wait ends.
+  if (window == nullptr) {
+    if (timeoutMs < 0) PostQuit();
+    return;
+  }
+  keysPosted = false;
+  SDL_Event event;
+  bool got = false;
+  if (timeoutMs < 0) {
+    got = SDL_WaitEvent(&event) == 1;
+  } else if (timeoutMs > 0) {
+    got = SDL_WaitEventTimeout(&event, timeoutMs) == 1;
+  }
+  if (got) HandleEvent(event);
+  SDL_PumpEvents();
+  while (SDL_PeepEvents(&event, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
+    // A window command waits until the program has read the keys typed before it, so
+    // that a screenshot shows what they did.
+    if (keysPosted && IsWindowCommand(event)) break;
+    SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+    HandleEvent(event);
+  }
+  // A window that was uncovered or resized shows the picture again at once, also while
+  // the program waits for a key.
+  if (fullFrameDue) PlatformPresent();
+}

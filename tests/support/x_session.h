@@ -1,0 +1,70 @@
+#pragma once
+// The end-to-end harness: the real umlaufwerk binary in its own Xvfb, driven by xdotool
+// like a user at the keyboard. Every wait polls with a generous timeout, so that tests
+// stay reliable in parallel on a loaded machine and under the sanitizers. Whatever
+// happens, the destructor kills and reaps the program and the X server and removes the
+// session's folder.
+#include <sys/types.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/png_image.h"
+
+constexpr auto kSessionTimeout = std::chrono::seconds(20);
+
+class XSession {
+ public:
+  XSession();  // starts Xvfb; see Ready()
+  ~XSession();
+  XSession(const XSession&) = delete;
+  XSession& operator=(const XSession&) = delete;
+
+  bool Ready() const { return !display_.empty(); }
+  const std::string& Display() const { return display_; }
+  const std::string& WorkFolder() const { return workFolder_; }  // the program's current folder
+
+  // Starts the binary with the words, in WorkFolder(), with this session's DISPLAY and
+  // input as its standard input (then end of input).
+  bool Start(const std::vector<std::string>& words, const std::string& input = "");
+  // Waits until the window is visible, then gives it the keyboard focus.
+  bool WaitForWindow();
+  unsigned long Window() const { return window_; }
+
+  // xdotool key names, e.g. {"a", "less", "F1"}, sent through XTEST.
+  bool Keys(const std::vector<std::string>& names);
+  // Resizes the window as a user dragging its corner would.
+  bool Resize(int width, int height);
+  // Closes the window as a window manager does: WM_DELETE_WINDOW.
+  bool CloseWindow();
+  // Presses F12 and waits for umlaufwerk-NNNN.png with the first free number to be
+  // complete; its path.
+  std::optional<std::string> Screenshot();
+  // The window's picture as the X server holds it, borders included.
+  std::optional<RgbImage> GrabWindow() const;
+
+  // The exit code, or nothing when the program did not end in time or died of a signal.
+  std::optional<int> WaitForExit();
+  std::string Output() const;  // standard output so far
+  std::string Errors() const;  // standard error so far
+
+ private:
+  std::string folder_;      // the session's temporary folder
+  std::string workFolder_;  // inside it
+  std::string display_;
+  pid_t server_ = -1;
+  pid_t program_ = -1;
+  unsigned long window_ = 0;
+};
+
+struct ProgramResult {
+  std::optional<int> exitCode;  // nothing: did not end in time, or died of a signal
+  std::string output;
+  std::string errors;
+};
+
+// Runs the binary with the words and no X server: DISPLAY set to display, or unset when
+// display is empty.
+ProgramResult RunWithoutDisplay(const std::vector<std::string>& words, const std::string& display);
