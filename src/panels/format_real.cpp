@@ -55,23 +55,21 @@ PlainText MakePlainText(Real value, int width, int decimals) {
   const Real magnitude = std::fabs(value);
   const int printed = std::min(decimals, kMaxExactDecimals);
 
+  // The text goes to digits[1..]; digits[0] is room for a carry into a new first digit.
   char digits[kDigitBufferSize];
-  char* const body = digits + 1;
+  const bool halfway = IsHalfway(magnitude, printed);
+  // A tie is printed with one decimal more, which is exact and ends in the 5.
+  int length = std::snprintf(digits + 1, kDigitBufferSize - 1, "%.*f",
+                             halfway ? printed + 1 : printed, magnitude);
+  for (int i = 1; i <= length; ++i) {
+    if (digits[i] < '0' || digits[i] > '9') digits[i] = '.';  // a locale's comma, too
+  }
   int first = 1;
-  int length;
-  if (IsHalfway(magnitude, printed)) {
-    // One decimal more is exact and ends in the 5; drop it (and a bare point) and round up.
-    length = std::snprintf(body, kDigitBufferSize - 1, "%.*f", printed + 1, magnitude) - 1;
-    if (printed == 0) --length;
+  if (halfway) {
+    length -= printed == 0 ? 2 : 1;  // drop the 5, and a bare point with it
     first = RoundUpLastDigit(digits, length);
-  } else {
-    length = std::snprintf(body, kDigitBufferSize - 1, "%.*f", printed, magnitude);
   }
-  const int end = length + 1;
-  const int digitCount = end - first;
-  for (int i = first; i < end; ++i) {
-    if (digits[i] < '0' || digits[i] > '9') digits[i] = '.';  // whatever the C locale prints
-  }
+  const int digitCount = length + 1 - first;
 
   PlainText plain{};
   const int unpadded = (negative ? 1 : 0) + digitCount + (decimals - printed);

@@ -13,10 +13,10 @@ int16_t asteroidSerial = 0;
 
 namespace {
 
-// The squares are summed as 32-bit integers: 500 px squared does not fit in 16 bits.
+// The squares are summed as wide integers: 500 px squared does not fit in 16 bits.
 bool WithinPixels(int32_t x, int32_t y, int32_t radius) {
-  const int32_t dx = x - centreX;
-  const int32_t dy = y - centreY;
+  const int64_t dx = x - centreX;
+  const int64_t dy = y - centreY;
   return std::sqrt(Ext(dy * dy + dx * dx)) <= radius;
 }
 

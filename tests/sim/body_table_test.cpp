@@ -5,12 +5,12 @@
 #include <cmath>
 #include <string>
 
-#include "driver/program_state.h"
+#include "sim/sim_defaults.h"
 
 namespace {
 
 TEST(AddBody, AppendsOnTheXAxisMovingTowardsMinusY) {
-  ResetProgramState();
+  StartFromDefaults();
   bodies[1].force = {1, 2, 3};  // AddBody leaves the slot's force alone
   AddBody(Cp437("Sonne"), 0, 1.985e30, 0, 14, 16);
   AddBody(Cp437("Test"), 5e10, 1e24, 30000, 9, 200);
@@ -36,7 +36,7 @@ TEST(AddBody, AppendsOnTheXAxisMovingTowardsMinusY) {
 class RemoveBodyTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetProgramState();
+    StartFromDefaults();
     for (const char* name : {"A", "B", "C", "D"}) {
       AddBody(Cp437(name), 0, 1, 0, 1, 1);
       savedBodies[bodyCount].name = Cp437(std::string("saved ") + name);

@@ -5,7 +5,7 @@
 #include <limits>
 #include <ostream>
 
-#include "driver/program_state.h"
+#include "sim/sim_defaults.h"
 
 inline bool operator==(const SimDate& a, const SimDate& b) {
   return a.year == b.year && a.month == b.month && a.day == b.day && a.hour == b.hour &&
@@ -26,13 +26,18 @@ int32_t DaysIn(int32_t month, int32_t year) {
   return (month == 4 || month == 6 || month == 9 || month == 11) ? 30 : 31;
 }
 
+class AdvanceCalendarTest : public ::testing::Test {
+ protected:
+  void SetUp() override { StartFromDefaults(); }
+};
+
 bool IsValid(const SimDate& d) {
   return d.month >= 1 && d.month <= 12 && d.day >= 1 && d.day <= DaysIn(d.month, d.year) &&
          d.hour >= 0 && d.hour <= 23 && d.minute >= 0 && d.minute <= 59 && d.second >= 0 &&
          d.second <= 59;
 }
 
-TEST(AdvanceCalendar, CarriesAndBorrowsAcrossTheCalendar) {
+TEST_F(AdvanceCalendarTest, CarriesAndBorrowsAcrossTheCalendar) {
   const struct {
     SimDate from;
     Real dt;
@@ -64,7 +69,7 @@ TEST(AdvanceCalendar, CarriesAndBorrowsAcrossTheCalendar) {
   }
 }
 
-TEST(AdvanceCalendar, TheLargestStepsSaturateAtTheSeconds) {
+TEST_F(AdvanceCalendarTest, TheLargestStepsSaturateAtTheSeconds) {
   // 2^31 - 1 s is 24855 days 3:14:07; every larger step (or +inf) adds that much.
   for (const Real dt : {2147483647.0, 1e12, 1e300, kInf}) {
     simDate = {1974, 12, 19, 0, 0, 0};
@@ -83,7 +88,7 @@ TEST(AdvanceCalendar, TheLargestStepsSaturateAtTheSeconds) {
 
 // The seconds field never overflows, even at its limit, and the year stops at the ends of
 // its range while the rest of the date stays valid.
-TEST(AdvanceCalendar, StaysValidAtTheEndsOfEveryField) {
+TEST_F(AdvanceCalendarTest, StaysValidAtTheEndsOfEveryField) {
   const struct {
     SimDate from;
     Real dt;
@@ -105,7 +110,7 @@ TEST(AdvanceCalendar, StaysValidAtTheEndsOfEveryField) {
   EXPECT_EQ(simDate.year, std::numeric_limits<int32_t>::min());
 }
 
-TEST(AdvanceCalendar, ManyRandomStepsKeepTheDateValid) {
+TEST_F(AdvanceCalendarTest, StepsOfEverySizeAndSignKeepTheDateValid) {
   simDate = {1974, 12, 19, 0, 0, 0};
   Real dt = 1;
   for (int n = 0; n < 2000; ++n) {
