@@ -12,9 +12,10 @@
 // The pair loop is x87 code in which every rounding is a store and a reload. Two things
 // each made it 1.7x slower on our AMD EPYC build machine: packing the x and y sums into
 // one SSE register (which chains them through memory on every pair), and an unlucky
-// placement of the loop in memory. Hence no SLP packing here, and a fixed 64-byte
-// alignment, so that the speed does not change with whatever the linker puts before it.
-[[gnu::optimize("no-tree-slp-vectorize"), gnu::aligned(64)]] void ComputeForces() {
+// placement of the loop in memory. Hence no SLP packing for this file (CMakeLists.txt),
+// and a fixed 64-byte alignment, so that the speed does not change with whatever the
+// linker puts before it.
+[[gnu::aligned(64)]] void ComputeForces() {
   const int count = bodyCount;
   const Real g = gravConst;
   for (int i = 1; i <= count; ++i) {
