@@ -58,18 +58,18 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
   return result;
 }
 
-pid_t Spawn(ChildSpec spec) {
-  std::vector<char*> argv = Pointers(spec.argv);
-  std::vector<char*> envp = Pointers(spec.environment);
+pid_t Spawn(ChildSpec child) {
+  std::vector<char*> argv = Pointers(child.argv);
+  std::vector<char*> envp = Pointers(child.environment);
   const int devNull = open("/dev/null", O_RDWR | O_CLOEXEC);
   const pid_t pid = fork();
   if (pid == 0) {
     // Only async-signal-safe calls from here on.
-    dup2(spec.in >= 0 ? spec.in : devNull, 0);
-    dup2(spec.out >= 0 ? spec.out : devNull, 1);
-    dup2(spec.err >= 0 ? spec.err : devNull, 2);
-    if (spec.inherit >= 0) fcntl(spec.inherit, F_SETFD, 0);
-    if (!spec.folder.empty() && chdir(spec.folder.c_str()) != 0) _exit(126);
+    dup2(child.in >= 0 ? child.in : devNull, 0);
+    dup2(child.out >= 0 ? child.out : devNull, 1);
+    dup2(child.err >= 0 ? child.err : devNull, 2);
+    if (child.inherit >= 0) fcntl(child.inherit, F_SETFD, 0);
+    if (!child.folder.empty() && chdir(child.folder.c_str()) != 0) _exit(126);
     setpgid(0, 0);  // its own group, so that its children go with it
     execve(argv[0], argv.data(), envp.data());
     _exit(127);
@@ -147,11 +147,11 @@ struct CommandResult {
 CommandResult RunTool(const std::vector<std::string>& argv, const std::string& display) {
   int pipeFds[2];
   if (pipe2(pipeFds, O_CLOEXEC) != 0) return {};
-  ChildSpec spec;
-  spec.argv = argv;
-  spec.environment = ChildEnvironment({{"DISPLAY", display}});
-  spec.out = pipeFds[1];
-  const pid_t pid = Spawn(spec);
+  ChildSpec child;
+  child.argv = argv;
+  child.environment = ChildEnvironment({{"DISPLAY", display}});
+  child.out = pipeFds[1];
+  const pid_t pid = Spawn(child);
   close(pipeFds[1]);
   CommandResult result;
   result.output = ReadUntil(pipeFds[0], Clock::now() + kSessionTimeout, false);
@@ -225,16 +225,16 @@ XSession::XSession() {
   int pipeFds[2];
   if (pipe2(pipeFds, O_CLOEXEC) != 0) return;
   const int log = open((folder_ + "/xvfb.log").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  ChildSpec spec;
+  ChildSpec child;
   // -displayfd: the server picks a free display itself and writes its number when it
   // accepts connections, so that sessions in parallel never collide.
-  spec.argv = {FindTool("Xvfb"), "-displayfd", std::to_string(pipeFds[1]), "-screen", "0",
+  child.argv = {FindTool("Xvfb"), "-displayfd", std::to_string(pipeFds[1]), "-screen", "0",
                "1400x1100x24", "-nolisten", "tcp", "-noreset"};
-  spec.environment = ChildEnvironment({});
-  spec.out = log;
-  spec.err = log;
-  spec.inherit = pipeFds[1];
-  server_ = Spawn(spec);
+  child.environment = ChildEnvironment({});
+  child.out = log;
+  child.err = log;
+  child.inherit = pipeFds[1];
+  server_ = Spawn(child);
   close(pipeFds[1]);
   if (log >= 0) close(log);
   const std::string number = ReadUntil(pipeFds[0], Clock::now() + kSessionTimeout, true);
@@ -261,14 +261,14 @@ bool XSession::Start(const std::vector<std::string>& words, const std::string& i
   const int in = open(inputPath.c_str(), O_RDONLY | O_CLOEXEC);
   const int out = open((folder_ + "/output.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   const int err = open((folder_ + "/errors.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  ChildSpec spec;
-  spec.argv = ProgramArgv(words);
-  spec.environment = ChildEnvironment(ProgramEnvironment(display_));
-  spec.folder = workFolder_;
-  spec.in = in;
-  spec.out = out;
-  spec.err = err;
-  program_ = Spawn(spec);
+  ChildSpec child;
+  child.argv = ProgramArgv(words);
+  child.environment = ChildEnvironment(ProgramEnvironment(display_));
+  child.folder = workFolder_;
+  child.in = in;
+  child.out = out;
+  child.err = err;
+  program_ = Spawn(child);
   close(in);
   close(out);
   close(err);
@@ -381,18 +381,18 @@ ProgramResult RunWithoutDisplay(const std::vector<std::string>& words, const std
   if (folder.empty()) return {};
   const int out = open((folder + "/output.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   const int err = open((folder + "/errors.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  ChildSpec spec;
-  spec.argv = ProgramArgv(words);
+  ChildSpec child;
+  child.argv = ProgramArgv(words);
   // SDL picks its driver itself here, as for a user; no Wayland session may step in.
   EnvironmentChanges changes = ProgramEnvironment(
       display.empty() ? std::nullopt : std::optional<std::string>(display));
   changes["SDL_VIDEODRIVER"] = std::nullopt;
   changes["XDG_RUNTIME_DIR"] = std::nullopt;
-  spec.environment = ChildEnvironment(changes);
-  spec.folder = folder;
-  spec.out = out;
-  spec.err = err;
-  const pid_t pid = Spawn(spec);
+  child.environment = ChildEnvironment(changes);
+  child.folder = folder;
+  child.out = out;
+  child.err = err;
+  const pid_t pid = Spawn(child);
   close(out);
   close(err);
   ProgramResult result;
