@@ -1,8 +1,8 @@
 #pragma once
 // The bodies of the simulation: two fixed tables of sixteen records, indexed from 1.
-#include <cassert>
 #include <cstdint>
 
+#include "sim/one_based_table.h"
 #include "sim/real.h"
 #include "sim/text.h"
 #include "sim/vector.h"
@@ -19,20 +19,7 @@ struct Body {
 
 constexpr int16_t kMaxBodies = 16;
 
-// Sixteen bodies, indices 1..16. An index outside that range is a fault in the caller,
-// caught here in debug builds rather than landing silently in a spare slot.
-struct BodyTable {
-  Body slots[kMaxBodies];
-
-  Body& operator[](int index) {
-    assert(index >= 1 && index <= kMaxBodies);
-    return slots[index - 1];
-  }
-  const Body& operator[](int index) const {
-    assert(index >= 1 && index <= kMaxBodies);
-    return slots[index - 1];
-  }
-};
+using BodyTable = OneBasedTable<Body, kMaxBodies>;  // sixteen bodies, indices 1..16
 
 extern BodyTable bodies;        // the live bodies are bodies[1..bodyCount]
 extern int16_t bodyCount;       // 0..16

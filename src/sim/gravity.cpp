@@ -41,28 +41,31 @@
   }
 }
 
+void KickBody(Body& body, Real dt) {
+  // All three accelerations are formed before the velocity changes.
+  const Real ax = Real(Ext(body.force.x) / body.mass);
+  const Real ay = Real(Ext(body.force.y) / body.mass);
+  const Real az = Real(Ext(body.force.z) / body.mass);
+  body.velocity.x = Real(body.velocity.x + Ext(ax) * dt);
+  body.velocity.y = Real(body.velocity.y + Ext(ay) * dt);
+  body.velocity.z = Real(body.velocity.z + Ext(az) * dt);
+}
+
+void DriftBody(Body& body, Real dt) {
+  body.position.x = Real(body.position.x + Ext(body.velocity.x) * dt);
+  body.position.y = Real(body.position.y + Ext(body.velocity.y) * dt);
+  body.position.z = Real(body.position.z + Ext(body.velocity.z) * dt);
+}
+
 void UpdateVelocities() {
   const int count = bodyCount;
   const Real dt = timeStep;
-  for (int i = 1; i <= count; ++i) {
-    Body& body = bodies[i];
-    const Real ax = Real(Ext(body.force.x) / body.mass);
-    const Real ay = Real(Ext(body.force.y) / body.mass);
-    const Real az = Real(Ext(body.force.z) / body.mass);
-    body.velocity.x = Real(body.velocity.x + Ext(ax) * dt);
-    body.velocity.y = Real(body.velocity.y + Ext(ay) * dt);
-    body.velocity.z = Real(body.velocity.z + Ext(az) * dt);
-  }
+  for (int i = 1; i <= count; ++i) KickBody(bodies[i], dt);
 }
 
 void MoveBodies() {
   const int count = bodyCount;
   const Real dt = timeStep;
-  for (int i = 1; i <= count; ++i) {
-    Body& body = bodies[i];
-    body.position.x = Real(body.position.x + Ext(body.velocity.x) * dt);
-    body.position.y = Real(body.position.y + Ext(body.velocity.y) * dt);
-    body.position.z = Real(body.position.z + Ext(body.velocity.z) * dt);
-  }
+  for (int i = 1; i <= count; ++i) DriftBody(bodies[i], dt);
   AdvanceCalendar(timeStep);
 }

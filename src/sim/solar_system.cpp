@@ -4,6 +4,7 @@
 
 #include "driver/settings.h"
 #include "sim/body_table.h"
+#include "sim/gravity.h"
 #include "sim/vector.h"
 #include "view/console.h"
 
@@ -103,15 +104,8 @@ void StepAroundSun(Body& body, const Body& sun, Real dt) {
     const Real f = Real(Ext(gravConst) * body.mass / (Ext(r) * r) * sun.mass);
     body.force = {Real(Ext(f) * dx / r), Real(Ext(f) * dy / r), Real(Ext(f) * dz / r)};
   }
-  const Real ax = Real(Ext(body.force.x) / body.mass);
-  const Real ay = Real(Ext(body.force.y) / body.mass);
-  const Real az = Real(Ext(body.force.z) / body.mass);
-  body.velocity.x = Real(body.velocity.x + Ext(ax) * dt);
-  body.velocity.y = Real(body.velocity.y + Ext(ay) * dt);
-  body.velocity.z = Real(body.velocity.z + Ext(az) * dt);
-  body.position.x = Real(body.position.x + Ext(body.velocity.x) * dt);
-  body.position.y = Real(body.position.y + Ext(body.velocity.y) * dt);
-  body.position.z = Real(body.position.z + Ext(body.velocity.z) * dt);
+  KickBody(body, dt);
+  DriftBody(body, dt);
 }
 
 }  // namespace
