@@ -6,8 +6,6 @@
 #include "platform/headless.h"
 #include "platform/terminal.h"
 
-void HeadlessResetDisplay();  // headless_display.cpp
-
 namespace {
 std::deque<std::string> inputLines;
 std::string output;
