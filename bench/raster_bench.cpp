@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "platform/headless.h"
-#include "view/graphics.h"
-#include "view/keyboard.h"
+#include "screen/graphics.h"
+#include "screen/keyboard.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 #include <cmath>
 
 #include "driver/program_state.h"
-#include "driver/settings.h"
+#include "base/settings.h"
 #include "platform/headless.h"
 #include "sim/body_table.h"
 #include "sim/calendar.h"
 #include "sim/gravity.h"
 #include "sim/solar_system.h"
-#include "sim/vector.h"
+#include "base/vector.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "driver/program_state.h"
 
-#include "driver/settings.h"
+#include "base/settings.h"
 #include "kepler/kepler_state.h"
 #include "sim/asteroids.h"
 #include "sim/body_table.h"

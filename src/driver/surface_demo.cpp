@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "sim/text.h"
-#include "view/graphics.h"
-#include "view/keyboard.h"
+#include "base/text.h"
+#include "screen/graphics.h"
+#include "screen/keyboard.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // The globals of the swept-area (Kepler) test.
 #include <cstdint>
 
-#include "sim/one_based_table.h"
-#include "sim/real.h"
-#include "view/graphics.h"
+#include "base/one_based_table.h"
+#include "base/real.h"
+#include "screen/graphics.h"
 
 constexpr int16_t kMaxKeplerPoints = 10000;
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/headless.h"
-#include "platform/terminal.h"
+#include "screen/backend.h"
 
 namespace {
 std::deque<std::string> inputLines;

@@ -1,9 +1,9 @@
 // The headless window: the framebuffer is the picture, presenting only counts, and a
 // wait for a key that no test scripted acts as a closed window.
 #include "platform/headless.h"
-#include "platform/video.h"
-#include "view/framebuffer.h"
-#include "view/keyboard.h"
+#include "screen/backend.h"
+#include "screen/framebuffer.h"
+#include "screen/keyboard.h"
 
 namespace {
 bool windowOpen = false;

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "view/framebuffer.h"
-#include "view/palette.h"
+#include "screen/framebuffer.h"
+#include "screen/palette.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "sim/text.h"
+#include "base/text.h"
 
 namespace {
 

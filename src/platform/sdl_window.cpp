@@ -12,11 +12,10 @@
 
 #include "platform/png_writer.h"
 #include "platform/sdl_keymap.h"
-#include "platform/terminal.h"
-#include "platform/video.h"
-#include "view/framebuffer.h"
-#include "view/keyboard.h"
-#include "view/palette.h"
+#include "screen/backend.h"
+#include "screen/framebuffer.h"
+#include "screen/keyboard.h"
+#include "screen/palette.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "platform/system.h"
+#include "screen/backend.h"
 
 int32_t LargestFreeBlock() {
   const long pages = sysconf(_SC_AVPHYS_PAGES);

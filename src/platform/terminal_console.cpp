@@ -3,7 +3,7 @@
 
 #include <cerrno>
 
-#include "platform/terminal.h"
+#include "screen/backend.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "driver/settings.h"
-#include "panels/format_real.h"
+#include "base/settings.h"
+#include "base/format_real.h"
 #include "sim/body_table.h"
-#include "sim/random.h"
-#include "sim/vector.h"
-#include "view/graphics.h"
+#include "base/random.h"
+#include "base/vector.h"
+#include "screen/graphics.h"
 
 int16_t asteroidSerial = 0;
 

@@ -2,10 +2,10 @@
 // The bodies of the simulation: two fixed tables of sixteen records, indexed from 1.
 #include <cstdint>
 
-#include "sim/one_based_table.h"
-#include "sim/real.h"
-#include "sim/text.h"
-#include "sim/vector.h"
+#include "base/one_based_table.h"
+#include "base/real.h"
+#include "base/text.h"
+#include "base/vector.h"
 
 struct Body {
   Real mass = 0;      // kg

@@ -2,15 +2,9 @@
 
 #include <limits>
 
-#include "driver/settings.h"
-#include "panels/format_real.h"
-#include "view/graphics.h"
-
 SimDate simDate;
 
 namespace {
-
-constexpr int16_t kPanelLeft = 435;
 
 int32_t SaturatingAdd(int32_t a, int32_t b) {
   int64_t sum = int64_t{a} + b;
@@ -25,13 +19,6 @@ int32_t MonthLength(int32_t month, int32_t year) {
   if (month == 2 && year % 4 == 0) return 29;
   if (month < 1 || month > 12) return 31;  // only a date that was never set up
   return kLengths[month - 1];
-}
-
-Text DateText() {
-  Text text = FormatReal(simDate.day, 2, 0);
-  text.Append('.').Append(FormatReal(simDate.month, 2, 0));
-  text.Append('.').Append(FormatReal(simDate.year, 0, 0));
-  return text;
 }
 
 }  // namespace
@@ -76,20 +63,5 @@ void AdvanceCalendar(Real dt) {
       d.month = 1;
       d.year = SaturatingAdd(d.year, 1);
     }
-  }
-}
-
-void DrawDate() {
-  if (!demoMode) {
-    SetSolidFill(0);
-    SetDrawColour(15);
-    // Wipes the digits of the previous date; "Datum: " itself stays.
-    FillBar(kPanelLeft + 7 * charWidth, 0, kPanelLeft + 17 * charWidth, 8);
-    DrawText(kPanelLeft, 0, Text::FromBytes("Datum: ").Append(DateText()));
-  } else {
-    SetSolidFill(0);
-    SetDrawColour(7);
-    FillBar(0, 0, 10 * charWidth, 8);
-    DrawText(0, 0, DateText());
   }
 }

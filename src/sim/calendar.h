@@ -1,9 +1,8 @@
 #pragma once
-// The simulated calendar: date and time of day, advanced by every step, shown at the top
-// of the panel column (top left in demo mode).
+// The simulated calendar: date and time of day, advanced by every step.
 #include <cstdint>
 
-#include "sim/real.h"
+#include "base/real.h"
 
 struct SimDate {
   int32_t year = 0;
@@ -21,7 +20,3 @@ extern SimDate simDate;  // the simulated date and time of day
 // leaves a valid date: the seconds are added with saturation, and the year stops at the
 // ends of its 32-bit range.
 void AdvanceCalendar(Real dt);
-
-// "Datum: dd.mm.yyyy" in white at the top of the panel column; in demo mode the bare
-// date in light grey at the top left. Leaves the fill solid black.
-void DrawDate();

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "driver/settings.h"
+#include "base/settings.h"
 #include "sim/body_table.h"
 #include "sim/calendar.h"
 

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "driver/settings.h"
+#include "base/settings.h"
 #include "sim/body_table.h"
 #include "sim/gravity.h"
-#include "sim/vector.h"
-#include "view/console.h"
+#include "base/vector.h"
+#include "screen/console.h"
 
 Real astroUnit = 0;
 Real earthMass = 0;

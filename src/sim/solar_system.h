@@ -3,8 +3,8 @@
 // their orbital elements, and the Moon.
 #include <cstdint>
 
-#include "sim/real.h"
-#include "sim/text.h"
+#include "base/real.h"
+#include "base/text.h"
 
 extern Real astroUnit;        // one astronomical unit, 149.6e9 m
 extern Real earthMass;        // 5.975e24 kg

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "driver/settings.h"
+#include "base/settings.h"
 #include "kepler/kepler_state.h"
 #include "sim/asteroids.h"
 #include "sim/body_table.h"

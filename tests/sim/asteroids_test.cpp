@@ -5,9 +5,9 @@
 #include <cmath>
 #include <string>
 
-#include "driver/settings.h"
+#include "base/settings.h"
 #include "sim/body_table.h"
-#include "sim/random.h"
+#include "base/random.h"
 #include "sim/sim_defaults.h"
 
 namespace {

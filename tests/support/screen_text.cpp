@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "sim/text.h"
-#include "view/font.h"
-#include "view/framebuffer.h"
+#include "base/text.h"
+#include "screen/font.h"
+#include "screen/framebuffer.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <set>
 #include <utility>
 
-#include "sim/text.h"
-#include "view/font.h"
+#include "base/text.h"
+#include "screen/font.h"
 
 namespace {
 

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# The folders of src/ form a stack: a file includes only headers of its own folder or of
+# folders below it. platform/ stands beside the stack on base/ and screen/, and only
+# main.cpp may include it. Prints every include that breaks the rule; fails if any does.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/../src"
+
+stack=(base screen sim view panels kepler driver)
+level() {
+  local i
+  for i in "${!stack[@]}"; do [ "${stack[$i]}" = "$1" ] && { echo "$i"; return; }; done
+  echo -1
+}
+
+bad=0
+while IFS= read -r file; do
+  from="${file%%/*}"
+  [ "$from" = "$file" ] && from=main
+  while IFS=: read -r line target; do
+    to="${target%%/*}"
+    ok=0
+    case "$from" in
+      main) ok=1 ;;
+      platform) [[ "$to" = platform || "$to" = base || "$to" = screen ]] && ok=1 ;;
+      *)
+        if [ "$to" != platform ]; then
+          lf=$(level "$from"); lt=$(level "$to")
+          [ "$lt" -ge 0 ] && [ "$lt" -le "$lf" ] && ok=1
+        fi
+        ;;
+    esac
+    if [ "$ok" = 0 ]; then
+      echo "src/$file:$line: includes \"$target\"" >&2
+      bad=1
+    fi
+  done < <(grep -n '^#include "' "$file" | sed -E 's/^([0-9]+):#include "([^"]+)".*/\1:\2/')
+done < <(find . -name '*.h' -o -name '*.cpp' | sed 's#^\./##' | sort)
+
+if [ "$bad" = 1 ]; then
+  echo "check_layers: includes that run up the stack (${stack[*]}; platform beside it)" >&2
+  exit 1
+fi
+echo "check_layers: every include runs down the stack"

@@ -1,0 +1,135 @@
+#include "base/format_real.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "base/vector.h"
+
+namespace {
+
+constexpr int16_t kPowerOfTenWidth = 99;
+
+// A double has at most 1074 binary digits after the point, so its exact decimal expansion
+// ends within 1074 decimals; more decimals only add zeros.
+constexpr int kMaxExactDecimals = 1074;
+// Digits of the largest double (309), a carry digit, the point and the decimals.
+constexpr int kDigitBufferSize = 1 + 309 + 1 + kMaxExactDecimals + 1;
+
+// True when magnitude * 10^decimals lies exactly halfway between two integers: then
+// magnitude * 2^(decimals + 1) is an odd integer (10^d = 2^d * 5^d, and 5^d is odd).
+// Printing rounds such ties to even; the panels round them away from zero.
+bool IsHalfway(Real magnitude, int decimals) {
+  if (decimals >= kMaxExactDecimals) return false;
+  const Real scaled = std::ldexp(magnitude, decimals + 1);
+  return std::isfinite(scaled) && scaled == std::trunc(scaled) && std::fmod(scaled, 2.0) == 1.0;
+}
+
+// Adds one unit of the last digit of the decimal text digits[1..length], carrying through
+// nines (and past the point); digits[0] is kept free for a new leading 1. Returns the
+// index of the text's first character.
+int RoundUpLastDigit(char* digits, int length) {
+  for (int i = length; i >= 1; --i) {
+    if (digits[i] == '.') continue;
+    if (digits[i] != '9') {
+      ++digits[i];
+      return 1;
+    }
+    digits[i] = '0';
+  }
+  digits[0] = '1';
+  return 0;
+}
+
+struct PlainText {
+  Text text;
+  int length;  // the whole text's length, also when it had to be cut to 255 characters
+};
+
+// The building block of both forms: value rounded to decimals (halves away from zero),
+// a minus sign for every negative value (also when it rounds to zero), at least one digit
+// before the point, no point for 0 decimals, spaces in front up to the width.
+PlainText MakePlainText(Real value, int width, int decimals) {
+  decimals = std::max(decimals, 0);
+  const bool negative = value < 0;
+  const Real magnitude = std::fabs(value);
+  const int printed = std::min(decimals, kMaxExactDecimals);
+
+  // The text goes to digits[1..]; digits[0] is room for a carry into a new first digit.
+  char digits[kDigitBufferSize];
+  const bool halfway = IsHalfway(magnitude, printed);
+  // A tie is printed with one decimal more, which is exact and ends in the 5.
+  int length = std::snprintf(digits + 1, kDigitBufferSize - 1, "%.*f",
+                             halfway ? printed + 1 : printed, magnitude);
+  for (int i = 1; i <= length; ++i) {
+    if (digits[i] < '0' || digits[i] > '9') digits[i] = '.';  // a locale's comma, too
+  }
+  int first = 1;
+  if (halfway) {
+    length -= printed == 0 ? 2 : 1;  // drop the 5, and a bare point with it
+    first = RoundUpLastDigit(digits, length);
+  }
+  const int digitCount = length + 1 - first;
+
+  PlainText plain{};
+  const int unpadded = (negative ? 1 : 0) + digitCount + (decimals - printed);
+  plain.length = std::max(unpadded, width);
+  for (int i = unpadded; i < width && plain.text.length < Text::kCapacity; ++i) {
+    plain.text.Append(' ');
+  }
+  if (negative) plain.text.Append('-');
+  plain.text.Append(std::string_view(digits + first, static_cast<std::size_t>(digitCount)));
+  for (int i = printed; i < decimals && plain.text.length < Text::kCapacity; ++i) {
+    plain.text.Append('0');
+  }
+  return plain;
+}
+
+Text NonNumberText(Real value) {
+  if (std::isnan(value)) return Text::FromBytes("NaN");
+  return Text::FromBytes(value < 0 ? "-Inf" : "Inf");
+}
+
+Text FixedPoint(Real value, int16_t width, int16_t decimals) {
+  if (!std::isfinite(value)) {
+    const Text word = NonNumberText(value);
+    Text text;
+    for (int i = word.length; i < width; ++i) text.Append(' ');
+    return text.Append(word);
+  }
+  int d = decimals;
+  if (d > kMaxExactDecimals) {
+    // Past the exact digits each further decimal is one more 0 and one more character:
+    // go straight to the most decimals that fit, or down to the exact digits.
+    const int exactLength = MakePlainText(value, 0, kMaxExactDecimals).length;
+    d = std::max(std::min(d, width - exactLength + kMaxExactDecimals), kMaxExactDecimals);
+  }
+  PlainText plain = MakePlainText(value, width, d);
+  while (plain.length > width) {
+    --d;
+    if (d < 1) break;
+    plain = MakePlainText(value, width, d);
+  }
+  return plain.text;
+}
+
+// m∙10^e with e the common logarithm truncated toward zero, so values below 1 get a
+// mantissa below 1 (0.05 -> 0.500∙10^-1), and the mantissa is not brought back into range
+// after rounding (9.9996 -> 10.000∙10^0).
+Text PowerOfTen(Real value, int16_t decimals) {
+  if (!std::isfinite(value)) return NonNumberText(value);
+  if (value < 0) return Text::FromBytes("-").Append(PowerOfTen(-value, decimals));
+  const int32_t exponent = TruncToInt32Saturated(Log10(value));
+  const Real mantissa = Real(Ext(value) / Power(10, exponent));
+  Text text = MakePlainText(mantissa, 0, decimals).text;
+  text.Append(Cp437("∙10^"));
+  text.Append(MakePlainText(exponent, 0, 0).text);
+  return text;
+}
+
+}  // namespace
+
+Text FormatReal(Real value, int16_t width, int16_t decimals) {
+  if (width == kPowerOfTenWidth) return PowerOfTen(value, decimals);
+  return FixedPoint(value, width, decimals);
+}

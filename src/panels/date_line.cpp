@@ -1,0 +1,34 @@
+#include "panels/date_line.h"
+
+#include "base/format_real.h"
+#include "base/settings.h"
+#include "panels/panel_layout.h"
+#include "screen/graphics.h"
+#include "sim/calendar.h"
+
+namespace {
+
+// Day and month two characters wide (a blank before one digit), the year as long as it is.
+Text DateText() {
+  Text text = FormatReal(simDate.day, 2, 0);
+  text.Append('.').Append(FormatReal(simDate.month, 2, 0));
+  text.Append('.').Append(FormatReal(simDate.year, 0, 0));
+  return text;
+}
+
+}  // namespace
+
+void DrawDate() {
+  if (!demoMode) {
+    SetSolidFill(0);
+    SetDrawColour(15);
+    // Wipes the digits of the previous date; "Datum: " itself stays.
+    FillBar(kPanelLeft + 7 * charWidth, 0, kPanelLeft + 17 * charWidth, 8);
+    DrawText(kPanelLeft, 0, Text::FromBytes("Datum: ").Append(DateText()));
+  } else {
+    SetSolidFill(0);
+    SetDrawColour(7);
+    FillBar(0, 0, 10 * charWidth, 8);
+    DrawText(0, 0, DateText());
+  }
+}

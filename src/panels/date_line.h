@@ -1,0 +1,7 @@
+#pragma once
+// The date line: the simulated date at the top of the panel column, or at the top left in
+// demo mode.
+
+// "Datum: dd.mm.yyyy" in white at the top of the panel column; in demo mode the bare date
+// in light grey at the top left. Leaves the fill solid black.
+void DrawDate();

@@ -1,0 +1,40 @@
+#pragma once
+// The few routines a backend provides: a window that shows the framebuffer and delivers
+// key events, the text terminal, and the memory query. Implemented by the SDL2 backend
+// (the program) and the headless backend (tests); the one chosen is linked in. Key events
+// reach the program through screen/keyboard.h (PostKey).
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+// Window.
+
+// Opens the window showing the framebuffer. When no window can be had, writes one line
+// saying why on standard error and ends the program with exit code 1.
+void PlatformOpenWindow();
+void PlatformCloseWindow();
+
+// Sends the framebuffer's dirty tiles to the window and clears their marks.
+void PlatformPresent();
+
+// Handles pending window events, posting keys. timeoutMs 0 only polls; a negative
+// timeout waits until at least one event arrived; a positive one waits at most that long.
+void PlatformPumpEvents(int32_t timeoutMs);
+
+// Terminal: standard input and output before and after the window.
+
+// True when standard output is a terminal, so that cursor escape sequences may go out.
+bool TerminalIsInteractive();
+
+void TerminalWrite(std::string_view utf8);       // standard output, flushed
+void TerminalWriteError(std::string_view utf8);  // standard error, flushed
+
+// One line from standard input without its line end, into out (at most capacity bytes;
+// the rest of a longer line is read and dropped). False at end of input.
+bool TerminalReadLine(char* out, std::size_t capacity, std::size_t& length);
+
+// System.
+
+// The largest block of memory the program could still allocate, in bytes, clamped to the
+// 32-bit range: the memory the system has available.
+int32_t LargestFreeBlock();

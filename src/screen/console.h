@@ -1,0 +1,22 @@
+#pragma once
+// The text screen before the graphics window opens and after it closes. Text is code
+// page 437 and reaches the terminal as UTF-8. The cursor is counted from column 1, row 1
+// and followed by the console itself; escape sequences go out only when standard output
+// is a terminal, so a redirected run leaves a clean log.
+#include <cstdint>
+#include <string_view>
+
+#include "base/text.h"
+
+void ConsoleClear();
+void ConsoleWrite(std::string_view cp437);
+void ConsoleWriteLine(std::string_view cp437);
+int16_t ConsoleCursorColumn();
+int16_t ConsoleCursorRow();
+void ConsoleMoveCursor(int16_t column, int16_t row);
+void ConsoleClearToLineEnd();
+// Reads one line (the terminal echoes and edits it) of up to 255 characters into line.
+// False at end of input, with line empty.
+bool ConsoleReadLine(Text& line);
+
+void ResetConsole();  // cursor back to 1, 1 (tests)

@@ -1,0 +1,40 @@
+#include "screen/font.h"
+#include "screen/graphics.h"
+#include "screen/raster.h"
+
+namespace {
+
+int TextWidth(std::string_view text) { return static_cast<int>(text.size()) * kGlyphWidth; }
+
+}  // namespace
+
+int16_t MeasureTextWidth(std::string_view text) { return static_cast<int16_t>(TextWidth(text)); }
+
+// One line of the fixed 8 x 8 font is 8 pixels high, whatever it holds (also when empty).
+int16_t MeasureTextHeight(std::string_view /*text*/) { return kGlyphHeight; }
+
+// The text's box is width x 8 pixels, its top-left corner placed from (x, y) by the
+// alignment: left x, centre x - width / 2, right x - width (the box ends just left of x);
+// top y, centre y - 8 / 2 = y - 4, bottom y - 8 (the box ends just above y).
+// Only the set pixels are drawn, so drawing the same text again in colour 0 erases it.
+void DrawText(int16_t x, int16_t y, std::string_view text) {
+  const int width = TextWidth(text);
+  int left = x;
+  if (graphics.alignHorizontal == HorizontalAlign::Centre) left = x - width / 2;
+  if (graphics.alignHorizontal == HorizontalAlign::Right) left = x - width;
+  int top = y;
+  if (graphics.alignVertical == VerticalAlign::Centre) top = y - kGlyphHeight / 2;
+  if (graphics.alignVertical == VerticalAlign::Bottom) top = y - kGlyphHeight;
+
+  const uint8_t colour = graphics.drawColour;
+  for (const char c : text) {
+    const uint8_t* rows = GlyphRows(static_cast<uint8_t>(c));
+    for (int row = 0; row < kGlyphHeight; ++row) {
+      const uint8_t bits = rows[row];
+      for (int column = 0; column < kGlyphWidth; ++column) {
+        if (bits & (0x80 >> column)) PlotPixel(left + column, top + row, colour);
+      }
+    }
+    left += kGlyphWidth;
+  }
+}

@@ -1,0 +1,43 @@
+#include "base/real.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr Ext kInf = std::numeric_limits<Ext>::infinity();
+constexpr Ext kNaN = std::numeric_limits<Ext>::quiet_NaN();
+
+TEST(RealConversions, RoundHalfEvenGoesToTheEvenNeighbour) {
+  const struct { Ext in, out; } cases[] = {
+      {0.5L, 0}, {1.5L, 2}, {2.5L, 2}, {-2.5L, -2}, {3.5L, 4}, {-0.5L, 0}, {0.49L, 0}, {2.51L, 3}};
+  for (const auto& c : cases) EXPECT_EQ(RoundHalfEven(c.in), c.out) << static_cast<double>(c.in);
+}
+
+TEST(RealConversions, Int16KeepsTheLowBitsAndSendsNonNumbersOffScreen) {
+  EXPECT_EQ(RoundToInt16Wrapped(2.5L), 2);
+  EXPECT_EQ(RoundToInt16Wrapped(-32768.0L), -32768);
+  EXPECT_EQ(RoundToInt16Wrapped(32768.0L), -32768);
+  EXPECT_EQ(RoundToInt16Wrapped(65536.0L + 7), 7);
+  EXPECT_EQ(RoundToInt16Wrapped(-65536.0L - 7), -7);
+  EXPECT_EQ(RoundToInt16Wrapped(1e30L), static_cast<int16_t>(std::fmod(1e30L, 65536.0L)));
+  EXPECT_EQ(RoundToInt16Wrapped(kNaN), INT16_MIN);
+  EXPECT_EQ(RoundToInt16Wrapped(kInf), INT16_MIN);
+  EXPECT_EQ(RoundToInt16Wrapped(-kInf), INT16_MIN);
+}
+
+TEST(RealConversions, Int32SaturatesAndMapsNaNToZero) {
+  EXPECT_EQ(RoundToInt32Saturated(1e300L), INT32_MAX);
+  EXPECT_EQ(RoundToInt32Saturated(-1e300L), INT32_MIN);
+  EXPECT_EQ(RoundToInt32Saturated(kInf), INT32_MAX);
+  EXPECT_EQ(RoundToInt32Saturated(kNaN), 0);
+  EXPECT_EQ(RoundToInt32Saturated(86400.5L), 86400);
+  EXPECT_EQ(TruncToInt32Saturated(-2.9L), -2);
+  EXPECT_EQ(TruncToInt32Saturated(20.99L), 20);
+  EXPECT_EQ(TruncToInt32Saturated(kNaN), 0);
+  EXPECT_EQ(TruncToInt32Saturated(-kInf), INT32_MIN);
+}
+
+}  // namespace

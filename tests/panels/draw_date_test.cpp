@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "base/settings.h"
+#include "panels/date_line.h"
+#include "sim/calendar.h"
+#include "sim/sim_defaults.h"
+#include "support/screen_text.h"
+#include "screen/framebuffer.h"
+#include "screen/graphics.h"
+
+namespace {
+
+std::set<int> ColoursIn(int x1, int y1, int x2, int y2) {
+  std::set<int> colours;
+  for (int y = y1; y <= y2; ++y) {
+    for (int x = x1; x <= x2; ++x) colours.insert(framebuffer[y][x]);
+  }
+  return colours;
+}
+
+class DrawDateTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    StartFromDefaults();
+    OpenGraphics(9, 2, "");
+    charWidth = static_cast<uint8_t>(MeasureTextWidth(" "));
+  }
+  void TearDown() override { CloseGraphics(); }
+};
+
+TEST_F(DrawDateTest, PanelLineShowsTwoCharacterDayAndMonthInWhite) {
+  simDate = {1975, 1, 5, 0, 0, 0};
+  DrawDate();
+  EXPECT_EQ(ReadFramebufferText(435, 0, 18), "Datum:  5. 1.1975 ");
+  EXPECT_EQ(ColoursIn(435, 0, 639, 8), (std::set<int>{0, 15}));
+  EXPECT_EQ(ColoursIn(0, 0, 434, 479), (std::set<int>{0}));
+
+  // The next date wipes the old digits first; the wider one is fully replaced.
+  simDate = {1974, 12, 19, 0, 0, 0};
+  DrawDate();
+  EXPECT_EQ(ReadFramebufferText(435, 0, 18), "Datum: 19.12.1974 ");
+  simDate = {1976, 3, 1, 0, 0, 0};
+  DrawDate();
+  EXPECT_EQ(ReadFramebufferText(435, 0, 18), "Datum:  1. 3.1976 ");
+}
+
+TEST_F(DrawDateTest, DemoModeShowsTheBareDateTopLeftInLightGrey) {
+  demoMode = true;
+  simDate = {1974, 12, 19, 0, 0, 0};
+  DrawDate();
+  simDate = {1975, 2, 8, 0, 0, 0};
+  DrawDate();
+  EXPECT_EQ(ReadFramebufferText(0, 0, 11), " 8. 2.1975 ");
+  EXPECT_EQ(ColoursIn(0, 0, 639, 479), (std::set<int>{0, 7}));
+}
+
+// The object panel drawn next starts from white text and a solid black fill.
+TEST_F(DrawDateTest, LeavesWhiteDrawingAndSolidBlackFill) {
+  SetSolidFill(4);
+  SetDrawColour(2);
+  DrawDate();
+  SetSolidFill(4);
+  FillBar(500, 100, 510, 110);
+  DrawDate();
+  FillBar(500, 100, 505, 110);
+  DrawLine(500, 200, 510, 200);
+  EXPECT_EQ(framebuffer[105][502], 0);
+  EXPECT_EQ(framebuffer[105][508], 4);
+  EXPECT_EQ(framebuffer[200][505], 15);
+}
+
+}  // namespace

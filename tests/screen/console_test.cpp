@@ -1,0 +1,94 @@
+#include "screen/console.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/headless.h"
+
+namespace {
+
+class ConsoleTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    HeadlessReset();
+    ResetConsole();
+  }
+};
+
+TEST_F(ConsoleTest, TextReachesTheTerminalAsUtf8AndTheCursorFollowsIt) {
+  HeadlessSetInteractive(true);
+  ConsoleClear();
+  ConsoleWriteLine("Umlaufwerk");
+  ConsoleWrite(Cp437("Fläche: "));
+  EXPECT_EQ(ConsoleCursorColumn(), 9);
+  EXPECT_EQ(ConsoleCursorRow(), 2);
+  ConsoleMoveCursor(9, 2);
+  ConsoleClearToLineEnd();
+  EXPECT_EQ(HeadlessConsoleOutput(),
+            "\x1b[2J\x1b[HUmlaufwerk\nFläche: \x1b[2;9H\x1b[K");
+}
+
+TEST_F(ConsoleTest, ARedirectedRunGetsNoEscapeSequences) {
+  HeadlessSetInteractive(false);
+  ConsoleClear();
+  ConsoleWrite("Planetenanzahl (1-14) : ");
+  ConsoleMoveCursor(25, 1);
+  ConsoleClearToLineEnd();
+  ConsoleWriteLine("x");
+  EXPECT_EQ(HeadlessConsoleOutput(), "Planetenanzahl (1-14) : x\n");
+  EXPECT_EQ(ConsoleCursorRow(), 2);
+}
+
+TEST_F(ConsoleTest, ReadLineConvertsToCodePage437AndReportsTheEndOfInput) {
+  HeadlessFeedLine(" 3");
+  HeadlessFeedLine("größer");
+  HeadlessFeedLine(std::string(300, '7'));
+  Text line;
+  ASSERT_TRUE(ConsoleReadLine(line));
+  EXPECT_EQ(line, " 3");
+  EXPECT_EQ(ConsoleCursorRow(), 2) << "the echoed Enter starts the next line";
+  ASSERT_TRUE(ConsoleReadLine(line));
+  EXPECT_EQ(line, "gr\x94\xE1"
+                  "er");
+  ASSERT_TRUE(ConsoleReadLine(line));
+  EXPECT_EQ(line.length, 255) << "a longer line is cut at 255 characters";
+  EXPECT_FALSE(ConsoleReadLine(line));
+  EXPECT_EQ(line.length, 0);
+  EXPECT_FALSE(ConsoleReadLine(line)) << "the end stays the end";
+}
+
+TEST(Cp437Text, LiteralsAndTheTerminalMeetInTheMiddle) {
+  const struct {
+    const char* utf8;
+    const char* cp437;
+  } cases[] = {
+      {"Fläche pro Zeit", "Fl\x84""che pro Zeit"},
+      {"Drücken", "Dr\x81""cken"},
+      {"Planet löschen", "Planet l\x94""schen"},
+      {"ÄÖÜß", "\x8E\x99\x9A\xE1"},
+      {"5.975∙10^24 m²", "5.975\xF9""10^24 m\xFD"},
+      {"0°", "0\xF8"},
+      {"■ Sonne", "\xFE Sonne"},
+      {"€", "?"},
+      {"\xC3", "?"},  // a lead byte whose continuation is missing
+  };
+  for (const auto& c : cases) {
+    const Text text = Cp437(c.utf8);
+    EXPECT_EQ(text, c.cp437) << c.utf8;
+    char back[64];
+    const std::size_t n = Cp437ToUtf8(text, back, sizeof back);
+    if (std::string(c.cp437).find('?') == std::string::npos) {
+      EXPECT_EQ(std::string(back, n), c.utf8);
+    }
+  }
+}
+
+TEST(Cp437Text, AppendStopsAt255Characters) {
+  Text text = Text::FromBytes(std::string(250, 'a'));
+  text.Append("bcdefghij");
+  EXPECT_EQ(text.length, 255);
+  EXPECT_EQ(text.View().substr(250), "bcdef");
+}
+
+}  // namespace
