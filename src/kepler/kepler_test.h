@@ -1,0 +1,16 @@
+#pragma once
+// The Kepler second-law test: the area the Sun-body line sweeps, summed step by step and
+// shown with the time and the area per time; at its end the swept sector filled.
+#include "base/vector.h"
+
+// Records the screen point of a world position (metres) in keplerPoints; a point equal to
+// the one before it is not stored, and past 10000 points the last slot follows the body.
+void KeplerAddPoint(Vec3 p);
+
+// One simulation step of the running test: its panel at the first step, the step's
+// triangle added to the area, the step added to the time, the values and the two radii.
+void KeplerStep();
+
+// Fills the recorded sector, waits for one key, erases it, redraws the recorded path,
+// ends the test and brings the control panel back.
+void KeplerFinish();
