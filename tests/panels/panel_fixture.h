@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/settings.h"
+#include "base/text.h"
 #include "screen/framebuffer.h"
 #include "screen/graphics.h"
 #include "screen/keyboard.h"
@@ -40,6 +41,12 @@ inline std::set<int> ColoursIn(int x1, int y1, int x2, int y2) {
     for (int x = x1; x <= x2; ++x) colours.insert(framebuffer[y][x]);
   }
   return colours;
+}
+
+inline std::string Utf8(const Text& cp437) {
+  std::string utf8(cp437.length * 3, '\0');
+  utf8.resize(Cp437ToUtf8(cp437.View(), utf8.data(), utf8.size()));
+  return utf8;
 }
 
 // Text written in one colour, read with every other colour as background: letters

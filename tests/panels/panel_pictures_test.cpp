@@ -11,6 +11,7 @@
 #include "panels/date_line.h"
 #include "panels/panel_fixture.h"
 #include "platform/png_writer.h"
+#include "sim/asteroids.h"
 #include "view/scene.h"
 
 namespace {
@@ -79,6 +80,15 @@ TEST_F(PanelPictures, DISABLED_KeplerOnMars) {
   Picture("kepler-finished");
   for (int i = 0; i < 20; ++i) Pass();
   Picture("kepler-after");
+}
+
+// Four asteroids numbered 9 to 12 in place of the last bodies: the longest names.
+TEST_F(PanelPictures, DISABLED_Asteroids) {
+  while (bodyCount > 11) RemoveBody(bodyCount);
+  asteroidSerial = 8;
+  for (int i = 0; i < 4; ++i) AddAsteroid();
+  Pass();
+  Picture("asteroids");
 }
 
 TEST_F(PanelPictures, DISABLED_CrossTurned) {
