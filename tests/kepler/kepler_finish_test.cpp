@@ -78,7 +78,7 @@ TEST_F(KeplerTest, FewerThanThreePointsDrawOnlyTheLinesBetweenThem) {
     int lineLength;
   } cases[] = {{0, 0}, {1, 0}, {2, 41}};
   for (const auto& c : cases) {
-    OpenGraphics(9, 2, "");
+    StartPanels();
     CircularOrbit(1);
     keplerPoints[1] = {100, 100};
     keplerPoints[2] = {140, 120};

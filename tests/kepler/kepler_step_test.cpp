@@ -98,10 +98,7 @@ TEST_F(KeplerTest, TimeStepOfZeroAndBelow) {
   } cases[] = {{0, "0.000∙10^0  s   ", "0.0000∙10^0 m²/s"},
                {-86400, "-2.592∙10^5  s  ", "-"}};
   for (const auto& c : cases) {
-    StartFromDefaults();
-    OpenGraphics(9, 2, "");
-    aspectRatio = 1;
-    DefineUnits();
+    StartPanels();
     CircularOrbit(1);
     timeStep = c.step;
     Start();
