@@ -29,12 +29,16 @@ DirtyRect dirtyRects[kMaxDirtyRects];
 SDL_Rect windowRects[kMaxDirtyRects];
 bool keysPosted = false;  // during this pump
 
-[[noreturn]] void FailNoWindow() {
+void WriteNoWindowLine() {
   std::string line = "umlaufwerk: Kein Grafikfenster möglich: ";
   line += SDL_GetError();
   line += '\n';
   TerminalWriteError(line);
   SDL_Quit();
+}
+
+[[noreturn]] void FailNoWindow() {
+  WriteNoWindowLine();
   std::exit(1);
 }
 
@@ -191,11 +195,18 @@ void HandleEvent(const SDL_Event& event) {
 
 }  // namespace
 
+// The video subsystem stays up for the window.
+bool PlatformDisplayReady() {
+  if (SDL_WasInit(SDL_INIT_VIDEO) != 0 || InitVideoQuietly()) return true;
+  WriteNoWindowLine();
+  return false;
+}
+
 void PlatformOpenWindow() {
   // The window surface, not a renderer: where OpenGL is only emulated on the CPU, this
   // costs a fraction of a renderer's present.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  if (!InitVideoQuietly()) FailNoWindow();
+  if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && !InitVideoQuietly()) FailNoWindow();
   const int scale = OpeningScale();
   window = SDL_CreateWindow("Umlaufwerk", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                             kScreenWidth * scale, kScreenHeight * scale, SDL_WINDOW_RESIZABLE);
