@@ -72,12 +72,12 @@ void TakeSnapshot() {
   previousLightHorizon = lightHorizon;
 }
 
-bool LoopEnds() {
+}  // namespace
+
+bool PassEnds() {
   if (demoMode) return lastKey != 0;
   return lastKey == kEsc;
 }
-
-}  // namespace
 
 // Drawing comes before the physics: the screen shows the state before the latest step.
 void SimulationStep() {
@@ -93,14 +93,19 @@ void SimulationStep() {
 }
 
 // The flags are tested before the keyboard, so that a pass asks it only what it needs.
-bool MainLoopPass() {
+// A state left by one handler lets the next one read a further waiting key at once.
+void ReadPassKeys() {
   lastKey = 0;
   if (!demoMode && keplerActive && KeyWaiting()) HandleKeplerKey();
   if (!demoMode && !keplerActive && KeyWaiting()) HandleCommandKey();
   if (demoMode && KeyWaiting()) HandleDemoKey();
+}
+
+bool MainLoopPass() {
+  ReadPassKeys();
   if (!KeyWaiting() && WaitForStepTime()) SimulationStep();
   largestFreeBlock = LargestFreeBlock();
-  return LoopEnds();
+  return PassEnds();
 }
 
 void RunMainLoop() {
