@@ -1,6 +1,127 @@
-// Placeholder so that the program links while the test is being built.
 #include "kepler/kepler_test.h"
 
-void KeplerAddPoint(Vec3) {}
-void KeplerStep() {}
-void KeplerFinish() {}
+#include <cmath>
+
+#include "base/format_real.h"
+#include "base/real.h"
+#include "base/settings.h"
+#include "base/text.h"
+#include "kepler/kepler_sector.h"
+#include "kepler/kepler_state.h"
+#include "panels/control_panel.h"
+#include "panels/panel_layout.h"
+#include "screen/graphics.h"
+#include "screen/keyboard.h"
+#include "sim/body_table.h"
+#include "view/projection.h"
+
+namespace {
+
+constexpr uint8_t kYellow = 14;
+constexpr uint8_t kWhite = 15;
+
+int16_t ColumnX(int column) { return static_cast<int16_t>(kPanelLeft + column * charWidth); }
+int16_t RowY(int row) { return static_cast<int16_t>(kControlPanelTop + row * lineHeight); }
+
+void WriteAt(int column, int row, const Text& text) {
+  DrawText(ColumnX(column), RowY(row), text);
+}
+
+// The components' differences squared and summed in the order x, y, z.
+Real Distance(const Vec3& a, const Vec3& b) {
+  const Ext dx = Ext(a.x) - b.x, dy = Ext(a.y) - b.y, dz = Ext(a.z) - b.z;
+  return Real(std::sqrt(dx * dx + dy * dy + dz * dz));
+}
+
+// The test's panel in the control panel's place.
+void StartPanel() {
+  SetSolidFill(0);
+  FillBar(kPanelLeft, kControlPanelTop, ScreenMaxX(), ScreenMaxY());
+  SetDrawColour(kWhite);
+  WriteAt(0, 0, Cp437("Test 2.Keplersche Gesetz"));
+  WriteAt(0, 2, Cp437("Fläche A :"));
+  WriteAt(0, 3, Cp437("Zeit   t :"));
+  WriteAt(0, 4, Cp437("A / t :"));
+  SetDrawColour(kYellow);
+  WriteAt(0, 6, Cp437("  F"));
+  SetDrawColour(kWhite);
+  WriteAt(4, 6, Cp437("Stop Kreisausschnitt"));
+}
+
+// Area per time; while no time has passed (a time step of 0) nothing has been swept
+// either, and the rate is 0 rather than 0 / 0.
+Real AreaPerTime() {
+  if (keplerTime == 0) return 0;
+  return Real(Ext(keplerArea) / keplerTime);
+}
+
+void ShowValues() {
+  SetSolidFill(0);
+  FillBar(ColumnX(11), RowY(2), ScreenMaxX(), RowY(4));
+  FillBar(ColumnX(8), RowY(4), ScreenMaxX(), RowY(5));
+  SetDrawColour(kWhite);
+  WriteAt(11, 2, FormatReal(keplerArea, 99, 3).Append(Cp437(" m²")));
+  WriteAt(11, 3, FormatReal(keplerTime, 99, 3).Append(Cp437("  s")));
+  WriteAt(8, 4, FormatReal(AreaPerTime(), 99, 4).Append(Cp437(" m²/s")));
+}
+
+}  // namespace
+
+void KeplerAddPoint(Vec3 p) {
+  ScreenPoint point{};
+  PlaceOnScreen(p, point.x, point.y);
+  // Once the table is full the last slot follows the body.
+  const int16_t slot = keplerPointCount < kMaxKeplerPoints
+                           ? static_cast<int16_t>(keplerPointCount + 1)
+                           : kMaxKeplerPoints;
+  const bool repeats = slot > 1 && keplerPoints[slot - 1].x == point.x &&
+                       keplerPoints[slot - 1].y == point.y;
+  if (repeats) {
+    keplerPointCount = static_cast<int16_t>(slot - 1);
+    return;
+  }
+  keplerPoints[slot] = point;
+  keplerPointCount = slot;
+}
+
+// bodies holds the positions just drawn, savedBodies those one step earlier: the step's
+// triangle has the Sun-body lines of both as two sides.
+void KeplerStep() {
+  const int16_t s = selectedBody;
+  if (keplerTime == 0) {
+    StartPanel();
+    KeplerAddPoint(bodies[1].position);
+    KeplerAddPoint(savedBodies[s].position);
+  }
+  keplerTime = Real(Ext(keplerTime) + timeStep);
+
+  const Vec3& sun = bodies[1].position;
+  const Vec3& body = bodies[s].position;
+  const Real a = Distance(sun, body);
+  const Real b = Distance(savedBodies[1].position, savedBodies[s].position);
+  const Real c = Distance(body, savedBodies[s].position);
+  // The angle swept, seen from the Sun: the chord over the mean radius. A body sitting on
+  // the Sun sweeps nothing (and would give 0 / 0).
+  const Ext meanRadius = (Ext(a) + b) / 2;
+  const Real phi = meanRadius > 0 ? Real(std::atan(Ext(c) / meanRadius)) : 0;
+  keplerArea = Real(Ext(keplerArea) + Ext(a) * 0.5L * b * std::sin(Ext(phi)));
+  KeplerAddPoint(body);
+
+  ShowValues();
+  SetClipViewport(0, 0, 430, 479, true);
+  SetDrawColour(bodies[s].colour);
+  DrawKeplerRadii();
+  SetClipViewport(0, 0, ScreenMaxX(), ScreenMaxY(), true);
+}
+
+void KeplerFinish() {
+  lastKey = 0;  // the F counts for nothing else in this pass
+  ShowKeplerSector();
+  // One key, consumed. A window closed meanwhile reads as Esc here and keeps a key
+  // waiting, so the main loop's next read is Esc again and ends the program.
+  NextKey();
+  EraseKeplerSector();
+  keplerActive = false;
+  SetClipViewport(0, 0, ScreenMaxX(), ScreenMaxY(), true);
+  ControlPanel();
+}

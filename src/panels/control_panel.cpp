@@ -1,4 +1,160 @@
-// Placeholder so that the program links while the control panel is being built.
 #include "panels/control_panel.h"
 
-void ControlPanel() {}
+#include <cmath>
+#include <string_view>
+
+#include "base/format_real.h"
+#include "base/real.h"
+#include "base/settings.h"
+#include "base/text.h"
+#include "base/vector.h"
+#include "panels/panel_layout.h"
+#include "screen/graphics.h"
+#include "view/projection.h"
+
+namespace {
+
+constexpr Ext kPi = 3.141592653589793L;
+
+constexpr uint8_t kYellow = 14;
+constexpr uint8_t kWhite = 15;
+constexpr uint8_t kLightGrey = 7;
+
+// The axis cross sits level with row 14, right of the angle rows.
+constexpr int16_t kCrossCentreX = 595;
+constexpr int16_t kCrossRow = 14;
+
+int16_t ColumnX(int column) { return static_cast<int16_t>(kPanelLeft + column * charWidth); }
+int16_t RowY(int row) { return static_cast<int16_t>(kControlPanelTop + row * lineHeight); }
+
+// The key text in yellow at column 0; the rest of the row is white.
+void KeyText(int row, std::string_view key) {
+  SetDrawColour(kYellow);
+  DrawText(ColumnX(0), RowY(row), key);
+  SetDrawColour(kWhite);
+}
+
+void WhiteText(int column, int row, const Text& text) {
+  DrawText(ColumnX(column), RowY(row), text);
+}
+
+// "an" directly after the "=" of its description.
+void FlagRow(int row, std::string_view key, std::string_view description, bool flag) {
+  KeyText(row, key);
+  const Text label = Cp437(description);
+  WhiteText(4, row, label);
+  WhiteText(4 + label.length, row, Text::FromBytes(flag ? "an" : "aus"));
+}
+
+void PlainRow(int row, std::string_view key, std::string_view description) {
+  KeyText(row, key);
+  WhiteText(4, row, Cp437(description));
+}
+
+// The zoom number divides two powers of ten that exp and ln give slightly off in their
+// last bits, so the halvings of the start value land a hair below 50, 25, 12.5 ... Read at
+// a 40-bit significand (about twelve digits, more than the number ever shows) the quotient
+// is the exact half again, and 12.5 shows 13 as it should.
+Real AtFortyBits(Ext value) {
+  if (!std::isfinite(value) || value == 0) return Real(value);
+  int exponent = 0;
+  const Ext fraction = std::frexp(value, &exponent);
+  return Real(std::ldexp(RoundHalfEven(std::ldexp(fraction, 40)), exponent - 40));
+}
+
+Text ZoomText() {
+  const Real zoom = AtFortyBits(Ext(viewScale) / (1.1L * Power(10, 7)));
+  return Text::FromBytes("Zoom=").Append(FormatReal(zoom, 0, 0));
+}
+
+Text TimeStepText() {
+  const Real hours = Real(Ext(timeStep) / 3600);
+  return Text::FromBytes("Zeit-Schritt=").Append(FormatReal(hours, 0, 0)).Append(" h");
+}
+
+// Whole degrees, not reduced to one turn: 369° after 41 steps of 9°.
+Text AngleText(std::string_view label, Real angle) {
+  const Real degrees = Real(Ext(angle) / kPi * 180);
+  return Text::FromBytes(label).Append(FormatReal(degrees, 0, 0)).Append(Cp437("°"));
+}
+
+// A model point of the cross, turned as the scene turns the world, on the screen.
+void CrossPoint(Real x, Real y, Real z, int16_t& sx, int16_t& sy) {
+  Vec3 v{x, y, z};
+  RotateToView(v);
+  sx = static_cast<int16_t>(kCrossCentreX + RoundToInt16Wrapped(v.x));
+  sy = static_cast<int16_t>(RowY(kCrossRow) + RoundToInt16Wrapped(v.y));
+}
+
+void CrossLine(Vec3 from, Vec3 to) {
+  int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  CrossPoint(from.x, from.y, from.z, x1, y1);
+  CrossPoint(to.x, to.y, to.z, x2, y2);
+  DrawLine(x1, y1, x2, y2);
+}
+
+// The letter centred one pixel below its turned point, in yellow; the lines go on grey.
+void CrossLetter(Vec3 at, std::string_view letter) {
+  int16_t x = 0, y = 0;
+  CrossPoint(at.x, at.y, at.z, x, y);
+  SetDrawColour(kYellow);
+  DrawText(x, static_cast<int16_t>(y + 1), letter);
+  SetDrawColour(kLightGrey);
+}
+
+// Each axis is 60 pixels long with a 10-pixel arrowhead. X and Z point to their positive
+// ends; Y to its negative end, which lies above the centre while the view is not turned.
+void AxisCross() {
+  SetDrawColour(kLightGrey);
+  SetTextAlign(HorizontalAlign::Centre, VerticalAlign::Centre);
+  CrossLine({30, 0, 0}, {-30, 0, 0});
+  CrossLine({30, 0, 0}, {20, -3, 0});
+  CrossLine({30, 0, 0}, {20, 3, 0});
+  CrossLetter({35, 0, 0}, "X");
+  CrossLine({0, 30, 0}, {0, -30, 0});
+  CrossLine({0, -30, 0}, {-3, -20, 0});
+  CrossLine({0, -30, 0}, {3, -20, 0});
+  CrossLetter({0, -35, 0}, "Y");
+  CrossLine({0, 0, 30}, {0, 0, -30});
+  CrossLine({0, 0, 30}, {-3, 0, 20});
+  CrossLine({0, 0, 30}, {3, 0, 20});
+  CrossLetter({0, 0, 35}, "Z");
+  SetTextAlign(HorizontalAlign::Left, VerticalAlign::Top);
+}
+
+// The two keys of a pair in yellow with a white slash between them.
+void KeyPairSlash(int row) { WhiteText(1, row, Text::FromBytes("/")); }
+
+}  // namespace
+
+void ControlPanel() {
+  if (demoMode) return;
+  SetSolidFill(0);
+  FillBar(kPanelLeft, kControlPanelTop, ScreenMaxX(), ScreenMaxY());
+
+  KeyText(0, "+ -");
+  KeyPairSlash(0);
+  WhiteText(4, 0, TimeStepText());
+  PlainRow(1, "TAB", "Planetwechsel");
+  FlagRow(2, "  V", "Vektoranzeige=", showVectors);
+  FlagRow(3, "  Z", "Zentrierung=", centring);
+  FlagRow(4, "  L", "Lichthorizont=", lightHorizon);
+  FlagRow(5, "  B", "Bahnlinien=", orbitLines);
+  PlainRow(6, "  D", "Demomodus ein/aus");
+  PlainRow(7, "  N", "Bild Neuaufbau");
+  PlainRow(8, "  F", "Fläche pro Zeit");
+  PlainRow(9, "Del", "Planet löschen");
+  KeyText(10, "< >");
+  KeyPairSlash(10);
+  WhiteText(4, 10, ZoomText());
+  PlainRow(11, "  A", "Asteroid");
+  PlainRow(12, "Esc", "Ende");
+  KeyText(14, "7 9");
+  WhiteText(4, 14, AngleText("+/- W1=", angleW1));
+  KeyText(15, "4 6");
+  WhiteText(4, 15, AngleText("+/- W2=", angleW2));
+  KeyText(16, "1 3");
+  WhiteText(4, 16, AngleText("+/- W3=", angleW3));
+
+  AxisCross();
+}

@@ -2,6 +2,7 @@
 
 #include "base/format_real.h"
 #include "base/settings.h"
+#include "panels/object_panel.h"
 #include "panels/panel_layout.h"
 #include "screen/graphics.h"
 #include "sim/calendar.h"
@@ -25,6 +26,7 @@ void DrawDate() {
     // Wipes the digits of the previous date; "Datum: " itself stays.
     FillBar(kPanelLeft + 7 * charWidth, 0, kPanelLeft + 17 * charWidth, 8);
     DrawText(kPanelLeft, 0, Text::FromBytes("Datum: ").Append(DateText()));
+    ObjectPanel();  // starts from the white text and black fill just set
   } else {
     SetSolidFill(0);
     SetDrawColour(7);

@@ -1,6 +1,155 @@
-// Placeholder so that the program links while the object panel is being built.
 #include "panels/object_panel.h"
+
+#include <cmath>
+
+#include "base/format_real.h"
+#include "base/real.h"
+#include "base/settings.h"
+#include "base/text.h"
+#include "base/vector.h"
+#include "panels/panel_layout.h"
+#include "screen/graphics.h"
+#include "sim/body_table.h"
+#include "sim/solar_system.h"
+#include "view/projection.h"
 
 int16_t longestNameLength = 0;
 
-void ObjectPanel() {}
+namespace {
+
+constexpr Ext kPi = 3.141592653589793L;
+
+constexpr uint8_t kWhite = 15;
+constexpr int16_t kGlyphHeight = 8;  // the panel font's height: a field's erase depth
+constexpr int16_t kListRow = 8;      // "Entfernung ... zu :"; the other bodies follow it
+constexpr int16_t kStrokeLength = 20;
+
+int16_t ColumnX(int column) { return static_cast<int16_t>(kPanelLeft + column * charWidth); }
+int16_t RowY(int row) { return static_cast<int16_t>(kObjectPanelTop + row * lineHeight); }
+
+void WriteAt(int column, int row, const Text& text) {
+  DrawText(ColumnX(column), RowY(row), text);
+}
+
+// Fills columns first..last of the row with the solid black fill that is in force.
+void EraseField(int first, int last, int row) {
+  FillBar(ColumnX(first), RowY(row), ColumnX(last), static_cast<int16_t>(RowY(row) + kGlyphHeight));
+}
+
+// Bearing of (dx, dy) in degrees from +y towards +x, 0 <= l < 360.
+Real Longitude(Real dx, Real dy) {
+  if (dy == 0) return dx > 0 ? 90 : dx < 0 ? 270 : 0;
+  const Real l0 = Real(std::atan(Ext(std::fabs(dx)) / std::fabs(dy)) / kPi * 180);
+  if (dy > 0) return dx >= 0 ? l0 : Real(360 - Ext(l0));
+  return dx >= 0 ? Real(180 - Ext(l0)) : Real(180 + Ext(l0));
+}
+
+// Elevation of dz over the x-y plane in degrees, -90..90.
+Real Latitude(Real dx, Real dy, Real dz) {
+  const Real r = Real(std::sqrt(Ext(dx) * dx + Ext(dy) * dy));
+  if (r == 0) return dz > 0 ? 90 : dz < 0 ? -90 : 0;
+  return Real(std::atan(Ext(dz) / r) / kPi * 180);
+}
+
+Ext Distance(const Vec3& a, const Vec3& b) {
+  const Ext dx = Ext(a.x) - b.x, dy = Ext(a.y) - b.y, dz = Ext(a.z) - b.z;
+  return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+
+// The list of the other bodies, in table order, numbered from 1 below the list row.
+template <typename Visit>
+void ForOtherBodies(int16_t s, Visit visit) {
+  int k = 0;
+  for (int16_t i = 1; i <= bodyCount; ++i) {
+    if (i == s) continue;
+    ++k;
+    visit(i, kListRow + k);
+  }
+}
+
+void StaticLayer(int16_t s) {
+  const Body& body = bodies[s];
+  // Sized by the count at the last drawing, so a list that has since lost a body is
+  // cleared down to its old last row.
+  SetSolidFill(0);
+  FillBar(kPanelLeft, kObjectPanelTop, ScreenMaxX(),
+          static_cast<int16_t>(kObjectPanelTop + (kListRow + savedBodyCount) * lineHeight));
+  SetDrawColour(kWhite);
+  WriteAt(0, 0, FormatReal(s, 0, 0).Append(". Objekt: ").Append(body.name));
+  WriteAt(0, 1, Text::FromBytes("m= ").Append(FormatReal(body.mass, 99, 3)).Append(" kg"));
+  WriteAt(0, 2, Text::FromBytes("l=        b="));
+  WriteAt(0, 3, Text::FromBytes("v=             m/s"));
+  WriteAt(0, 4, Text::FromBytes("v-Vektor:"));
+
+  longestNameLength = 0;
+  WriteAt(0, kListRow, Text::FromBytes("Entfernung ").Append(body.name).Append(" zu : "));
+  ForOtherBodies(s, [](int16_t i, int row) {
+    SetDrawColour(bodies[i].colour);
+    WriteAt(0, row, Cp437("■ "));
+    SetDrawColour(kWhite);
+    WriteAt(2, row, bodies[i].name);
+    if (bodies[i].name.length > longestNameLength) longestNameLength = bodies[i].name.length;
+  });
+  // The colon column follows the longest name.
+  ForOtherBodies(s, [](int16_t, int row) {
+    WriteAt(longestNameLength + 2, row, Text::FromBytes(" :         AE"));
+  });
+}
+
+void Angles(const Body& body) {
+  const Vec3& sun = bodies[1].position;
+  const Real dx = Real(Ext(body.position.x) - sun.x);
+  const Real dy = Real(Ext(body.position.y) - sun.y);
+  const Real dz = Real(Ext(body.position.z) - sun.z);
+  EraseField(3, 8, 2);
+  WriteAt(3, 2, FormatReal(Longitude(dx, dy), 5, 1).Append(Cp437("°")));
+  EraseField(12, 17, 2);
+  WriteAt(12, 2, FormatReal(Latitude(dx, dy, dz), 5, 1).Append(Cp437("°")));
+}
+
+// The speed, and the picture with a stroke towards where the body moves in the view: 20
+// pixels when the motion lies in the screen plane, shorter the more it points into or out
+// of the screen.
+void SpeedAndPicture(const Body& body) {
+  Vec3 v = body.velocity;
+  RotateToView(v);
+  const Real speed = Real(std::sqrt(Ext(v.x) * v.x + Ext(v.y) * v.y + Ext(v.z) * v.z));
+  int16_t mx = 0, my = 0;
+  if (speed != 0) {
+    mx = RoundToInt16Wrapped(Ext(kStrokeLength) * v.x / speed);
+    my = RoundToInt16Wrapped(Ext(kStrokeLength) * v.y / speed);
+  }
+  EraseField(3, 14, 3);
+  WriteAt(3, 3, FormatReal(speed, 11, 3));
+
+  const int16_t px = ColumnX(13);
+  const int16_t py = RowY(6);
+  FillBar(static_cast<int16_t>(px - kStrokeLength), static_cast<int16_t>(py - kStrokeLength),
+          static_cast<int16_t>(px + kStrokeLength), static_cast<int16_t>(py + kStrokeLength));
+  // The radius as stored: the picture keeps the body's own size at every zoom.
+  SetPatternFill(fillPattern, body.colour);
+  SetDrawColour(body.colour);
+  DrawFilledEllipse(px, py, body.drawRadius, body.drawRadius);
+  SetSolidFill(0);
+  SetDrawColour(kWhite);
+  DrawLine(px, py, static_cast<int16_t>(px + mx), static_cast<int16_t>(py + my));
+}
+
+void Distances(int16_t s) {
+  ForOtherBodies(s, [s](int16_t i, int row) {
+    const Real d = Real(Distance(bodies[i].position, bodies[s].position) / astroUnit);
+    EraseField(longestNameLength + 5, longestNameLength + 12, row);
+    WriteAt(longestNameLength + 5, row, FormatReal(d, 7, 4));
+  });
+}
+
+}  // namespace
+
+void ObjectPanel() {
+  const int16_t s = selectedBody;
+  if (selectedBody != previousBody || clearPending) StaticLayer(s);
+  const Body& body = bodies[s];
+  Angles(body);
+  SpeedAndPicture(body);
+  Distances(s);
+}

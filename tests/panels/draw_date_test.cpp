@@ -4,6 +4,7 @@
 
 #include "base/settings.h"
 #include "panels/date_line.h"
+#include "sim/body_table.h"
 #include "sim/calendar.h"
 #include "sim/sim_defaults.h"
 #include "support/screen_text.h"
@@ -56,19 +57,23 @@ TEST_F(DrawDateTest, DemoModeShowsTheBareDateTopLeftInLightGrey) {
   EXPECT_EQ(ColoursIn(0, 0, 639, 479), (std::set<int>{0, 7}));
 }
 
-// The object panel drawn next starts from white text and a solid black fill.
-TEST_F(DrawDateTest, LeavesWhiteDrawingAndSolidBlackFill) {
+// The date is followed by the object panel, which starts from white text and a solid black
+// fill and leaves them so.
+TEST_F(DrawDateTest, EndsWithTheObjectPanelAndLeavesWhiteDrawingAndSolidBlackFill) {
+  AddBody(Text::FromBytes("Sonne"), 0, 2e30, 0, 14, 16);
   SetSolidFill(4);
   SetDrawColour(2);
   DrawDate();
+  EXPECT_EQ(ReadFramebufferText(435, 20, 16), "1. Objekt: Sonne");
+
   SetSolidFill(4);
-  FillBar(500, 100, 510, 110);
+  FillBar(100, 100, 110, 110);
   DrawDate();
-  FillBar(500, 100, 505, 110);
-  DrawLine(500, 200, 510, 200);
-  EXPECT_EQ(framebuffer[105][502], 0);
-  EXPECT_EQ(framebuffer[105][508], 4);
-  EXPECT_EQ(framebuffer[200][505], 15);
+  FillBar(100, 100, 105, 110);
+  DrawLine(100, 200, 110, 200);
+  EXPECT_EQ(framebuffer[105][102], 0);
+  EXPECT_EQ(framebuffer[105][108], 4);
+  EXPECT_EQ(framebuffer[200][105], 15);
 }
 
 }  // namespace

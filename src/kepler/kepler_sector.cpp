@@ -1,0 +1,66 @@
+#include "kepler/kepler_sector.h"
+
+#include "base/settings.h"
+#include "base/text.h"
+#include "kepler/kepler_state.h"
+#include "panels/panel_layout.h"
+#include "screen/graphics.h"
+#include "sim/body_table.h"
+
+namespace {
+
+constexpr int16_t kSceneRight = 430;
+constexpr int16_t kSceneBottom = 479;
+
+void ClipToScene() { SetClipViewport(0, 0, kSceneRight, kSceneBottom, true); }
+void ClipToScreen() { SetClipViewport(0, 0, ScreenMaxX(), ScreenMaxY(), true); }
+
+int16_t RowY(int row) { return static_cast<int16_t>(kControlPanelTop + row * lineHeight); }
+
+void LineBetween(int i, int j) {
+  DrawLine(keplerPoints[i].x, keplerPoints[i].y, keplerPoints[j].x, keplerPoints[j].y);
+}
+
+// The polygon closes from the last point back to point 1, the Sun. Fewer than three
+// points enclose nothing: two are the one radius, fewer are no line at all.
+void Sector() {
+  if (keplerPointCount >= 3) {
+    FillPolygon(keplerPointCount, keplerPoints.Data());
+  } else if (keplerPointCount == 2) {
+    LineBetween(1, 2);
+  }
+}
+
+}  // namespace
+
+void DrawKeplerRadii() {
+  if (keplerPointCount < 2) return;
+  LineBetween(1, 2);
+  LineBetween(1, keplerPointCount);
+}
+
+void ShowKeplerSector() {
+  const uint8_t colour = bodies[selectedBody].colour;
+  ClipToScene();
+  SetDrawColour(colour);
+  SetSolidFill(colour);
+  Sector();
+
+  ClipToScreen();
+  SetSolidFill(0);
+  FillBar(kPanelLeft, RowY(6), ScreenMaxX(), RowY(7));
+  SetDrawColour(15);
+  DrawText(kPanelLeft, RowY(6), Cp437("Drücken Sie eine Taste um"));
+  DrawText(kPanelLeft, RowY(7), Cp437("      fortzufahren."));
+}
+
+void EraseKeplerSector() {
+  ClipToScene();
+  SetDrawColour(0);
+  SetSolidFill(0);
+  Sector();
+  DrawKeplerRadii();
+  // The path from the body's place after the first step to its latest one.
+  SetDrawColour(bodies[selectedBody].colour);
+  for (int i = 3; i <= keplerPointCount; ++i) LineBetween(i - 1, i);
+}

@@ -1,0 +1,114 @@
+#include <cmath>
+#include <string>
+
+#include "base/format_real.h"
+#include "kepler/kepler_fixture.h"
+#include "panels/control_panel.h"
+
+namespace {
+
+// The area the test adds per step on the circle: the triangle of two radii r and the
+// angle whose tangent is the chord 2 r sin(theta / 2) over r.
+long double StepArea(long double r, long double theta) {
+  return 0.5L * r * r * std::sin(std::atan(2 * std::sin(theta / 2)));
+}
+
+TEST_F(KeplerTest, FirstStepReplacesTheControlPanelAndCountsOneStep) {
+  CircularOrbit(1);
+  ControlPanel();
+  Start();
+  Pass();
+  EXPECT_EQ(PanelRow(0, 0, 25), "Test 2.Keplersche Gesetz ");
+  EXPECT_EQ(PanelRow(1, 0, 25), std::string(25, ' '));
+  EXPECT_EQ(PanelRow(2, 0, 11), "Fläche A : ");
+  EXPECT_EQ(PanelRow(3, 0, 25), "Zeit   t : 8.640∙10^4  s ");
+  EXPECT_EQ(PanelRow(4, 0, 8), "A / t : ");
+  EXPECT_EQ(PanelRow(6, 0, 25), "  F Stop Kreisausschnitt ");
+  EXPECT_EQ(ReadTextInColour(435, 290 + 66, 3, 14), "  F");
+  EXPECT_EQ(ColoursIn(435, 290 + 7 * 11, 639, 479), (std::set<int>{0}));  // legend, cross
+
+  const long double area = StepArea(radius, theta);
+  EXPECT_NEAR(keplerArea / area, 1, 1e-9);
+  EXPECT_EQ(PanelRow(2, 11, 15),
+            Utf8(FormatReal(Real(area), 99, 3)) + " m² ");
+
+  Pass();
+  EXPECT_EQ(PanelRow(3, 11, 14), "1.728∙10^5  s ");
+  EXPECT_NEAR(keplerArea / (2 * area), 1, 1e-9);
+}
+
+// Equal areas in equal times: on the circle every step adds the same triangle.
+TEST_F(KeplerTest, AreaPerTimeStaysTheSameOnACircularOrbit) {
+  CircularOrbit(1);
+  Start();
+  Pass();
+  const std::string first = PanelRow(4, 8, 20);
+  const Real rate = Real(StepArea(radius, theta) / timeStep);
+  EXPECT_EQ(first, Utf8(FormatReal(rate, 99, 4)) + " m²/s   ");
+  for (int step = 2; step <= 60; ++step) {
+    Pass();
+    EXPECT_EQ(PanelRow(4, 8, 20), first) << step;
+    EXPECT_NEAR(keplerArea / keplerTime / rate, 1, 1e-9) << step;
+  }
+}
+
+// The first radius and the current one in the body's colour, clipped to the scene.
+TEST_F(KeplerTest, RadiiDrawnInTheBodysColourInsideTheScene) {
+  CircularOrbit(1.8);  // 245 pixels: the orbit runs beyond the scene's right edge
+  Start();
+  for (int i = 0; i < 120; ++i) Pass();
+  const ScreenPoint sun = keplerPoints[1];
+  const ScreenPoint first = keplerPoints[2];
+  const ScreenPoint last = keplerPoints[keplerPointCount];
+  EXPECT_EQ(framebuffer[sun.y][430], kColour);                                 // first radius
+  EXPECT_EQ(framebuffer[(sun.y + last.y) / 2][(sun.x + last.x) / 2], kColour);  // current one
+  EXPECT_GT(first.x, 430);
+  EXPECT_EQ(ColoursIn(431, 0, 639, 479).count(kColour), 0u);
+}
+
+// Sun and body both stay at the origin of the scene: nothing is swept.
+TEST_F(KeplerTest, CentringKeepsTheAreaAtZero) {
+  CircularOrbit(1);
+  const auto centre = [] {
+    const Vec3 on = bodies[selectedBody].position;
+    for (int i = 1; i <= bodyCount; ++i) VecSub(bodies[i].position, bodies[i].position, on);
+  };
+  centre();
+  SnapshotAndStep();
+  Start();
+  for (int i = 0; i < 10; ++i) {
+    centre();
+    Pass();
+  }
+  EXPECT_EQ(keplerArea, 0);
+  EXPECT_EQ(PanelRow(2, 11, 14), "0.000∙10^0 m² ");
+  EXPECT_EQ(PanelRow(4, 8, 17), "0.0000∙10^0 m²/s ");
+  ASSERT_EQ(keplerPointCount, 2);
+  EXPECT_EQ(keplerPoints[2].x, 215);
+  EXPECT_EQ(keplerPoints[2].y, 239);
+}
+
+// A time step of 0 leaves t at 0: the rate shows 0, not 0 / 0. A negative step counts the
+// time and the rate below zero, with their minus signs.
+TEST_F(KeplerTest, TimeStepOfZeroAndBelow) {
+  const struct {
+    Real step;
+    const char* time;
+    const char* rate;
+  } cases[] = {{0, "0.000∙10^0  s   ", "0.0000∙10^0 m²/s"},
+               {-86400, "-2.592∙10^5  s  ", "-"}};
+  for (const auto& c : cases) {
+    StartPanels();
+    CircularOrbit(1);
+    timeStep = c.step;
+    Start();
+    for (int i = 0; i < 3; ++i) Pass();
+    EXPECT_EQ(PanelRow(3, 11, 16), c.time) << c.step;
+    const std::string rate = PanelRow(4, 8, 20);
+    EXPECT_EQ(rate.rfind(c.rate, 0), 0u) << c.step << ": " << rate;
+    EXPECT_EQ(rate.find("NaN"), std::string::npos) << c.step;
+    EXPECT_NE(rate.find("∙10^"), std::string::npos) << c.step;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,76 @@
+#pragma once
+// Set-up and screen readers shared by the panel and Kepler tests.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "base/settings.h"
+#include "base/text.h"
+#include "screen/framebuffer.h"
+#include "screen/graphics.h"
+#include "screen/keyboard.h"
+#include "sim/body_table.h"
+#include "sim/gravity.h"
+#include "sim/sim_defaults.h"
+#include "sim/solar_system.h"
+#include "support/screen_text.h"
+
+// The defaults, an open screen, and the start-up values the driver derives from the
+// screen: square pixels, the checkerboard of the object panel's picture, the units.
+inline void StartPanels() {
+  StartFromDefaults();
+  OpenGraphics(9, 2, "");
+  ResetKeyboard();
+  aspectRatio = 1;
+  const uint8_t checkerboard[8] = {0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55};
+  for (int i = 0; i < 8; ++i) fillPattern[i] = checkerboard[i];
+  DefineUnits();
+}
+
+class PanelTest : public ::testing::Test {
+ protected:
+  void SetUp() override { StartPanels(); }
+  void TearDown() override {
+    CloseGraphics();
+    ResetKeyboard();
+  }
+};
+
+inline std::set<int> ColoursIn(int x1, int y1, int x2, int y2) {
+  std::set<int> colours;
+  for (int y = y1; y <= y2; ++y) {
+    for (int x = x1; x <= x2; ++x) colours.insert(framebuffer[y][x]);
+  }
+  return colours;
+}
+
+inline std::string Utf8(const Text& cp437) {
+  std::string utf8(cp437.length * 3, '\0');
+  utf8.resize(Cp437ToUtf8(cp437.View(), utf8.data(), utf8.size()));
+  return utf8;
+}
+
+// Text written in one colour, read with every other colour as background: letters
+// drawn across lines of another colour still read.
+inline std::string ReadTextInColour(int x, int y, int cells, uint8_t colour) {
+  return ReadTextCells(
+      [colour](int px, int py) {
+        return px >= 0 && px < kScreenWidth && py >= 0 && py < kScreenHeight &&
+               framebuffer[py][px] == colour;
+      },
+      x, y, cells);
+}
+
+// The end of a simulation step: the snapshot of the picture just drawn, then the physics.
+inline void SnapshotAndStep() {
+  savedBodyCount = bodyCount;
+  savedBodies = bodies;
+  previousAngleW1 = angleW1;
+  previousAngleW2 = angleW2;
+  previousAngleW3 = angleW3;
+  previousLightHorizon = lightHorizon;
+  ComputeForces();
+  UpdateVelocities();
+  MoveBodies();
+}
