@@ -17,6 +17,7 @@
 #include "sim/asteroids.h"
 #include "sim/body_table.h"
 #include "sim/calendar.h"
+#include "support/screen_text.h"
 
 namespace {
 
@@ -54,6 +55,8 @@ void SetMarkers() {
 bool SceneWiped() { return framebuffer[kSceneY][kSceneX] == 0; }
 bool ScreenCleared() { return framebuffer[kPanelY][kPanelX] == 0; }
 bool SeparatorShown() { return framebuffer[240][431] == 7; }
+
+bool Shows(const char* utf8) { return FindText(FramebufferPixelLit, utf8).has_value(); }
 
 // The keys of one case read as the passes read them, without a simulation step between
 // them. True when a pass ended the loop.
@@ -116,6 +119,7 @@ const std::vector<KeyCase>& KeyCases() {
       {"+ from the start", {"planet=9"}, Nothing, {{'+'}},
        [] {
          EXPECT_EQ(timeStep, 93600);
+         EXPECT_TRUE(Shows("Zeit-Schritt=26 h"));
          EXPECT_FALSE(SceneWiped());
        }},
       {"> doubles the scale and the divisor above 10^9 m per pixel", {"planet=9"}, Nothing,
@@ -125,6 +129,7 @@ const std::vector<KeyCase>& KeyCases() {
          EXPECT_EQ(sizeDivisor, 2);
          EXPECT_TRUE(SceneWiped());
          EXPECT_TRUE(clearPending);
+         EXPECT_TRUE(Shows("Zoom=200"));
        }},
       {"> then < returns to the start", {"planet=9"}, Nothing, {{'>'}, {'<'}},
        [] {
@@ -221,6 +226,9 @@ const std::vector<KeyCase>& KeyCases() {
          EXPECT_TRUE(showVectors);
          EXPECT_TRUE(lightHorizon);
          EXPECT_FALSE(orbitLines);
+         EXPECT_TRUE(Shows("Vektoranzeige=an"));
+         EXPECT_TRUE(Shows("Lichthorizont=an"));
+         EXPECT_TRUE(Shows("Bahnlinien=aus"));
          EXPECT_FALSE(SceneWiped()) << "lines already drawn stay";
        }},
       {"V off again asks for the full object panel", {"planet=9"},
@@ -239,6 +247,7 @@ const std::vector<KeyCase>& KeyCases() {
          EXPECT_TRUE(centring);
          EXPECT_TRUE(SceneWiped());
          EXPECT_TRUE(clearPending);
+         EXPECT_TRUE(Shows("Zentrierung=an"));
        }},
       {"Z on without orbit lines wipes nothing", {"planet=9"},
        [] {
@@ -279,6 +288,7 @@ const std::vector<KeyCase>& KeyCases() {
          EXPECT_TRUE(ScreenCleared());
          EXPECT_TRUE(SeparatorShown());
          EXPECT_TRUE(clearPending);
+         EXPECT_TRUE(Shows("Bild Neuaufbau"));
        }},
       {"D enters demo mode: the screen cleared, the origin in its middle", {"planet=9"},
        [] { clearPending = false; },
@@ -290,6 +300,7 @@ const std::vector<KeyCase>& KeyCases() {
          EXPECT_TRUE(ScreenCleared());
          EXPECT_FALSE(SeparatorShown());
          EXPECT_TRUE(clearPending);
+         EXPECT_FALSE(Shows("Zoom=")) << "no panel";
          EXPECT_FALSE(centring) << "entering with D keeps centring as it was";
          EXPECT_EQ(bodyCount, 11) << "and adds no asteroids";
        }},
@@ -299,6 +310,7 @@ const std::vector<KeyCase>& KeyCases() {
          EXPECT_FALSE(demoMode);
          EXPECT_EQ(centreX, 215);
          EXPECT_TRUE(SeparatorShown());
+         EXPECT_TRUE(Shows("Zoom=100"));
          EXPECT_EQ(bodyCount, 11);
        }},
       {"F with the Sun selected starts nothing", {"planet=9"}, Nothing, {{'f'}},
@@ -333,6 +345,18 @@ const std::vector<KeyCase>& KeyCases() {
          EXPECT_FALSE(demoMode);
          EXPECT_EQ(bodyCount, 11);
          EXPECT_FALSE(ScreenCleared());
+       }},
+      {"F during the test ends it: one key consumed by the pause, the panel back",
+       {"planet=9"},
+       [] {
+         selectedBody = 2;
+         CarryOutCommand('F');
+       },
+       {{'f'}, {'+'}, {'+'}},
+       [] {
+         EXPECT_FALSE(keplerActive);
+         EXPECT_EQ(timeStep, 93600) << "the first + only ended the pause";
+         EXPECT_TRUE(Shows("Zeit-Schritt=26 h"));
        }},
       {"Esc during the test ends the program", {"planet=9"},
        [] {

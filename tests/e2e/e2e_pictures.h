@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -38,16 +39,21 @@ inline bool Shows(const IndexedImage& screen, const std::string& text) {
   return screen.width == 640 && FindText(LitPixels(screen), text).has_value();
 }
 
-// Screenshots until one shows the text (the program runs on between them); the last
-// one taken either way.
-inline IndexedImage ScreenshotShowing(XSession& session, const std::string& text) {
+// Screenshots until one meets the condition (the program runs on between them); the
+// last one taken either way.
+inline IndexedImage ScreenshotWhen(XSession& session,
+                                   const std::function<bool(const IndexedImage&)>& condition) {
   const auto deadline = std::chrono::steady_clock::now() + kSessionTimeout;
   IndexedImage screen;
   do {
     screen = ReadScreenshot(session.Screenshot());
-    if (Shows(screen, text) || screen.width == 0) return screen;
+    if (screen.width == 0 || condition(screen)) return screen;
   } while (std::chrono::steady_clock::now() < deadline);
   return screen;
+}
+
+inline IndexedImage ScreenshotShowing(XSession& session, const std::string& text) {
+  return ScreenshotWhen(session, [&](const IndexedImage& screen) { return Shows(screen, text); });
 }
 
 // The cells from the place where a text starts: the rest of its row, trailing blanks dropped.

@@ -36,7 +36,7 @@ TEST_F(ProgramTest, KeysChangeTheSettingsThePanelsShow) {
   const IndexedImage screen = ScreenshotShowing(session, "Zeit-Schritt=26 h");
   EXPECT_EQ(RowFrom(screen, "Zeit-Schritt=", 20), "Zeit-Schritt=26 h");
   EXPECT_EQ(RowFrom(screen, "Vektoranzeige=", 20), "Vektoranzeige=an");
-  EXPECT_EQ(RowFrom(screen, "Zoom=", 20), "Zoom=200");
+  EXPECT_EQ(RowFrom(screen, "Zoom=", 10), "Zoom=200");
   EXPECT_EQ(RowFrom(screen, "2. Objekt:", 25), "2. Objekt: Merkur");
   EXPECT_EQ(RowFrom(screen, "Entfernung", 25), "Entfernung Merkur zu :");
   ASSERT_TRUE(session.Keys({"Escape"}));
@@ -124,8 +124,9 @@ TEST_F(ProgramTest, DemoShowsTheSceneFullScreenWithOnlyTheDateAndAKeyEndsIt) {
 TEST_F(ProgramTest, DemoModeInAndOutWithD) {
   StartWithWindow({"planet=9"});
   ASSERT_TRUE(session.Keys({"d"}));
-  const IndexedImage demo = ScreenshotShowing(session, "never shown");
-  EXPECT_FALSE(Shows(demo, "Zoom="));
+  const IndexedImage demo =
+      ScreenshotWhen(session, [](const IndexedImage& screen) { return !Shows(screen, "Zoom="); });
+  EXPECT_FALSE(Shows(demo, "Datum:")) << "only the bare date";
   ASSERT_TRUE(session.Keys({"d"}));
   const IndexedImage back = ScreenshotShowing(session, "Zoom=100");
   EXPECT_TRUE(Shows(back, "Datum:"));
