@@ -29,7 +29,7 @@ void StartUp() {
   timeStep = 86400;                       // one day
   gravConst = Real(6.67L * Power(10, -11));
 
-  // 3. What the command line may change.
+  // 3. What the command line may change; framesPerSecond is the pace of the steps.
   bodyCount = 0;
   demoMode = false;
   sizeDivisor = 1;
@@ -37,7 +37,7 @@ void StartUp() {
   asteroidCount = 0;
   framesPerSecond = 60;
 
-  // 4.
+  // 4. The words override the values above.
   ParseCommandLine();
 
   // Whether a window can open at all, before anyone answers the prompt in vain.
@@ -60,7 +60,7 @@ void StartUp() {
   graphMode = 2;
   OpenGraphics(graphDriver, graphMode, "");
 
-  // 8.
+  // 8. The pixel aspect for the projection.
   uint16_t xAsp = 0;
   uint16_t yAsp = 0;
   PixelAspect(xAsp, yAsp);
@@ -78,7 +78,7 @@ void StartUp() {
   constexpr uint8_t kCheckerboard[8] = {0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA};
   for (int i = 0; i < 8; ++i) fillPattern[i] = kCheckerboard[i];
 
-  // 12. All sixteen slots, used or not.
+  // 12. The first snapshot: all sixteen slots, used or not.
   savedBodies = bodies;
 
   // 13. Selection and switches.
@@ -89,17 +89,17 @@ void StartUp() {
   showVectors = false;
   clearPending = true;
 
-  // 14.
+  // 14. The calendar's start.
   simDate = SimDate{1974, 12, 19, 0, 0, 0};
 
-  // 15.
+  // 15. The asteroid names, the Kepler test and the view angles.
   asteroidSerial = 0;
   keplerActive = false;
   angleW1 = 0;
   angleW2 = 0;
   angleW3 = 0;
 
-  // 16.
+  // 16. Demo mode keeps the selected body at the origin.
   centring = demoMode;
 
   // 17. AddAsteroid stops by itself at sixteen bodies.
@@ -110,7 +110,7 @@ void StartUp() {
   // 18. Draws nothing in demo mode.
   ControlPanel();
 
-  // 19.
+  // 19. The border between the scene and the panel column.
   DrawSeparatorLine();
 
   ResetPace();
