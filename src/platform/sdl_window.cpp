@@ -27,6 +27,9 @@ int lastSurfaceWidth = 0;
 int lastSurfaceHeight = 0;
 DirtyRect dirtyRects[kMaxDirtyRects];
 SDL_Rect windowRects[kMaxDirtyRects];
+// The picture as the window shows it. The panels write every value again each step, most
+// of them unchanged: only the pixels that differ from this are converted and sent.
+uint8_t shown[kScreenHeight][kScreenWidth];
 bool keysPosted = false;  // during this pump
 
 void WriteNoWindowLine() {
@@ -117,6 +120,30 @@ void ConvertRect(SDL_Surface* surface, const Placement& at, const DirtyRect& rec
     // The other rows of the scaled pixel row are copies of the first.
     for (int r = 1; r < scale; ++r) std::memcpy(rowStart + r * surface->pitch, rowStart, rowBytes);
   }
+}
+
+// The part of rect whose pixels differ from what the window shows, which then shows them;
+// false when nothing differs.
+bool TrimToChanges(DirtyRect& rect) {
+  int top = -1, bottom = -1, left = rect.x + rect.width, right = rect.x - 1;
+  for (int y = rect.y; y < rect.y + rect.height; ++y) {
+    const uint8_t* now = &framebuffer[y][rect.x];
+    uint8_t* was = &shown[y][rect.x];
+    if (std::memcmp(now, was, static_cast<std::size_t>(rect.width)) == 0) continue;
+    if (top < 0) top = y;
+    bottom = y;
+    int first = 0;
+    while (now[first] == was[first]) ++first;
+    int last = rect.width - 1;
+    while (now[last] == was[last]) --last;
+    left = std::min(left, rect.x + first);
+    right = std::max(right, rect.x + last);
+    std::memcpy(was + first, now + first, static_cast<std::size_t>(last - first + 1));
+  }
+  if (top < 0) return false;
+  rect = DirtyRect{static_cast<int16_t>(left), static_cast<int16_t>(top),
+                   static_cast<int16_t>(right - left + 1), static_cast<int16_t>(bottom - top + 1)};
+  return true;
 }
 
 // Any other pixel format: slow, but right.
@@ -249,9 +276,14 @@ void PlatformPresent() {
   if (fullFrame) {
     SDL_FillRect(surface, nullptr, colours[0]);  // the borders
     MarkWholeScreenDirty();
+    std::memcpy(shown, framebuffer, sizeof shown);
     fullFrameDue = false;
   }
-  const int count = TakeDirtyRects(dirtyRects);
+  const int marked = TakeDirtyRects(dirtyRects);
+  int count = 0;
+  for (int i = 0; i < marked; ++i) {
+    if (fullFrame || TrimToChanges(dirtyRects[i])) dirtyRects[count++] = dirtyRects[i];
+  }
   if (count == 0) return;
 
   if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
