@@ -1,3 +1,11 @@
-#include "driver/surface_demo.h"
+#include "driver/main_loop.h"
+#include "driver/program_arguments.h"
+#include "driver/shut_down.h"
+#include "driver/start_up.h"
 
-int main(int argc, char** argv) { return RunSurfaceDemo(argc, argv); }
+int main(int argc, char** argv) {
+  StoreProgramArguments(argc, argv);
+  StartUp();
+  RunMainLoop();
+  ShutDown();
+}

@@ -1,6 +1,7 @@
 #include "driver/program_state.h"
 
 #include "base/settings.h"
+#include "driver/pacing.h"
 #include "kepler/kepler_state.h"
 #include "sim/asteroids.h"
 #include "sim/body_table.h"
@@ -39,6 +40,8 @@ void ResetProgramState() {
   previousAngleW3 = 0;
   previousLightHorizon = false;
   largestFreeBlock = 0;
+  framesPerSecond = 0;
+  ResetPace();
 
   bodies = BodyTable{};
   bodyCount = 0;

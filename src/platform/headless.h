@@ -1,6 +1,6 @@
 #pragma once
 // The headless backend for tests: no window, a console whose input is scripted and
-// whose output is kept. Keys are scripted through PostKey (view/keyboard.h). When the
+// whose output is kept. Keys are scripted through PostKey (screen/keyboard.h). When the
 // program waits for a key and none is scripted, the backend acts as if the window had
 // been closed, so a test can never hang.
 #include <string>
@@ -15,6 +15,8 @@ const std::string& HeadlessConsoleOutput();  // everything written to standard o
 const std::string& HeadlessConsoleErrors();  // everything written to standard error
 void HeadlessSetInteractive(bool interactive);
 
+// With a missing display PlatformDisplayReady says so and fails (until the next reset).
+void HeadlessSetDisplayMissing(bool missing);
 bool HeadlessWindowOpen();
 int HeadlessPresentCount();     // PlatformPresent calls since the reset
 bool HeadlessInputExhausted();  // the program waited for a key that was never scripted

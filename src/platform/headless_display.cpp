@@ -9,7 +9,14 @@ namespace {
 bool windowOpen = false;
 int presentCount = 0;
 bool inputExhausted = false;
+bool displayMissing = false;
 }  // namespace
+
+bool PlatformDisplayReady() {
+  if (!displayMissing) return true;
+  TerminalWriteError("umlaufwerk: Kein Grafikfenster möglich: kein Bildschirm\n");
+  return false;
+}
 
 void PlatformOpenWindow() { windowOpen = true; }
 void PlatformCloseWindow() { windowOpen = false; }
@@ -36,4 +43,7 @@ void HeadlessResetDisplay() {
   windowOpen = false;
   presentCount = 0;
   inputExhausted = false;
+  displayMissing = false;
 }
+
+void HeadlessSetDisplayMissing(bool missing) { displayMissing = missing; }

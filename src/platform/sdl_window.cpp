@@ -27,14 +27,21 @@ int lastSurfaceWidth = 0;
 int lastSurfaceHeight = 0;
 DirtyRect dirtyRects[kMaxDirtyRects];
 SDL_Rect windowRects[kMaxDirtyRects];
+// The picture as the window shows it. The panels write every value again each step, most
+// of them unchanged: only the pixels that differ from this are converted and sent.
+uint8_t shown[kScreenHeight][kScreenWidth];
 bool keysPosted = false;  // during this pump
 
-[[noreturn]] void FailNoWindow() {
+void WriteNoWindowLine() {
   std::string line = "umlaufwerk: Kein Grafikfenster möglich: ";
   line += SDL_GetError();
   line += '\n';
   TerminalWriteError(line);
   SDL_Quit();
+}
+
+[[noreturn]] void FailNoWindow() {
+  WriteNoWindowLine();
   std::exit(1);
 }
 
@@ -115,6 +122,30 @@ void ConvertRect(SDL_Surface* surface, const Placement& at, const DirtyRect& rec
   }
 }
 
+// The part of rect whose pixels differ from what the window shows, which then shows them;
+// false when nothing differs.
+bool TrimToChanges(DirtyRect& rect) {
+  int top = -1, bottom = -1, left = rect.x + rect.width, right = rect.x - 1;
+  for (int y = rect.y; y < rect.y + rect.height; ++y) {
+    const uint8_t* now = &framebuffer[y][rect.x];
+    uint8_t* was = &shown[y][rect.x];
+    if (std::memcmp(now, was, static_cast<std::size_t>(rect.width)) == 0) continue;
+    if (top < 0) top = y;
+    bottom = y;
+    int first = 0;
+    while (now[first] == was[first]) ++first;
+    int last = rect.width - 1;
+    while (now[last] == was[last]) --last;
+    left = std::min(left, rect.x + first);
+    right = std::max(right, rect.x + last);
+    std::memcpy(was + first, now + first, static_cast<std::size_t>(last - first + 1));
+  }
+  if (top < 0) return false;
+  rect = DirtyRect{static_cast<int16_t>(left), static_cast<int16_t>(top),
+                   static_cast<int16_t>(right - left + 1), static_cast<int16_t>(bottom - top + 1)};
+  return true;
+}
+
 // Any other pixel format: slow, but right.
 void FillRectPixels(SDL_Surface* surface, const Placement& at, const DirtyRect& rect,
                     const Uint32 colours[16]) {
@@ -191,11 +222,18 @@ void HandleEvent(const SDL_Event& event) {
 
 }  // namespace
 
+// The video subsystem stays up for the window.
+bool PlatformDisplayReady() {
+  if (SDL_WasInit(SDL_INIT_VIDEO) != 0 || InitVideoQuietly()) return true;
+  WriteNoWindowLine();
+  return false;
+}
+
 void PlatformOpenWindow() {
   // The window surface, not a renderer: where OpenGL is only emulated on the CPU, this
   // costs a fraction of a renderer's present.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  if (!InitVideoQuietly()) FailNoWindow();
+  if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && !InitVideoQuietly()) FailNoWindow();
   const int scale = OpeningScale();
   window = SDL_CreateWindow("Umlaufwerk", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                             kScreenWidth * scale, kScreenHeight * scale, SDL_WINDOW_RESIZABLE);
@@ -238,9 +276,14 @@ void PlatformPresent() {
   if (fullFrame) {
     SDL_FillRect(surface, nullptr, colours[0]);  // the borders
     MarkWholeScreenDirty();
+    std::memcpy(shown, framebuffer, sizeof shown);
     fullFrameDue = false;
   }
-  const int count = TakeDirtyRects(dirtyRects);
+  const int marked = TakeDirtyRects(dirtyRects);
+  int count = 0;
+  for (int i = 0; i < marked; ++i) {
+    if (fullFrame || TrimToChanges(dirtyRects[i])) dirtyRects[count++] = dirtyRects[i];
+  }
   if (count == 0) return;
 
   if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);

@@ -9,6 +9,11 @@
 
 // Window.
 
+// Whether a window can open, asked before the program talks to the user: nobody should
+// answer the prompt only to learn that no window can open. When none can, writes one
+// line saying why on standard error and returns false.
+bool PlatformDisplayReady();
+
 // Opens the window showing the framebuffer. When no window can be had, writes one line
 // saying why on standard error and ends the program with exit code 1.
 void PlatformOpenWindow();

@@ -1,48 +1,15 @@
-// The real program in its real window under Xvfb: keys from xdotool, F12 screenshots
-// read back, and the ways it ends.
+// The program's window under Xvfb: scaling, resizing, screenshots and the window's own
+// keys, on a picture that holds still (a time step of 0).
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <set>
 #include <thread>
 
-#include "support/png_image.h"
-#include "support/screen_text.h"
-#include "support/x_session.h"
+#include "e2e/e2e_pictures.h"
 
 namespace {
-
-IndexedImage ReadScreenshot(const std::optional<std::string>& path) {
-  if (!path) {
-    ADD_FAILURE() << "no screenshot appeared";
-    return {};
-  }
-  const std::optional<RgbImage> rgb = ReadPng(*path);
-  if (!rgb) {
-    ADD_FAILURE() << "unreadable screenshot " << *path;
-    return {};
-  }
-  EXPECT_EQ(rgb->width, 640);
-  EXPECT_EQ(rgb->height, 480);
-  const std::optional<IndexedImage> indexed = ToPaletteIndices(*rgb);
-  if (!indexed) {
-    ADD_FAILURE() << "a colour outside the palette in " << *path;
-    return {};
-  }
-  return *indexed;
-}
-
-// The line that shows the codes of the last keys, without its trailing blanks.
-std::string KeyLine(const IndexedImage& screen) {
-  const PixelLit lit = LitPixels(screen);
-  const auto at = FindText(lit, "Tasten:");
-  if (!at) return "no key line";
-  std::string line = ReadTextCells(lit, at->first, at->second, 40);
-  line.erase(line.find_last_not_of(' ') + 1);
-  return line;
-}
 
 // Window pixels that differ from the frame scaled by scale with its top left corner at
 // (left, top), on black.
@@ -65,46 +32,25 @@ class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(session.Ready()) << "Xvfb did not start";
-    ASSERT_TRUE(session.Start({}));
+    ASSERT_TRUE(session.Start({"planet=3", "speed=0"}));
     ASSERT_TRUE(session.WaitForWindow()) << "no window; standard error: " << session.Errors();
   }
 
   XSession session;
 };
 
-TEST_F(WindowTest, ShowsTheFrameAtTwiceItsSizeAndKeysReachTheProgram) {
-  const IndexedImage first = ReadScreenshot(session.Screenshot());
-  ASSERT_EQ(first.width, 640);
-  std::set<uint8_t> colours(first.index.begin(), first.index.end());
-  EXPECT_EQ(colours.size(), 16u) << "the demonstration shows every colour";
+TEST_F(WindowTest, ShowsTheFrameAtTwiceItsSize) {
+  const IndexedImage frame = ReadScreenshot(session.Screenshot());
+  ASSERT_EQ(frame.width, 640);
+  EXPECT_EQ(RowFrom(frame, "Datum:", 18), "Datum: 19.12.1974") << "no step moves the date";
+  for (int y = 0; y < 480; ++y) ASSERT_EQ(frame.At(431, y), 7) << "the separator line, y " << y;
 
-  // The window holds the same frame, every pixel doubled, centred in a window of 2x.
+  // The window holds the same frame, every pixel doubled, in a window of 2x.
   const std::optional<RgbImage> window = session.GrabWindow();
   ASSERT_TRUE(window);
   ASSERT_EQ(window->width, 1280);
   ASSERT_EQ(window->height, 960);
-  EXPECT_EQ(WindowMismatches(*window, first, 2, 0, 0), 0) << "pixels that differ from the frame";
-
-  EXPECT_EQ(FindText(LitPixels(first), "Umlaufwerk"), (std::pair{8, 4}));
-  EXPECT_TRUE(FindText(LitPixels(first, 7), "Grafikfläche")) << "in light grey";
-  EXPECT_EQ(KeyLine(first), "Tasten:");
-
-  ASSERT_TRUE(session.Keys({"a", "less", "F1", "shift+Tab", "Delete"}));
-  const IndexedImage typed = ReadScreenshot(session.Screenshot());
-  ASSERT_EQ(typed.width, 640);
-  EXPECT_EQ(KeyLine(typed), "Tasten: 97 60 0 59 0 15 8");
-
-  // Full screen and screenshots are the window's business: nothing reaches the program.
-  ASSERT_TRUE(session.Keys({"F11", "F11", "alt+Return", "alt+Return"}));
-  ASSERT_TRUE(session.Screenshot());
-  ASSERT_TRUE(session.Keys({"b"}));
-  const IndexedImage untouched = ReadScreenshot(session.Screenshot());
-  ASSERT_EQ(untouched.width, 640);
-  EXPECT_EQ(KeyLine(untouched), "Tasten: 97 60 0 59 0 15 8 98");
-  for (const char* name : {"umlaufwerk-0001.png", "umlaufwerk-0002.png", "umlaufwerk-0003.png",
-                           "umlaufwerk-0004.png"}) {
-    EXPECT_TRUE(std::filesystem::exists(session.WorkFolder() + "/" + name)) << name;
-  }
+  EXPECT_EQ(WindowMismatches(*window, frame, 2, 0, 0), 0) << "pixels that differ from the frame";
 
   ASSERT_TRUE(session.Keys({"Escape"}));
   EXPECT_EQ(session.WaitForExit(), 0) << session.Errors();
@@ -151,20 +97,24 @@ TEST_F(WindowTest, AScreenshotTakesTheFirstFreeNumberAndNeverOverwrites) {
   }
 }
 
-TEST_F(WindowTest, ClosingTheWindowEndsTheProgramWithExitCode0) {
+TEST_F(WindowTest, ClosingTheWindowEndsTheProgramLikeEsc) {
   ASSERT_TRUE(session.CloseWindow());
   EXPECT_EQ(session.WaitForExit(), 0) << session.Errors();
+  EXPECT_TRUE(IsClosingNumber(LastLine(session.Output()))) << session.Output();
 }
 
-TEST(WindowWithoutDisplay, SaysSoInOneLineAndExitsWith1) {
-  for (const std::string display : {"", ":4711"}) {
-    const ProgramResult run = RunWithoutDisplay({}, display);
-    EXPECT_EQ(run.exitCode, 1) << "DISPLAY=" << display;
-    EXPECT_EQ(run.errors.rfind("umlaufwerk: Kein Grafikfenster möglich: ", 0), 0u) << run.errors;
-    ASSERT_FALSE(run.errors.empty());
-    EXPECT_EQ(run.errors.find('\n'), run.errors.size() - 1) << "one line: " << run.errors;
-    EXPECT_EQ(run.output, "");
-  }
+// In demo mode any key that reached the program would end it: full screen and the
+// screenshot key are the window's business.
+TEST(WindowKeys, FullScreenAndScreenshotNeverReachTheProgram) {
+  XSession session;
+  ASSERT_TRUE(session.Ready()) << "Xvfb did not start";
+  ASSERT_TRUE(session.Start({"demo"}));
+  ASSERT_TRUE(session.WaitForWindow()) << session.Errors();
+  ASSERT_TRUE(session.Keys({"F11", "F11", "alt+Return", "alt+Return"}));
+  ASSERT_TRUE(session.Screenshot()) << "the program ended on a window key";
+  ASSERT_TRUE(session.Screenshot());
+  ASSERT_TRUE(session.Keys({"x"}));
+  EXPECT_EQ(session.WaitForExit(), 0) << session.Errors();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <X11/Xutil.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <pty.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -247,6 +248,7 @@ XSession::XSession() {
 
 XSession::~XSession() {
   KillAndReap(program_);
+  if (terminal_ >= 0) close(terminal_);
   StopAndReap(server_);
   if (!folder_.empty()) {
     std::error_code ignored;
@@ -273,6 +275,55 @@ bool XSession::Start(const std::vector<std::string>& words, const std::string& i
   close(out);
   close(err);
   return program_ > 0;
+}
+
+bool XSession::StartInTerminal(const std::vector<std::string>& words) {
+  if (!Ready() || program_ > 0) return false;
+  std::vector<std::string> argvStrings = ProgramArgv(words);
+  std::vector<std::string> envStrings = ChildEnvironment(ProgramEnvironment(display_));
+  std::vector<char*> argv = Pointers(argvStrings);
+  std::vector<char*> envp = Pointers(envStrings);
+  const std::string folder = workFolder_;
+  int master = -1;
+  // The child leads a session of its own with the terminal as its controlling one, so
+  // its process group is its pid, as Spawn's children have.
+  const pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
+  if (pid == 0) {
+    if (chdir(folder.c_str()) != 0) _exit(126);
+    execve(argv[0], argv.data(), envp.data());
+    _exit(127);
+  }
+  if (pid < 0) return false;
+  fcntl(master, F_SETFD, FD_CLOEXEC);
+  program_ = pid;
+  terminal_ = master;
+  return true;
+}
+
+const std::string& XSession::TerminalText() {
+  for (;;) {
+    pollfd p{terminal_, POLLIN, 0};
+    if (terminal_ < 0 || poll(&p, 1, 0) <= 0) break;
+    char buffer[512];
+    const ssize_t n = read(terminal_, buffer, sizeof buffer);
+    if (n <= 0) break;  // EIO once the program has ended
+    terminalText_.append(buffer, static_cast<std::size_t>(n));
+  }
+  return terminalText_;
+}
+
+bool XSession::WaitForTerminalText(const std::string& text) {
+  const auto deadline = Clock::now() + kSessionTimeout;
+  while (TerminalText().find(text) == std::string::npos) {
+    if (Clock::now() > deadline) return false;
+    std::this_thread::sleep_for(kPollInterval);
+  }
+  return true;
+}
+
+bool XSession::TypeInTerminal(const std::string& text) {
+  if (terminal_ < 0) return false;
+  return write(terminal_, text.data(), text.size()) == static_cast<ssize_t>(text.size());
 }
 
 bool XSession::WaitForWindow() {

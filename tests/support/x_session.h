@@ -29,6 +29,16 @@ class XSession {
   // Starts the binary with the words, in WorkFolder(), with this session's DISPLAY and
   // input as its standard input (then end of input).
   bool Start(const std::vector<std::string>& words, const std::string& input = "");
+  // Starts the binary with the words in a terminal of its own (a pseudo-terminal), as a
+  // user at a shell would: its standard input, output and error are that terminal.
+  bool StartInTerminal(const std::vector<std::string>& words);
+  // Polls the terminal until its output so far holds text; false on timeout.
+  bool WaitForTerminalText(const std::string& text);
+  // Types into the terminal (a line end is "\n"; Ctrl+D, end of input, is "\x04").
+  bool TypeInTerminal(const std::string& text);
+  // Everything the terminal showed so far, the echo of what was typed included.
+  const std::string& TerminalText();
+
   // Waits until the window is visible, then gives it the keyboard focus.
   bool WaitForWindow();
   unsigned long Window() const { return window_; }
@@ -57,6 +67,8 @@ class XSession {
   pid_t server_ = -1;
   pid_t program_ = -1;
   unsigned long window_ = 0;
+  int terminal_ = -1;         // the pseudo-terminal's master side
+  std::string terminalText_;  // what came out of it so far
 };
 
 struct ProgramResult {

@@ -1,0 +1,78 @@
+#include "driver/command_line.h"
+
+#include <cstdlib>
+#include <string_view>
+
+#include "base/settings.h"
+#include "base/text.h"
+#include "driver/number_conversion.h"
+#include "driver/pacing.h"
+#include "driver/program_arguments.h"
+#include "screen/console.h"
+
+namespace {
+
+constexpr const char* kVersion = "1.0";
+
+constexpr const char* kUsage[] = {
+    "Umlaufwerk: Sonne, Planeten und Mond unter ihrer gegenseitigen Schwerkraft.",
+    "",
+    "Aufruf: umlaufwerk [Wort ...]",
+    "  demo          Vorführung im ganzen Fenster, mit Asteroiden",
+    "  asteroid=N    Asteroiden zu Beginn der Vorführung (sonst 10)",
+    "  speed=X       Zeit-Schritt X mal 2 Stunden (ohne das Wort 1 Tag)",
+    "  planet=N      Zahl der Planeten, 1 bis 14 (ohne das Wort wird gefragt)",
+    "  fps=N         Schritte je Sekunde (sonst 60; 0: so schnell wie möglich)",
+    "  --help        dieser Text",
+    "  --version     die Version",
+    "",
+    "Im Fenster: die Tasten der Legende rechts; Esc beendet, F12 speichert ein Bild.",
+};
+
+// The rest of word after prefix, when word starts with it.
+bool AfterPrefix(std::string_view word, std::string_view prefix, std::string_view& rest) {
+  if (word.substr(0, prefix.size()) != prefix) return false;
+  rest = word.substr(prefix.size());
+  return true;
+}
+
+// The integer after the prefix, or fallBack when it is no number or negative.
+int16_t CountOr(std::string_view text, int16_t fallBack) {
+  int16_t value = 0;
+  return ConvertInteger(text, value) && value >= 0 ? value : fallBack;
+}
+
+}  // namespace
+
+void WriteUsage() {
+  for (const char* line : kUsage) ConsoleWriteLine(Cp437(line));
+}
+
+void WriteVersion() { ConsoleWriteLine(Text::FromBytes("Umlaufwerk ").Append(kVersion)); }
+
+// Every word is tested against every form; no match excludes another.
+void ParseCommandLine() {
+  for (int16_t i = 1; i <= ArgumentCount(); ++i) {
+    const std::string_view word = Argument(i);
+    std::string_view rest;
+    if (word == "demo") {
+      demoMode = true;
+      asteroidCount = 10;
+    }
+    if (AfterPrefix(word, "asteroid=", rest)) asteroidCount = CountOr(rest, 10);
+    if (AfterPrefix(word, "speed=", rest)) {
+      if (!ConvertReal(rest, timeStep)) timeStep = 10;
+      timeStep = Real(Ext(timeStep) * 7200);  // "speed=" counts in two-hour units
+    }
+    if (AfterPrefix(word, "planet=", rest)) planetCount = CountOr(rest, 4);
+    if (AfterPrefix(word, "fps=", rest)) framesPerSecond = CountOr(rest, 60);
+    if (word == "--help") {
+      WriteUsage();
+      std::exit(0);
+    }
+    if (word == "--version") {
+      WriteVersion();
+      std::exit(0);
+    }
+  }
+}

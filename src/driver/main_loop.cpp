@@ -1,0 +1,114 @@
+#include "driver/main_loop.h"
+
+#include "base/settings.h"
+#include "driver/key_commands.h"
+#include "driver/pacing.h"
+#include "driver/screen_areas.h"
+#include "kepler/kepler_state.h"
+#include "kepler/kepler_test.h"
+#include "panels/control_panel.h"
+#include "panels/date_line.h"
+#include "screen/backend.h"
+#include "screen/graphics.h"
+#include "screen/keyboard.h"
+#include "sim/body_table.h"
+#include "sim/gravity.h"
+#include "view/scene.h"
+
+namespace {
+
+constexpr uint8_t kEsc = 27;
+constexpr uint8_t kScanShiftTab = 15;
+
+// While the test runs only F acts; Esc ends the program in the end test.
+void HandleKeplerKey() {
+  lastKey = UpperCase(NextKey());
+  if (lastKey == 'F') KeplerFinish();
+}
+
+// The picture on the screen was drawn with the angles of the last snapshot; once they
+// differ, it no longer matches and goes. Until the next step this repeats after every key.
+void CheckViewChange() {
+  if (angleW1 != previousAngleW1 || angleW2 != previousAngleW2 || angleW3 != previousAngleW3) {
+    WipeSceneArea();
+    ControlPanel();
+    clearPending = true;
+  }
+}
+
+// An extended key is 0 and its scan code; the scan code goes through the same table, so
+// that F2 (60) acts as "<" and F4 (62) as ">". Shift-Tab (0, 15) is known only here.
+void HandleCommandKey() {
+  lastKey = NextKey();
+  if (lastKey == 0 && KeyWaiting()) {
+    lastKey = NextKey();
+    if (lastKey == kScanShiftTab) SelectPreviousBody();
+  }
+  CarryOutCommand(lastKey);
+  CheckViewChange();
+}
+
+// D goes back to the normal state; any other key stays in lastKey and ends the program.
+// An extended key's 0 ends nothing; its scan code comes in the next pass.
+void HandleDemoKey() {
+  lastKey = NextKey();
+  if (UpperCase(lastKey) != 'D') return;
+  demoMode = false;
+  centreX = 215;
+  ClearScreen();
+  ControlPanel();
+  clearPending = true;
+  DrawSeparatorLine();
+}
+
+// The picture now on the screen, for the next drawing to paint over, and the bodies one
+// step earlier, for the object panel and the Kepler test.
+void TakeSnapshot() {
+  savedBodyCount = bodyCount;
+  savedBodies = bodies;
+  previousAngleW1 = angleW1;
+  previousAngleW2 = angleW2;
+  previousAngleW3 = angleW3;
+  previousLightHorizon = lightHorizon;
+}
+
+}  // namespace
+
+bool PassEnds() {
+  if (demoMode) return lastKey != 0;
+  return lastKey == kEsc;
+}
+
+// Drawing comes before the physics: the screen shows the state before the latest step.
+void SimulationStep() {
+  RecycleAsteroids();
+  if (centring) CentreOnSelected();
+  DrawDate();
+  DrawScene();
+  if (keplerActive) KeplerStep();
+  TakeSnapshot();
+  ComputeForces();
+  UpdateVelocities();
+  MoveBodies();
+}
+
+// The flags are tested before the keyboard, so that a pass asks it only what it needs.
+// A state left by one handler lets the next one read a further waiting key at once.
+void ReadPassKeys() {
+  lastKey = 0;
+  if (!demoMode && keplerActive && KeyWaiting()) HandleKeplerKey();
+  if (!demoMode && !keplerActive && KeyWaiting()) HandleCommandKey();
+  if (demoMode && KeyWaiting()) HandleDemoKey();
+}
+
+bool MainLoopPass() {
+  ReadPassKeys();
+  if (!KeyWaiting() && WaitForStepTime()) SimulationStep();
+  largestFreeBlock = LargestFreeBlock();
+  return PassEnds();
+}
+
+void RunMainLoop() {
+  while (!MainLoopPass()) {
+  }
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The main loop: pass after pass, a waiting key carried out by the handler of the state
+// the program is in (Kepler test, normal, demo), and, when no further key waits, one
+// simulation step with the drawing before it. Keys come before steps.
+
+// Passes until Esc (outside demo mode) or any key but D (in demo mode) ends it.
+void RunMainLoop();
+
+// One pass: ReadPassKeys, the simulation step when no further key waits (after the pace's
+// wait), the free-memory figure, then PassEnds.
+bool MainLoopPass();
+
+// The key part of a pass: lastKey := 0, then a waiting key read by the Kepler test's
+// handler, the normal one (the key table) and the demo one, each in its own state.
+void ReadPassKeys();
+
+// The end test: Esc outside demo mode, any key but D (lastKey not 0) in demo mode.
+bool PassEnds();
+
+// The simulation step alone: recycling, centring, date and object panel, scene, Kepler
+// step, snapshot, then forces, velocities and positions.
+void SimulationStep();

@@ -1,0 +1,95 @@
+#include "driver/number_conversion.h"
+
+#include <charconv>
+#include <system_error>
+
+namespace {
+
+std::string_view SkipBlanks(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  return text;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+int HexDigitValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// Digits of the given base, all of the text, at least one. The magnitude saturates just
+// past 32768, so a long run of digits cannot overflow.
+bool ReadMagnitude(std::string_view digits, int base, int32_t& magnitude) {
+  if (digits.empty()) return false;
+  magnitude = 0;
+  for (const char c : digits) {
+    const int digit = base == 16 ? HexDigitValue(c) : (IsDigit(c) ? c - '0' : -1);
+    if (digit < 0) return false;
+    magnitude = magnitude * base + digit;
+    if (magnitude > 32768) magnitude = 32769;
+  }
+  return true;
+}
+
+// The length of the run of decimal digits at the start of text.
+std::size_t DigitRun(std::string_view text) {
+  std::size_t n = 0;
+  while (n < text.size() && IsDigit(text[n])) ++n;
+  return n;
+}
+
+}  // namespace
+
+bool ConvertInteger(std::string_view text, int16_t& value) {
+  text = SkipBlanks(text);
+  bool negative = false;
+  int base = 10;
+  if (!text.empty() && text.front() == '$') {
+    base = 16;
+    text.remove_prefix(1);
+  } else if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+    negative = text.front() == '-';
+    text.remove_prefix(1);
+  }
+  int32_t magnitude = 0;
+  if (!ReadMagnitude(text, base, magnitude)) return false;
+  const int32_t number = negative ? -magnitude : magnitude;
+  if (number < INT16_MIN || number > INT16_MAX) return false;
+  value = static_cast<int16_t>(number);
+  return true;
+}
+
+bool ConvertReal(std::string_view text, Real& value) {
+  text = SkipBlanks(text);
+  bool negative = false;
+  if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+    negative = text.front() == '-';
+    text.remove_prefix(1);
+  }
+  // The grammar is checked here; from_chars, which would also take "inf", "nan" or a
+  // lone point, only turns the checked digits into the nearest Real.
+  std::size_t at = DigitRun(text);
+  if (at == 0) return false;
+  if (at < text.size() && text[at] == '.') {
+    const std::size_t fraction = DigitRun(text.substr(at + 1));
+    if (fraction == 0) return false;
+    at += 1 + fraction;
+  }
+  if (at < text.size() && (text[at] == 'E' || text[at] == 'e')) {
+    ++at;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+    const std::size_t exponent = DigitRun(text.substr(at));
+    if (exponent == 0) return false;
+    at += exponent;
+  }
+  if (at != text.size()) return false;
+
+  Real magnitude = 0;
+  const char* const end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, magnitude, std::chars_format::general);
+  if (error != std::errc{} || stop != end) return false;  // beyond the range of Real
+  value = negative ? -magnitude : magnitude;
+  return true;
+}

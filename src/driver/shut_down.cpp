@@ -1,0 +1,16 @@
+#include "driver/shut_down.h"
+
+#include <charconv>
+#include <cstdlib>
+
+#include "base/settings.h"
+#include "screen/console.h"
+#include "screen/graphics.h"
+
+void ShutDown() {
+  CloseGraphics();
+  char digits[16];
+  const auto [end, error] = std::to_chars(digits, digits + sizeof digits, largestFreeBlock);
+  ConsoleWriteLine(std::string_view(digits, error == std::errc{} ? end - digits : 0));
+  std::exit(0);
+}

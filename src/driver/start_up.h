@@ -1,0 +1,8 @@
+#pragma once
+// Everything from the program's start to its main loop: the first value of every
+// setting, the command line, the planet-count prompt, the solar system, the graphics
+// screen and its metrics, the first snapshot, the demo asteroids and the first panel.
+// Runs once. Ends the program itself for --help and --version (exit code 0), and when no
+// window can open or the prompt gets no answer (exit code 1).
+
+void StartUp();

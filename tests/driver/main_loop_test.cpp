@@ -1,0 +1,494 @@
+// The main loop through the headless backend: keys posted as the window would post them,
+// the passes run one by one, the results read off the settings and the framebuffer.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/settings.h"
+#include "driver/driver_fixture.h"
+#include "driver/key_commands.h"
+#include "driver/main_loop.h"
+#include "driver/shut_down.h"
+#include "kepler/kepler_state.h"
+#include "screen/framebuffer.h"
+#include "sim/asteroids.h"
+#include "sim/body_table.h"
+#include "sim/calendar.h"
+#include "support/screen_text.h"
+
+namespace {
+
+constexpr Real kAngleStep = 0.15707963267948966;
+
+struct Key {
+  uint8_t code;
+  bool extended = false;  // 0, then code as the scan code
+};
+
+constexpr Key kTab{9};
+constexpr Key kShiftTab{15, true};
+constexpr Key kBackspace{8};
+constexpr Key kEsc{27};
+constexpr Key kF2{60, true};
+constexpr Key kF4{62, true};
+
+void Post(const std::vector<Key>& keys) {
+  for (const Key& key : keys) {
+    if (key.extended) {
+      PostExtendedKey(key.code);
+    } else {
+      PostKey(key.code);
+    }
+  }
+}
+
+// Markers in the scene area, the panel column and on the separator line; a wipe of the
+// scene area takes the first, a cleared screen all three.
+constexpr int kSceneX = 100, kSceneY = 100, kPanelX = 600, kPanelY = 200;
+void SetMarkers() {
+  SetPixel(kSceneX, kSceneY, 5);
+  SetPixel(kPanelX, kPanelY, 5);
+}
+bool SceneWiped() { return framebuffer[kSceneY][kSceneX] == 0; }
+bool ScreenCleared() { return framebuffer[kPanelY][kPanelX] == 0; }
+bool SeparatorShown() { return framebuffer[240][431] == 7; }
+
+bool Shows(const char* utf8) { return FindText(FramebufferPixelLit, utf8).has_value(); }
+
+// The keys of one case read as the passes read them, without a simulation step between
+// them. True when a pass ended the loop.
+bool ReadAll(const std::vector<Key>& keys) {
+  Post(keys);
+  while (KeyWaiting()) {
+    ReadPassKeys();
+    if (PassEnds()) return true;
+  }
+  return false;
+}
+
+struct KeyCase {
+  const char* name;
+  std::vector<std::string> words;
+  std::function<void()> before;
+  std::vector<Key> keys;
+  std::function<void()> check;
+  bool ends = false;
+};
+
+void Nothing() {}
+
+const std::vector<KeyCase>& KeyCases() {
+  static const std::vector<KeyCase> cases = {
+      {"Tab on the last body selects body 1", {"planet=9"},
+       [] { selectedBody = 11; },
+       {kTab},
+       [] {
+         EXPECT_EQ(selectedBody, 1);
+         EXPECT_EQ(previousBody, 11);
+         EXPECT_FALSE(SceneWiped()) << "nothing to wipe without centring";
+       }},
+      {"Shift-Tab on body 1 selects the last body", {"planet=9"}, Nothing,
+       {kShiftTab},
+       [] {
+         EXPECT_EQ(selectedBody, 11);
+         EXPECT_EQ(previousBody, 1);
+       }},
+      {"Tab and Shift-Tab with centring wipe the scene", {"planet=9"},
+       [] {
+         centring = true;
+         clearPending = false;
+       },
+       {kTab, kTab, kShiftTab},
+       [] {
+         EXPECT_EQ(selectedBody, 2);
+         EXPECT_EQ(previousBody, 3);
+         EXPECT_TRUE(SceneWiped());
+         EXPECT_TRUE(clearPending);
+       }},
+      {"+ and - step the time by two hours, through 0 to negative", {"planet=9"},
+       [] { timeStep = 7200; },
+       {{'-'}},
+       [] { EXPECT_EQ(timeStep, 0); }},
+      {"- twice from 7200 gives -7200, taken as it is", {"planet=9"},
+       [] { timeStep = 7200; },
+       {{'-'}, {'-'}},
+       [] { EXPECT_EQ(timeStep, -7200); }},
+      {"+ from the start", {"planet=9"}, Nothing, {{'+'}},
+       [] {
+         EXPECT_EQ(timeStep, 93600);
+         EXPECT_TRUE(Shows("Zeit-Schritt=26 h"));
+         EXPECT_FALSE(SceneWiped());
+       }},
+      {"> doubles the scale and the divisor above 10^9 m per pixel", {"planet=9"}, Nothing,
+       {{'>'}},
+       [] {
+         EXPECT_DOUBLE_EQ(viewScale, 2.2e9);
+         EXPECT_EQ(sizeDivisor, 2);
+         EXPECT_TRUE(SceneWiped());
+         EXPECT_TRUE(clearPending);
+         EXPECT_TRUE(Shows("Zoom=200"));
+       }},
+      {"> then < returns to the start", {"planet=9"}, Nothing, {{'>'}, {'<'}},
+       [] {
+         EXPECT_DOUBLE_EQ(viewScale, 1.1e9);
+         EXPECT_EQ(sizeDivisor, 1);
+       }},
+      {"> then < then <: 5.5 x 10^8 with the divisor staying 1", {"planet=9"}, Nothing,
+       {{'>'}, {'<'}, {'<'}},
+       [] {
+         EXPECT_DOUBLE_EQ(viewScale, 5.5e8);
+         EXPECT_EQ(sizeDivisor, 1);
+       }},
+      {"seven < reach 8593750 m per pixel", {"planet=9"}, Nothing,
+       {{'<'}, {'<'}, {'<'}, {'<'}, {'<'}, {'<'}, {'<'}},
+       [] {
+         EXPECT_DOUBLE_EQ(viewScale, 8593750);
+         EXPECT_EQ(sizeDivisor, 1);
+       }},
+      {"the eighth < does nothing, not even a wipe", {"planet=9"},
+       [] {
+         for (int i = 0; i < 7; ++i) CarryOutCommand('<');
+         SetMarkers();
+         clearPending = false;
+       },
+       {{'<'}},
+       [] {
+         EXPECT_DOUBLE_EQ(viewScale, 8593750);
+         EXPECT_FALSE(SceneWiped());
+         EXPECT_FALSE(clearPending);
+       }},
+      {"F2 acts as < and F4 as >", {"planet=9"}, Nothing, {kF4, kF4, kF2},
+       [] {
+         EXPECT_DOUBLE_EQ(viewScale, 2.2e9);
+         EXPECT_EQ(sizeDivisor, 2);
+       }},
+      {"the cursor keys and the other keys without a command do nothing", {"planet=9"},
+       [] { clearPending = false; },
+       {{72, true}, {75, true}, {77, true}, {80, true}, {59, true}, {13}, {'x'}, {' '}, {'2'}},
+       [] {
+         EXPECT_DOUBLE_EQ(viewScale, 1.1e9);
+         EXPECT_EQ(selectedBody, 1);
+         EXPECT_EQ(bodyCount, 11);
+         EXPECT_EQ(timeStep, 86400);
+         EXPECT_FALSE(demoMode);
+         EXPECT_FALSE(SceneWiped());
+         EXPECT_FALSE(clearPending);
+       }},
+      {"Backspace on the last body deletes it and selects body 1", {"planet=9"},
+       [] { selectedBody = 11; },
+       {kBackspace},
+       [] {
+         EXPECT_EQ(bodyCount, 10);
+         EXPECT_EQ(selectedBody, 1);
+         EXPECT_EQ(bodies[10].name, "Pluto");
+         EXPECT_TRUE(SceneWiped());
+         EXPECT_TRUE(clearPending);
+       }},
+      {"Backspace on body 1 moves every other body down a slot in both tables", {"planet=9"},
+       [] { savedBodies[2].name = Cp437("gesichert"); },
+       {kBackspace},
+       [] {
+         EXPECT_EQ(bodyCount, 10);
+         EXPECT_EQ(selectedBody, 1);
+         EXPECT_EQ(bodies[1].name, "Merkur");
+         EXPECT_EQ(bodies[10].name, "Mond");
+         EXPECT_EQ(savedBodies[1].name, "gesichert");
+       }},
+      {"Backspace with one body left does nothing", {"planet=9"},
+       [] {
+         bodyCount = 1;
+         clearPending = false;
+       },
+       {kBackspace},
+       [] {
+         EXPECT_EQ(bodyCount, 1);
+         EXPECT_EQ(bodies[1].name, "Sonne");
+         EXPECT_FALSE(SceneWiped());
+         EXPECT_FALSE(clearPending);
+       }},
+      {"A adds an asteroid", {"planet=9"}, [] { clearPending = false; }, {{'a'}},
+       [] {
+         EXPECT_EQ(bodyCount, 12);
+         EXPECT_EQ(bodies[12].name, "Asteroid 1");
+         EXPECT_TRUE(clearPending);
+       }},
+      {"A with a full table adds nothing", {"planet=14"}, Nothing, {{'A'}},
+       [] {
+         EXPECT_EQ(bodyCount, 16);
+         EXPECT_EQ(asteroidSerial, 0);
+       }},
+      {"V, Z, L and B switch, in either case", {"planet=9"}, Nothing,
+       {{'v'}, {'L'}, {'b'}},
+       [] {
+         EXPECT_TRUE(showVectors);
+         EXPECT_TRUE(lightHorizon);
+         EXPECT_FALSE(orbitLines);
+         EXPECT_TRUE(Shows("Vektoranzeige=an"));
+         EXPECT_TRUE(Shows("Lichthorizont=an"));
+         EXPECT_TRUE(Shows("Bahnlinien=aus"));
+         EXPECT_FALSE(SceneWiped()) << "lines already drawn stay";
+       }},
+      {"V off again asks for the full object panel", {"planet=9"},
+       [] {
+         showVectors = true;
+         clearPending = false;
+       },
+       {{'V'}},
+       [] {
+         EXPECT_FALSE(showVectors);
+         EXPECT_TRUE(clearPending);
+       }},
+      {"Z on with orbit lines wipes the trails", {"planet=9"}, [] { clearPending = false; },
+       {{'z'}},
+       [] {
+         EXPECT_TRUE(centring);
+         EXPECT_TRUE(SceneWiped());
+         EXPECT_TRUE(clearPending);
+         EXPECT_TRUE(Shows("Zentrierung=an"));
+       }},
+      {"Z on without orbit lines wipes nothing", {"planet=9"},
+       [] {
+         orbitLines = false;
+         clearPending = false;
+       },
+       {{'Z'}},
+       [] {
+         EXPECT_TRUE(centring);
+         EXPECT_FALSE(SceneWiped());
+         EXPECT_TRUE(clearPending);
+       }},
+      {"Z off wipes nothing", {"planet=9"},
+       [] {
+         centring = true;
+         clearPending = false;
+       },
+       {{'Z'}},
+       [] {
+         EXPECT_FALSE(centring);
+         EXPECT_FALSE(SceneWiped());
+         EXPECT_FALSE(clearPending);
+       }},
+      {"the six digit keys turn the view by pi/20 and wipe the scene", {"planet=9"},
+       [] { clearPending = false; },
+       {{'7'}, {'7'}, {'9'}, {'4'}, {'6'}, {'6'}, {'1'}, {'1'}, {'1'}, {'3'}},
+       [] {
+         EXPECT_DOUBLE_EQ(angleW1, kAngleStep);
+         EXPECT_DOUBLE_EQ(angleW2, -kAngleStep);
+         EXPECT_DOUBLE_EQ(angleW3, 2 * kAngleStep);
+         EXPECT_TRUE(SceneWiped());
+         EXPECT_TRUE(clearPending);
+       }},
+      {"N clears the screen and draws the panel and the separator line", {"planet=9"},
+       [] { clearPending = false; },
+       {{'n'}},
+       [] {
+         EXPECT_TRUE(ScreenCleared());
+         EXPECT_TRUE(SeparatorShown());
+         EXPECT_TRUE(clearPending);
+         EXPECT_TRUE(Shows("Bild Neuaufbau"));
+       }},
+      {"D enters demo mode: the screen cleared, the origin in its middle", {"planet=9"},
+       [] { clearPending = false; },
+       {{'d'}},
+       [] {
+         EXPECT_TRUE(demoMode);
+         EXPECT_EQ(centreX, 319);
+         EXPECT_EQ(lastKey, 0);
+         EXPECT_TRUE(ScreenCleared());
+         EXPECT_FALSE(SeparatorShown());
+         EXPECT_TRUE(clearPending);
+         EXPECT_FALSE(Shows("Zoom=")) << "no panel";
+         EXPECT_FALSE(centring) << "entering with D keeps centring as it was";
+         EXPECT_EQ(bodyCount, 11) << "and adds no asteroids";
+       }},
+      {"D, then D again: back with the origin at 215 and the separator line", {"planet=9"},
+       Nothing, {{'D'}, {'d'}},
+       [] {
+         EXPECT_FALSE(demoMode);
+         EXPECT_EQ(centreX, 215);
+         EXPECT_TRUE(SeparatorShown());
+         EXPECT_TRUE(Shows("Zoom=100"));
+         EXPECT_EQ(bodyCount, 11);
+       }},
+      {"F with the Sun selected starts nothing", {"planet=9"}, Nothing, {{'f'}},
+       [] { EXPECT_FALSE(keplerActive); }},
+      {"F with body 2 selected starts the test from zero", {"planet=9"},
+       [] {
+         selectedBody = 2;
+         keplerArea = 5;
+         keplerTime = 6;
+         keplerPointCount = 7;
+       },
+       {{'F'}},
+       [] {
+         EXPECT_TRUE(keplerActive);
+         EXPECT_EQ(keplerArea, 0);
+         EXPECT_EQ(keplerTime, 0);
+         EXPECT_EQ(keplerPointCount, 0);
+       }},
+      {"during the test every key but F and Esc is dropped", {"planet=9"},
+       [] {
+         selectedBody = 2;
+         CarryOutCommand('F');
+       },
+       {{'+'}, {'v'}, {'>'}, kTab, kShiftTab, kF2, {'7'}, {'d'}, {'a'}, kBackspace, {'n'}},
+       [] {
+         EXPECT_TRUE(keplerActive);
+         EXPECT_EQ(timeStep, 86400);
+         EXPECT_FALSE(showVectors);
+         EXPECT_DOUBLE_EQ(viewScale, 1.1e9);
+         EXPECT_EQ(selectedBody, 2);
+         EXPECT_EQ(angleW1, 0);
+         EXPECT_FALSE(demoMode);
+         EXPECT_EQ(bodyCount, 11);
+         EXPECT_FALSE(ScreenCleared());
+       }},
+      {"F during the test ends it: one key consumed by the pause, the panel back",
+       {"planet=9"},
+       [] {
+         selectedBody = 2;
+         CarryOutCommand('F');
+       },
+       {{'f'}, {'+'}, {'+'}},
+       [] {
+         EXPECT_FALSE(keplerActive);
+         EXPECT_EQ(timeStep, 93600) << "the first + only ended the pause";
+         EXPECT_TRUE(Shows("Zeit-Schritt=26 h"));
+       }},
+      {"Esc during the test ends the program", {"planet=9"},
+       [] {
+         selectedBody = 2;
+         CarryOutCommand('F');
+       },
+       {kEsc}, Nothing, true},
+      {"Esc ends the program", {"planet=9"}, Nothing, {{'v'}, kEsc},
+       [] { EXPECT_TRUE(showVectors); }, true},
+      {"in demo mode any key but D ends the program", {"demo"}, Nothing, {{'x'}},
+       Nothing, true},
+      {"in demo mode a digit ends the program too", {"demo"}, Nothing, {{'7'}},
+       [] { EXPECT_EQ(angleW1, 0); }, true},
+      {"in demo mode an extended key ends it with its scan code", {"demo"}, Nothing,
+       {{59, true}}, Nothing, true},
+      {"in demo mode the scan code 68 (F10) reads as D", {"demo"}, Nothing, {{68, true}},
+       [] {
+         EXPECT_FALSE(demoMode);
+         EXPECT_EQ(centreX, 215);
+         EXPECT_TRUE(centring) << "leaving demo mode keeps centring";
+       }},
+      {"in demo mode the scan code 100 (Ctrl-F7) reads as D", {"demo"}, Nothing,
+       {{100, true}}, [] { EXPECT_FALSE(demoMode); }},
+      {"closing the window ends the program", {"planet=9"}, [] { PostQuit(); }, {}, Nothing,
+       true},
+      {"closing the window ends demo mode", {"demo"}, [] { PostQuit(); }, {}, Nothing, true},
+      {"closing the window ends the Kepler test", {"planet=9"},
+       [] {
+         selectedBody = 2;
+         CarryOutCommand('F');
+         PostQuit();
+       },
+       {}, Nothing, true},
+  };
+  return cases;
+}
+
+TEST(KeyTable, EachKeyDoesWhatTheTableSays) {
+  for (const KeyCase& c : KeyCases()) {
+    SCOPED_TRACE(c.name);
+    StartProgram(c.words);
+    c.before();
+    SetMarkers();
+    EXPECT_EQ(ReadAll(c.keys), c.ends);
+    c.check();
+  }
+}
+
+// The divisor stops doubling before it would leave the 16-bit range; the scale goes on.
+TEST(KeyTable, ZoomingOutKeepsTheDivisorPositive) {
+  StartProgram({"planet=9"});
+  for (int i = 0; i < 20; ++i) CarryOutCommand('>');
+  EXPECT_EQ(sizeDivisor, 16384);
+  EXPECT_DOUBLE_EQ(viewScale, 1.1e9 * std::pow(2.0, 20));
+  for (int i = 0; i < 2000; ++i) CarryOutCommand('>');
+  EXPECT_TRUE(std::isfinite(viewScale)) << "stops short of infinity, so that < still comes back";
+  const Real widest = viewScale;
+  CarryOutCommand('<');
+  EXPECT_EQ(viewScale, widest / 2);
+}
+
+TEST(MainLoop, ASecondWaitingKeyIsHandledInTheNextPassWithNoStepBetween) {
+  StartProgram({"planet=9"});
+  Post({{'v'}, {'l'}});
+  EXPECT_FALSE(MainLoopPass());
+  EXPECT_TRUE(showVectors);
+  EXPECT_FALSE(lightHorizon);
+  EXPECT_EQ(simDate.day, 19) << "no step while a key waits";
+  EXPECT_EQ(savedBodyCount, 0);
+  EXPECT_FALSE(MainLoopPass());
+  EXPECT_TRUE(lightHorizon);
+  EXPECT_EQ(simDate.day, 20) << "the step after the last key";
+  EXPECT_EQ(savedBodyCount, 11);
+}
+
+TEST(MainLoop, AnAngleKeyFollowedByPlusWipesTheSceneTwice) {
+  StartProgram({"planet=9"});
+  Post({{'7'}, {'+'}});
+  SetMarkers();
+  MainLoopPass();
+  EXPECT_TRUE(SceneWiped());
+  EXPECT_EQ(simDate.day, 19);
+  SetMarkers();
+  MainLoopPass();
+  EXPECT_TRUE(SceneWiped()) << "the angles still differ from the last snapshot's";
+  EXPECT_EQ(timeStep, 93600);
+  EXPECT_EQ(previousAngleW1, angleW1) << "the step took the snapshot";
+  SetMarkers();
+  MainLoopPass();
+  EXPECT_FALSE(SceneWiped()) << "after the snapshot no key wipes";
+}
+
+TEST(MainLoop, EachStepAdvancesTheCalendarAndTakesTheSnapshotBeforeThePhysics) {
+  StartProgram({"planet=3"});
+  const Vec3 start = bodies[2].position;
+  angleW2 = 1;
+  lightHorizon = true;
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(MainLoopPass());
+  EXPECT_EQ(simDate.day, 22);
+  EXPECT_EQ(previousAngleW2, 1);
+  EXPECT_TRUE(previousLightHorizon);
+  EXPECT_EQ(savedBodyCount, bodyCount);
+  EXPECT_NE(savedBodies[2].position.x, bodies[2].position.x) << "one step behind";
+  EXPECT_NE(start.x, savedBodies[2].position.x);
+  EXPECT_GT(largestFreeBlock, 0);
+}
+
+TEST(Pace, AKeyDuringTheWaitEndsItAndTheStepIsSkipped) {
+  StartProgram({"planet=3"});
+  framesPerSecond = 60;
+  ResetPace();
+  EXPECT_TRUE(WaitForStepTime()) << "the first step is due at once";
+  PostKey('+');
+  EXPECT_FALSE(WaitForStepTime());
+  EXPECT_FALSE(MainLoopPass()) << "the pass reads the key";
+  EXPECT_EQ(timeStep, 93600);
+  framesPerSecond = 0;
+  PostKey('x');
+  EXPECT_TRUE(WaitForStepTime()) << "no pace: never waits";
+}
+
+TEST(ShutDownDeathTest, ClosesTheWindowWritesTheNumberAndExitsWith0) {
+  EXPECT_EXIT(
+      {
+        ShowTerminalAtExit();
+        StartProgram({"planet=3"});
+        Post({{'v'}, {'>'}, kEsc});
+        RunMainLoop();
+        largestFreeBlock = 123456;
+        ShutDown();
+      },
+      ::testing::ExitedWithCode(0), "^out:Ein Moment bitte .*\n123456\nerr:$");
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+#pragma once
+// What the end-to-end tests read off the real program: its F12 screenshots as palette
+// indices, the text on them, and its closing number.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "support/png_image.h"
+#include "support/screen_text.h"
+#include "support/x_session.h"
+
+// The screenshot at path as palette indices; an empty image (and a test failure) when it
+// is missing or not the 640 x 480 frame.
+inline IndexedImage ReadScreenshot(const std::optional<std::string>& path) {
+  if (!path) {
+    ADD_FAILURE() << "no screenshot appeared";
+    return {};
+  }
+  const std::optional<RgbImage> rgb = ReadPng(*path);
+  if (!rgb) {
+    ADD_FAILURE() << "unreadable screenshot " << *path;
+    return {};
+  }
+  EXPECT_EQ(rgb->width, 640);
+  EXPECT_EQ(rgb->height, 480);
+  const std::optional<IndexedImage> indexed = ToPaletteIndices(*rgb);
+  if (!indexed) {
+    ADD_FAILURE() << "a colour outside the palette in " << *path;
+    return {};
+  }
+  return *indexed;
+}
+
+inline bool Shows(const IndexedImage& screen, const std::string& text) {
+  return screen.width == 640 && FindText(LitPixels(screen), text).has_value();
+}
+
+// Screenshots until one meets the condition (the program runs on between them); the
+// last one taken either way.
+inline IndexedImage ScreenshotWhen(XSession& session,
+                                   const std::function<bool(const IndexedImage&)>& condition) {
+  const auto deadline = std::chrono::steady_clock::now() + kSessionTimeout;
+  IndexedImage screen;
+  do {
+    screen = ReadScreenshot(session.Screenshot());
+    if (screen.width == 0 || condition(screen)) return screen;
+  } while (std::chrono::steady_clock::now() < deadline);
+  return screen;
+}
+
+inline IndexedImage ScreenshotShowing(XSession& session, const std::string& text) {
+  return ScreenshotWhen(session, [&](const IndexedImage& screen) { return Shows(screen, text); });
+}
+
+// The cells from the place where a text starts: the rest of its row, trailing blanks dropped.
+inline std::string RowFrom(const IndexedImage& screen, const std::string& start, int cells) {
+  if (screen.width == 0) return "no screenshot";
+  const PixelLit lit = LitPixels(screen);
+  const auto at = FindText(lit, start);
+  if (!at) return "\"" + start + "\" not shown";
+  std::string row = ReadTextCells(lit, at->first, at->second, cells);
+  row.erase(row.find_last_not_of(' ') + 1);
+  return row;
+}
+
+// The last line of the output, without its line end.
+inline std::string LastLine(const std::string& output) {
+  std::string text = output;
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+  const std::size_t start = text.find_last_of('\n');
+  return start == std::string::npos ? text : text.substr(start + 1);
+}
+
+// The closing number: decimal digits, no leading blanks or zeros.
+inline bool IsClosingNumber(const std::string& line) {
+  if (line.empty() || line.size() > 10 || (line[0] == '0' && line.size() > 1)) return false;
+  for (const char c : line) {
+    if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
