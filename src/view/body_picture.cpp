@@ -50,6 +50,15 @@ Vec3 SunDirection(const BodyTable& table, int16_t i) {
   return dir;
 }
 
+// A light horizon stays within r of the body's centre on both axes. Far from the scene
+// area (the outer planets when zoomed in) there is nothing of it to draw, and its
+// samples need not be worked out.
+bool HorizonMayShow(int16_t x, int16_t y, int16_t r) {
+  const int right = demoMode ? ScreenMaxX() : 430;
+  const int reach = r < 0 ? -r : r;
+  return x + reach >= 0 && x - reach <= right && y + reach >= 0 && y - reach <= ScreenMaxY();
+}
+
 bool VKeyInThisPass() { return lastKey == 'V' || lastKey == 'v'; }
 
 // Against the body's motion on the screen, from its centre to 2 pixels past the rim. The
@@ -87,7 +96,7 @@ void EraseBodyPicture(int16_t i, int16_t ox, int16_t oy, bool withDisc) {
   SetSolidFill(0);
   if (withDisc) DrawFilledEllipse(ox, oy, r, r);
   if (showVectors || VKeyInThisPass()) DrawForceVector(old.force, true, ox, oy);
-  if (previousLightHorizon && i > 1 && SunInFirstSlot(savedBodies)) {
+  if (previousLightHorizon && i > 1 && SunInFirstSlot(savedBodies) && HorizonMayShow(ox, oy, r)) {
     DrawLightHorizon(ox, oy, r, SunDirection(savedBodies, i), 0);
   }
 }
@@ -100,7 +109,7 @@ void DrawBodyPicture(int16_t i, int16_t nx, int16_t ny, bool moved) {
   DrawFilledEllipse(nx, ny, r, r);
   if (showVectors) DrawForceVector(body.force, false, nx, ny);  // white when selected
   if (orbitLines && moved) DrawTrailStub(i, nx, ny, r);
-  if (lightHorizon && i > 1 && SunInFirstSlot(bodies)) {
+  if (lightHorizon && i > 1 && SunInFirstSlot(bodies) && HorizonMayShow(nx, ny, r)) {
     DrawLightHorizon(nx, ny, r, SunDirection(bodies, i), bodies[1].colour);
   }
 }

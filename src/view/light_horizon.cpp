@@ -1,11 +1,13 @@
-// The light horizon is the great circle of the body's sphere that faces the Sun: a
+// The light horizon is the great circle between the body's day and night sides: a
 // circle of radius r, tilted out of the screen plane by alpha (about the screen's y
 // axis) or beta (about its x axis) and turned in the screen plane by gamma, so that it
-// lies across the direction to the Sun. Samples with a positive depth lie behind the
-// body; a segment is drawn when at least one of its ends is on the near side.
+// lies across the direction to the Sun. A sample's z is its depth away from the viewer:
+// a segment is drawn when at least one of its ends is not behind the body.
 #include "view/light_horizon.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "base/real.h"
 #include "screen/graphics.h"
@@ -35,6 +37,10 @@ const SampleAngle& Sample(int k) {
   return table.at[k];
 }
 
+// At least one of the three angles is 0 in every case; its sine and cosine are exact.
+Ext Cos(Real angle) { return angle == 0 ? 1 : std::cos(Ext(angle)); }
+Ext Sin(Real angle) { return angle == 0 ? Ext(angle) : std::sin(Ext(angle)); }
+
 // The tilt and turn of the circle for dir, in view coordinates.
 void Orientation(const Vec3& dir, Real& alpha, Real& beta, Real& gamma) {
   alpha = 0;
@@ -57,23 +63,36 @@ void Orientation(const Vec3& dir, Real& alpha, Real& beta, Real& gamma) {
   }
 }
 
-}  // namespace
+// The curve as offsets from the body's centre: the first point, set alone, then the
+// segments in the order they are drawn (at most twelve and the closing one).
+struct Shape {
+  int16_t r = 0;
+  uint64_t dirX = 0, dirY = 0, dirZ = 0;  // the bits of dir
+  bool known = false;
+  bool hasPoint = false;
+  int16_t pointX = 0, pointY = 0;
+  int8_t segmentCount = 0;
+  int16_t segments[kSamples][4] = {};
+};
 
-void DrawLightHorizon(int16_t x, int16_t y, int16_t r, Vec3 dir, uint8_t colour) {
-  if (dir.x == 0 && dir.y == 0 && dir.z == 0) return;
-  // A direction that is not a number (a body flung to infinity) has no horizon to show.
-  if (!std::isfinite(dir.x) || !std::isfinite(dir.y) || !std::isfinite(dir.z)) return;
-
+void WorkOutShape(int16_t r, const Vec3& dir, Shape& shape) {
   Real alpha, beta, gamma;
   Orientation(dir, alpha, beta, gamma);
-  const Ext cosAlpha = std::cos(Ext(alpha)), sinAlpha = std::sin(Ext(alpha));
-  const Ext cosBeta = std::cos(Ext(beta)), sinBeta = std::sin(Ext(beta));
-  const Ext cosGamma = std::cos(Ext(gamma)), sinGamma = std::sin(Ext(gamma));
+  const Ext cosAlpha = Cos(alpha), sinAlpha = Sin(alpha);
+  const Ext cosBeta = Cos(beta), sinBeta = Sin(beta);
+  const Ext cosGamma = Cos(gamma), sinGamma = Sin(gamma);
 
-  SetDrawColour(colour);
+  shape.hasPoint = false;
+  shape.segmentCount = 0;
+  const auto addSegment = [&shape](int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
+    int16_t* s = shape.segments[shape.segmentCount++];
+    s[0] = x1;
+    s[1] = y1;
+    s[2] = x2;
+    s[3] = y2;
+  };
   Real z = 1.0;
-  bool drawn = false;
-  int16_t sx = 0, sy = 0, fx = 0, fy = 0;
+  int16_t sx = 0, sy = 0;
   for (int k = 1; k <= kSamples; ++k) {
     const SampleAngle& t = Sample(k);
     const Real px = Real(r * t.cosT);
@@ -86,15 +105,54 @@ void DrawLightHorizon(int16_t x, int16_t y, int16_t r, Vec3 dir, uint8_t colour)
     sx = RoundToInt16Wrapped(q1 * cosGamma + q2 * sinGamma);
     sy = RoundToInt16Wrapped(-q1 * sinGamma + q2 * cosGamma);
     if (z > 0 && zPrev > 0) continue;  // both ends behind the body
-    if (!drawn) {
+    if (!shape.hasPoint) {
       // The first point alone: the segment that leads to it lies behind the body.
-      SetScenePixel(x + sx, y + sy, colour);
-      fx = sx;
-      fy = sy;
-      drawn = true;
+      shape.hasPoint = true;
+      shape.pointX = sx;
+      shape.pointY = sy;
     } else {
-      DrawSceneLine(x + psx, y + psy, x + sx, y + sy);
+      addSegment(psx, psy, sx, sy);
     }
   }
-  if (z <= 0) DrawSceneLine(x + sx, y + sy, x + fx, y + fy);
+  if (z <= 0) addSegment(sx, sy, shape.pointX, shape.pointY);
+}
+
+// The scene draws every curve twice, in one pass and again in colour 0 in the next, with
+// the same r and dir; the shapes of the last passes are kept, found by those arguments.
+const Shape& ShapeFor(int16_t r, const Vec3& dir) {
+  constexpr int kKept = 128;
+  static Shape kept[kKept];
+  const uint64_t bx = std::bit_cast<uint64_t>(dir.x);
+  const uint64_t by = std::bit_cast<uint64_t>(dir.y);
+  const uint64_t bz = std::bit_cast<uint64_t>(dir.z);
+  uint64_t h = (bx ^ (by * 0x9E3779B97F4A7C15ull) ^ (bz * 0xC2B2AE3D27D4EB4Full)) + uint16_t(r);
+  h ^= h >> 29;
+  h *= 0xBF58476D1CE4E5B9ull;
+  h ^= h >> 32;
+  Shape& shape = kept[h % kKept];
+  if (!shape.known || shape.r != r || shape.dirX != bx || shape.dirY != by || shape.dirZ != bz) {
+    WorkOutShape(r, dir, shape);
+    shape.r = r;
+    shape.dirX = bx;
+    shape.dirY = by;
+    shape.dirZ = bz;
+    shape.known = true;
+  }
+  return shape;
+}
+
+}  // namespace
+
+void DrawLightHorizon(int16_t x, int16_t y, int16_t r, Vec3 dir, uint8_t colour) {
+  if (dir.x == 0 && dir.y == 0 && dir.z == 0) return;
+  // A direction that is not a number (a body flung to infinity) has no horizon to show.
+  if (!std::isfinite(dir.x) || !std::isfinite(dir.y) || !std::isfinite(dir.z)) return;
+
+  const Shape& shape = ShapeFor(r, dir);
+  SetDrawColour(colour);
+  if (shape.hasPoint) SetScenePixel(x + shape.pointX, y + shape.pointY, colour);
+  for (int k = 0; k < shape.segmentCount; ++k) {
+    const int16_t* s = shape.segments[k];
+    DrawSceneLine(x + s[0], y + s[1], x + s[2], y + s[3]);
+  }
 }

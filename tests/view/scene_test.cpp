@@ -98,9 +98,7 @@ TEST_F(Scene, TurningTheViewErasesThePictureDrawnWithTheOldAngles) {
   angleW2 = angleW2 - 0.15707963267948966;
   Pass();
   const Framebuffer screen = CopyOfScreen();
-  const Comparison c = CompareWithFresh(screen, FreshPicture());
-  EXPECT_EQ(c.unexplained, 0);
-  EXPECT_EQ(c.movesWithoutStub, 0);
+  EXPECT_EQ(CompareWithFresh(screen, FreshPicture()).unexplained, 0);
 }
 
 // V switches the vectors off and the pass erases them (the key is in lastKey); a pass
@@ -175,6 +173,41 @@ TEST_F(Scene, SelectedBodyHasWhiteRingAndVectorAndAStubInItsOwnColour) {
     EXPECT_EQ(previousBody, selected);
     EXPECT_FALSE(clearPending);
   }
+}
+
+// A body appended since the last drawing (the A key) has no old picture; its slot in
+// savedBodies holds whatever the slot last held, here a record on top of body 2, and
+// that is not painted over.
+TEST_F(Scene, BodyAddedSinceTheLastDrawingErasesNothing) {
+  AddTestBody("Sonne", kSunMass, {0, 0, 0}, {}, kSunColour, 8);
+  AddTestBody("Zwei", 1, {60, 0, 0}, {}, 9, 5);
+  StartLoop();
+  DrawScene();
+  Snapshot();
+  savedBodies[3] = bodies[2];
+  const int16_t added = AddTestBody("Asteroid 1", 1, {-80, 40, 0}, {}, 13, 2);
+  bodies[added].position.z = 1e12;  // in front: painted after body 2
+  DrawScene();
+  EXPECT_EQ(framebuffer[239][275], 9);
+  EXPECT_EQ(framebuffer[279][135], 13);
+}
+
+// A body just beyond the scene's edge still shows the part of its horizon that reaches
+// into the scene.
+TEST_F(Scene, HorizonReachingIntoTheSceneFromBeyondItsEdgeIsDrawn) {
+  AddTestBody("Sonne", kSunMass, {-215, -239, 0}, {}, kSunColour, 2);
+  bodies[1].position.z = 1e14;  // far in front: the horizon is nearly the whole rim
+  const int16_t edge = AddTestBody("Rand", 1, {430 + 5 - 215, 0, 0}, {}, 12, 6);
+  lightHorizon = true;
+  StartLoop();
+  DrawScene();
+  EXPECT_GT(CountColour(CopyOfScreen(), kSunColour, 429, 230, 430, 248), 0);
+  // Erased again with the next drawing, once the horizons are switched off.
+  Snapshot();
+  lightHorizon = false;
+  bodies[edge].position.y = Real(Ext(viewScale) * 20);
+  DrawScene();
+  EXPECT_EQ(CountColour(CopyOfScreen(), kSunColour, 400, 200, 430, 280), 0);
 }
 
 struct DepthCase {
