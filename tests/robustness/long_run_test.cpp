@@ -1,0 +1,84 @@
+// A long run: the fourteen planets and an asteroid in the Moon's place, one simulation step
+// after another with all the drawing, in turns in the normal state (object panel, vectors,
+// light horizons, centring, another body selected each turn, a time step from two hours to
+// ten days, forwards and backwards) and in demo mode, where every asteroid that leaves the
+// view is replaced by a new one. Nothing keeps the bodies apart: close encounters fling
+// them where they go. The date must stay a date throughout.
+// A million steps in the Release build; the sanitizer build, thirty times slower, runs a
+// tenth of them.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+
+#include "base/random.h"
+#include "driver/driver_fixture.h"
+#include "driver/main_loop.h"
+#include "robustness/robustness_fixture.h"
+#include "sim/asteroids.h"
+
+namespace {
+
+// Keys read as the main loop reads them, without a step between them.
+void Press(const char* keys) {
+  for (const char* k = keys; *k != '\0'; ++k) PostKey(static_cast<uint8_t>(*k));
+  while (KeyWaiting()) ReadPassKeys();
+}
+
+Real Distance(const Vec3& a, const Vec3& b) {
+  const Ext dx = Ext(a.x) - b.x, dy = Ext(a.y) - b.y, dz = Ext(a.z) - b.z;
+  return Real(std::sqrt(dx * dx + dy * dy + dz * dz));
+}
+
+TEST(LongRunTest, FourteenPlanetsAndAsteroidsForAMillionStepsKeepTheDateValid) {
+  const long steps = kSanitizedBuild ? 100'000 : 1'000'000;
+  const long turns = 20;
+  StartProgram({"fps=0", "planet=14"});
+  SeedRandom(14);
+  ASSERT_EQ(bodyCount, 16);
+  ASSERT_EQ(bodies[16].name, "Mond");
+  PostExtendedKey(15);  // Shift-Tab: from the Sun to the last body, the Moon
+  Press("\bA");         // deleted; an asteroid in its slot
+  ASSERT_EQ(bodyCount, 16);
+  ASSERT_EQ(bodies[16].name, "Asteroid 1");
+
+  Real closest = INFINITY;
+  long lostSteps = 0;  // steps with a body flung beyond every number
+  long asteroids = 1;
+  for (long turn = 0; turn < turns; ++turn) {
+    // Normal turns flip vectors, light horizons and centring and select the next body;
+    // the others are demo mode.
+    Press(turn % 2 == 0 ? (turn == 0 ? "VLZ\t" : "DVLZ\t") : "D");
+    ASSERT_EQ(demoMode, turn % 2 == 1);
+    // The step changes with the + and - keys in the normal turns: two hours, a day, ten
+    // days (Mercury then goes round in nine steps and leaves its orbit) and backwards.
+    if (!demoMode) {
+      constexpr Real kSteps[] = {86400, 7200, 864000, -86400, 172800};
+      const Real target = kSteps[(turn / 2) % 5];
+      while (timeStep < target) Press("+");
+      while (timeStep > target) Press("-");
+    }
+    for (long step = 0; step < steps / turns; ++step) {
+      const int16_t serial = asteroidSerial;
+      SimulationStep();
+      asteroids += static_cast<uint16_t>(asteroidSerial - serial);  // the serial wraps
+      ASSERT_TRUE(StateIsSound()) << "turn " << turn << ", step " << step;
+      bool lost = false;
+      for (int16_t i = 1; i <= bodyCount; ++i) {
+        lost = lost || !std::isfinite(bodies[i].position.x);
+        for (int16_t j = static_cast<int16_t>(i + 1); j <= bodyCount; ++j) {
+          const Real d = Distance(bodies[i].position, bodies[j].position);
+          if (d < closest) closest = d;
+        }
+      }
+      lostSteps += lost;
+    }
+  }
+  std::printf("%ld steps to %d.%d.%d, %ld asteroids, closest approach %.3g m, %ld steps with a "
+              "body lost\n",
+              steps, simDate.day, simDate.month, simDate.year, asteroids, closest, lostSteps);
+  PostKey(27);
+  EXPECT_TRUE(MainLoopPass()) << "Esc still ends the program";
+}
+
+}  // namespace
