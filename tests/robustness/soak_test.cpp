@@ -89,6 +89,15 @@ class Soak {
     }
   }
 
+  // A program started with the given words and lines typed at the prompt.
+  void RunWords(const std::vector<std::string>& words, const std::vector<std::string>& typed,
+                int passes) {
+    StartProgram(words, typed);
+    SeedRandom(static_cast<uint32_t>(random_()));
+    ++coverage_.programs;
+    RunPasses(passes);
+  }
+
   const Coverage& Result() const { return coverage_; }
 
  private:
@@ -238,6 +247,10 @@ class Soak {
   void RunProgram(int passes) {
     StartRandomProgram();
     if (::testing::Test::HasFatalFailure()) return;
+    RunPasses(passes);
+  }
+
+  void RunPasses(int passes) {
     const double keyRate = std::array{0.02, 0.1, 0.3, 0.6}[Between(0, 3)];
     repeatsLeft_ = 0;
     for (int pass = 0; pass < passes; ++pass) {
@@ -312,6 +325,42 @@ TEST_P(SoakTest, EveryPassLeavesASoundState) {
       c.programs, c.endedInDemo, c.demoEntered, c.keplerFinished, c.minBodies, c.maxBodies,
       c.maxKeplerPoints, c.maxSizeDivisor, c.scaleReachedTop ? ", scale at its top" : "");
   for (int s = 0; s < kStates; ++s) EXPECT_GT(c.passes[s], 0) << kStateNames[s];
+}
+
+// Words far outside what anyone types: steps beyond every number and below every
+// measure, the 16-bit ends of the counts, a prompt answered only at the third line, a
+// pace of 32767 steps a second, the words' forms with a capital letter.
+TEST(SoakExtremeWordsTest, ProgramsStartedWithExtremeWordsStaySound) {
+  struct Start {
+    std::vector<std::string> words;
+    std::vector<std::string> typed;
+  };
+  const std::vector<Start> starts = {
+      {{"speed=1e300", "planet=14"}, {}},
+      {{"speed=1e305", "planet=9"}, {}},  // 7.2e308 s: beyond the largest Real
+      {{"speed=-1e305", "planet=9"}, {}},
+      {{"speed=1e-300", "planet=5"}, {}},
+      {{"speed=4.9e-324", "planet=3"}, {}},
+      {{"speed=0", "planet=14", "demo"}, {}},
+      {{"speed=1e305", "demo", "asteroid=32767"}, {}},
+      {{"planet=32767"}, {}},
+      {{"planet=-32768", "speed=-0"}, {}},
+      {{"planet=0"}, {"abc", "15", " 14"}},
+      {{"planet=0", "demo", "asteroid=$7FFF"}, {}},
+      {{"asteroid=-1", "demo", "planet=1"}, {}},
+      {{"fps=32767", "planet=4"}, {}},
+      {{"Demo", "Speed=3", "planet=2"}, {}},
+  };
+  Soak soak(17);
+  for (const Start& start : starts) {
+    std::vector<std::string> words = start.words;
+    if (!words[0].starts_with("fps=")) words.push_back("fps=0");
+    soak.RunWords(words, start.typed, 1500);
+    if (HasFatalFailure()) return;
+  }
+  const Coverage& c = soak.Result();
+  std::printf("extreme words: %ld programs, %ld passes\n", c.programs,
+              c.passes[kNormal] + c.passes[kKepler] + c.passes[kDemo]);
 }
 
 // Long enough in the test for the sector outline to fill its 10000 points: from then on the

@@ -1,0 +1,131 @@
+// The command line against a model of it: the input is a list of words (separated by NUL
+// bytes, as the words of argv end). Each word, and the text after its first "=", goes
+// through both number conversions, which must agree with the oracle of number_oracle.h:
+// the same verdict, the same value, and a failed conversion leaves the value alone. Then
+// the words go through StoreProgramArguments and ParseCommandLine, and the settings must
+// be what the model, built on the oracle, says. "--help" and "--version" end the program;
+// they are left out. (Whole starts with extreme words are a soak test: a start costs a
+// hundred times more than all of this, and the search would spend its time there.)
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/settings.h"
+#include "driver/command_line.h"
+#include "driver/number_conversion.h"
+#include "driver/pacing.h"
+#include "driver/program_arguments.h"
+#include "driver/program_state.h"
+#include "number_oracle.h"
+
+namespace {
+
+[[noreturn]] void Fail(const char* what, std::string_view text) {
+  std::fprintf(stderr, "%s: \"%.*s\"\n", what, static_cast<int>(text.size()), text.data());
+  std::abort();
+}
+
+bool SameReal(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+void CheckConversions(std::string_view text) {
+  int16_t integer = 12345;
+  const bool integerAccepted = ConvertInteger(text, integer);
+  const std::optional<int16_t> wantInteger = OracleInteger(text);
+  if (integerAccepted != wantInteger.has_value()) Fail("ConvertInteger verdict", text);
+  if (integerAccepted ? integer != *wantInteger : integer != 12345) {
+    Fail("ConvertInteger value", text);
+  }
+
+  Real real = 0.25;
+  const bool realAccepted = ConvertReal(text, real);
+  const std::optional<double> wantReal = OracleReal(text);
+  if (realAccepted != wantReal.has_value()) Fail("ConvertReal verdict", text);
+  if (!SameReal(real, realAccepted ? *wantReal : 0.25)) Fail("ConvertReal value", text);
+}
+
+struct Settings {
+  bool demo = false;
+  int16_t asteroids = 0;
+  Real step = 86400;
+  int16_t planets = 0;
+  int16_t fps = 60;
+};
+
+int16_t CountOr(std::string_view text, int16_t fallBack) {
+  const std::optional<int16_t> n = OracleInteger(text);
+  return n && *n >= 0 ? *n : fallBack;
+}
+
+// Every word is tested against every form, first word to last.
+Settings Model(const std::vector<std::string>& words) {
+  Settings s;
+  for (const std::string& w : words) {
+    const std::string_view word = w;
+    if (word == "demo") {
+      s.demo = true;
+      s.asteroids = 10;
+    }
+    if (word.starts_with("asteroid=")) s.asteroids = CountOr(word.substr(9), 10);
+    if (word.starts_with("speed=")) {
+      const double speed = OracleReal(word.substr(6)).value_or(10.0);
+      s.step = static_cast<double>(static_cast<long double>(speed) * 7200);
+    }
+    if (word.starts_with("planet=")) s.planets = CountOr(word.substr(7), 4);
+    if (word.starts_with("fps=")) s.fps = CountOr(word.substr(4), 60);
+  }
+  return s;
+}
+
+// argv as main gets it: the program's name, then the words, then a null pointer.
+struct Arguments {
+  explicit Arguments(const std::vector<std::string>& w) : words(w) {
+    words.insert(words.begin(), "umlaufwerk");
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    StoreProgramArguments(static_cast<int>(words.size()), argv.data());
+  }
+  std::vector<std::string> words;
+  std::vector<char*> argv;
+};
+
+void CheckParse(const std::vector<std::string>& words) {
+  ResetProgramState();
+  timeStep = 86400;  // the values start-up gives before it reads the words
+  framesPerSecond = 60;
+  const Arguments arguments(words);
+  ParseCommandLine();
+  const Settings want = Model(words);
+  if (demoMode != want.demo) Fail("ParseCommandLine: demoMode", "");
+  if (asteroidCount != want.asteroids) Fail("ParseCommandLine: asteroidCount", "");
+  if (!SameReal(timeStep, want.step)) Fail("ParseCommandLine: timeStep", "");
+  if (planetCount != want.planets) Fail("ParseCommandLine: planetCount", "");
+  if (framesPerSecond != want.fps) Fail("ParseCommandLine: framesPerSecond", "");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+  std::vector<std::string> words;
+  std::string word;
+  for (std::size_t i = 0; i <= size && words.size() < 64; ++i) {
+    if (i == size || data[i] == 0) {
+      if (word != "--help" && word != "--version") words.push_back(word);
+      word.clear();
+    } else {
+      word += static_cast<char>(data[i]);
+    }
+  }
+  for (const std::string& w : words) {
+    CheckConversions(w);
+    const std::size_t equals = w.find('=');
+    if (equals != std::string::npos) CheckConversions(std::string_view(w).substr(equals + 1));
+  }
+  CheckParse(words);
+  return 0;
+}
