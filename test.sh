@@ -9,13 +9,16 @@ ensure_packages "${UMLAUFWERK_BUILD_PACKAGES[@]}" "${UMLAUFWERK_TEST_PACKAGES[@]
 
 build="$here/build-test"
 flags=(-DCMAKE_BUILD_TYPE=Release)
+# CI treats every compiler warning as an error; locally they stay warnings.
+werror=OFF
+[ "${CI:-}" = true ] && werror=ON
 if [ "${1:-}" = "--sanitize" ]; then
   build="$here/build-sanitize"
   flags=(-DCMAKE_BUILD_TYPE=Debug -DUMLAUFWERK_SANITIZE=ON)
   export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 fi
-cmake -S "$here" -B "$build" -G Ninja "${flags[@]}" >/dev/null
+cmake -S "$here" -B "$build" -G Ninja "${flags[@]}" -DUMLAUFWERK_WERROR="$werror" >/dev/null
 cmake --build "$build"
 jobs="$(nproc)"
 cd "$build"

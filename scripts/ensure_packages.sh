@@ -1,5 +1,5 @@
 # Installs the Debian packages named in the arguments that are not installed yet.
-# Sourced by run.sh and test.sh.
+# Sourced by run.sh, test.sh and the scripts that build.
 ensure_packages() {
   local missing=()
   local pkg
@@ -17,4 +17,7 @@ ensure_packages() {
 }
 
 UMLAUFWERK_BUILD_PACKAGES=(cmake g++ ninja-build pkg-config libsdl2-dev libpng-dev)
-UMLAUFWERK_TEST_PACKAGES=(libx11-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool)
+UMLAUFWERK_TEST_PACKAGES=(libx11-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool
+  dpkg-dev desktop-file-utils man-db)
+UMLAUFWERK_FUZZ_PACKAGES=(clang libclang-rt-dev)
+UMLAUFWERK_FORMAT_PACKAGES=(clang-format)

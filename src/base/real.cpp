@@ -1,20 +1,28 @@
 #include "base/real.h"
 
-#include <cfenv>
 #include <cmath>
 #include <limits>
 
+// Halves to even without touching the floating-point environment. For 0 <= value < 2^63
+// the floor and the fraction value - floor are exact in the extended type, so the
+// comparison with one half decides exactly; a negative value rounds as its mirror image
+// (which also keeps the sign of a zero result). Larger values, NaN and infinities are
+// already whole or have no neighbour and come back unchanged.
 Ext RoundHalfEven(Ext value) {
-  // The default floating-point environment rounds to nearest, ties to even; the program
-  // never changes it, but state the mode here rather than rely on it silently.
-  const int previous = std::fegetround();
-  if (previous != FE_TONEAREST) std::fesetround(FE_TONEAREST);
-  const Ext rounded = std::nearbyint(value);
-  if (previous != FE_TONEAREST) std::fesetround(previous);
-  return rounded;
+  if (!(std::fabs(value) < 0x1p63L)) return value;
+  if (std::signbit(value)) return -RoundHalfEven(-value);
+  const Ext below = std::floor(value);
+  const Ext fraction = value - below;
+  if (fraction < 0.5L) return below;
+  if (fraction > 0.5L) return below + 1;
+  return std::fmod(below, 2.0L) == 0 ? below : below + 1;
 }
 
 int16_t RoundToInt16Wrapped(Ext value) {
+  // Every pixel of the scene comes through here. The hardware conversion rounds halves to
+  // even in the default rounding mode, which the program never leaves, and the 64-bit
+  // integer's conversion keeps its low 16 bits.
+  if (std::fabs(value) < 0x1p62L) return static_cast<int16_t>(std::llrint(value));
   const Ext rounded = RoundHalfEven(value);
   if (!std::isfinite(rounded)) return std::numeric_limits<int16_t>::min();
   // fmod is exact, so the remainder is the integer's low bits however large it is.

@@ -14,10 +14,16 @@
 
 namespace {
 
-uint8_t rowRgb[kScreenWidth * 3];
+constexpr int kMaxPngWidth = 4096;
+uint8_t rowRgb[kMaxPngWidth * 3];
+
+struct PngRegion {
+  int x, y, width, height;  // in framebuffer pixels, inside the screen
+  int scale;                // each pixel repeated this often across and down
+};
 
 // libpng reports errors by longjmp, so nothing here may need a destructor.
-bool EncodeFramebuffer(FILE* file) {
+bool EncodeFramebuffer(FILE* file, const PngRegion& region) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   if (png == nullptr) return false;
   png_infop info = png_create_info_struct(png);
@@ -30,26 +36,26 @@ bool EncodeFramebuffer(FILE* file) {
     return false;
   }
   png_init_io(png, file);
-  png_set_IHDR(png, info, kScreenWidth, kScreenHeight, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  const int scale = region.scale;
+  png_set_IHDR(png, info, region.width * scale, region.height * scale, 8, PNG_COLOR_TYPE_RGB,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
-  for (int y = 0; y < kScreenHeight; ++y) {
-    for (int x = 0; x < kScreenWidth; ++x) {
-      const uint8_t* rgb = kPaletteRgb[framebuffer[y][x] & 15];
+  for (int y = 0; y < region.height; ++y) {
+    const uint8_t* source = framebuffer[region.y + y] + region.x;
+    for (int x = 0; x < region.width * scale; ++x) {
+      const uint8_t* rgb = kPaletteRgb[source[x / scale] & 15];
       rowRgb[3 * x] = rgb[0];
       rowRgb[3 * x + 1] = rgb[1];
       rowRgb[3 * x + 2] = rgb[2];
     }
-    png_write_row(png, rowRgb);
+    for (int repeat = 0; repeat < scale; ++repeat) png_write_row(png, rowRgb);
   }
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
   return true;
 }
 
-}  // namespace
-
-bool WriteFramebufferPng(const std::string& path) {
+bool WritePng(const std::string& path, const PngRegion& region) {
   // O_EXCL: an existing file, even one made a moment ago by someone else, stays as it is.
   const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
   if (fd < 0) return false;
@@ -59,11 +65,25 @@ bool WriteFramebufferPng(const std::string& path) {
     unlink(path.c_str());
     return false;
   }
-  const bool encoded = EncodeFramebuffer(file);
+  const bool encoded = EncodeFramebuffer(file, region);
   const bool closed = std::fclose(file) == 0;
   if (encoded && closed) return true;
   unlink(path.c_str());  // no half-written picture under the name
   return false;
+}
+
+}  // namespace
+
+bool WriteFramebufferPng(const std::string& path) {
+  return WritePng(path, PngRegion{0, 0, kScreenWidth, kScreenHeight, 1});
+}
+
+bool WriteFramebufferRegionPng(const std::string& path, int x, int y, int width, int height,
+                               int scale) {
+  const bool inside = x >= 0 && y >= 0 && width > 0 && height > 0 && x <= kScreenWidth - width &&
+                      y <= kScreenHeight - height;
+  if (!inside || scale < 1 || scale > kMaxPngWidth / width) return false;
+  return WritePng(path, PngRegion{x, y, width, height, scale});
 }
 
 std::string WriteNextScreenshot() {

@@ -1,10 +1,17 @@
 #pragma once
-// Screenshots: the exact 640 x 480 framebuffer as an RGB PNG.
+// Screenshots: the exact 640 x 480 framebuffer, or a part of it, as an RGB PNG.
 #include <string>
 
 // Writes the framebuffer to path, which must not exist yet (nothing is ever
 // overwritten). False when the file exists or cannot be written.
 bool WriteFramebufferPng(const std::string& path);
+
+// Writes the framebuffer's rectangle at (x, y) of width x height pixels, every pixel
+// repeated scale times across and down (the program's own enlargement), to path, which
+// must not exist yet. False when the rectangle leaves the screen, the picture would be
+// wider than 4096 pixels, or the file exists or cannot be written.
+bool WriteFramebufferRegionPng(const std::string& path, int x, int y, int width, int height,
+                               int scale);
 
 // Writes umlaufwerk-NNNN.png in the current folder with the first free number from 0001;
 // returns the name written, or an empty string on failure.

@@ -1,30 +1,57 @@
 #include "view/projection.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "base/real.h"
 #include "base/settings.h"
 
 namespace {
 
+// Sines and cosines of one set of view angles. The scene projects every body several
+// times a pass with the same two sets (current and previous), so each set is remembered
+// by the bits of its angles; the values are the same as when taken afresh.
+struct Turn {
+  uint64_t bitsA = 0, bitsB = 0, bitsC = 0;
+  bool known = false;
+  Ext cosA = 1, sinA = 0, cosB = 1, sinB = 0, cosC = 1, sinC = 0;
+};
+
+const Turn& TurnFor(Real a, Real b, Real c) {
+  static Turn cache[2];
+  static int nextSlot = 0;
+  const uint64_t bitsA = std::bit_cast<uint64_t>(a);
+  const uint64_t bitsB = std::bit_cast<uint64_t>(b);
+  const uint64_t bitsC = std::bit_cast<uint64_t>(c);
+  for (const Turn& t : cache) {
+    if (t.known && t.bitsA == bitsA && t.bitsB == bitsB && t.bitsC == bitsC) return t;
+  }
+  Turn& t = cache[nextSlot];
+  nextSlot = 1 - nextSlot;
+  t = Turn{bitsA, bitsB, bitsC, true,
+           std::cos(Ext(a)), std::sin(Ext(a)),
+           std::cos(Ext(b)), std::sin(Ext(b)),
+           std::cos(Ext(c)), std::sin(Ext(c))};
+  return t;
+}
+
 // Each sum is formed as written, first product plus second, in extended precision, and
 // stored as a Real before the next stage reads it.
 Vec3 Rotate(Vec3 v, Real a, Real b, Real c) {
-  const Ext cosA = std::cos(Ext(a)), sinA = std::sin(Ext(a));
-  const Ext cosB = std::cos(Ext(b)), sinB = std::sin(Ext(b));
-  const Ext cosC = std::cos(Ext(c)), sinC = std::sin(Ext(c));
+  const Turn& t = TurnFor(a, b, c);
 
   // Stage 1, x-y plane.
-  const Real x1 = Real(v.x * cosA + v.y * sinA);
-  const Real y1 = Real(-v.x * sinA + v.y * cosA);
+  const Real x1 = Real(v.x * t.cosA + v.y * t.sinA);
+  const Real y1 = Real(-v.x * t.sinA + v.y * t.cosA);
   const Real z1 = v.z;
   // Stage 2, y-z plane.
-  const Real y2 = Real(y1 * cosB + z1 * sinB);
-  const Real z2 = Real(-y1 * sinB + z1 * cosB);
+  const Real y2 = Real(y1 * t.cosB + z1 * t.sinB);
+  const Real z2 = Real(-y1 * t.sinB + z1 * t.cosB);
   const Real x2 = x1;
   // Stage 3, x-z plane.
-  const Real x3 = Real(x2 * cosC + z2 * sinC);
-  const Real z3 = Real(-x2 * sinC + z2 * cosC);
+  const Real x3 = Real(x2 * t.cosC + z2 * t.sinC);
+  const Real z3 = Real(-x2 * t.sinC + z2 * t.cosC);
   return Vec3{x3, y2, z3};
 }
 

@@ -1,0 +1,77 @@
+# Installation where a Linux desktop looks for a program (bin/, share/man/man1,
+# share/applications, share/icons/hicolor) and the Debian package (cpack -G DEB).
+include(GNUInstallDirs)
+
+install(TARGETS umlaufwerk RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+# The man page, compressed as Debian ships man pages (man reads both forms).
+set(UMLAUFWERK_MAN_PAGE ${CMAKE_SOURCE_DIR}/packaging/umlaufwerk.1)
+find_program(UMLAUFWERK_GZIP gzip)
+if(UMLAUFWERK_GZIP)
+  set(UMLAUFWERK_MAN_PAGE_GZ ${CMAKE_BINARY_DIR}/packaging/umlaufwerk.1.gz)
+  add_custom_command(OUTPUT ${UMLAUFWERK_MAN_PAGE_GZ}
+    COMMAND sh -c "'${UMLAUFWERK_GZIP}' -9 -n -c '${UMLAUFWERK_MAN_PAGE}' > '${UMLAUFWERK_MAN_PAGE_GZ}'"
+    DEPENDS ${UMLAUFWERK_MAN_PAGE}
+    COMMENT "Compressing the man page" VERBATIM)
+  add_custom_target(umlaufwerk_man_page ALL DEPENDS ${UMLAUFWERK_MAN_PAGE_GZ})
+  install(FILES ${UMLAUFWERK_MAN_PAGE_GZ} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+else()
+  install(FILES ${UMLAUFWERK_MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endif()
+
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/umlaufwerk.desktop
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+
+# The icon, drawn by the program's own raster primitives at build time.
+add_executable(umlaufwerk_make_icon packaging/make_icon.cpp)
+target_link_libraries(umlaufwerk_make_icon PRIVATE
+  umlaufwerk_platform_headless umlaufwerk_platform_common umlaufwerk_core)
+set(UMLAUFWERK_ICON_SIZES 64 128 256)
+set(UMLAUFWERK_ICON_DIR ${CMAKE_BINARY_DIR}/packaging/icons)
+set(UMLAUFWERK_ICONS)
+foreach(size ${UMLAUFWERK_ICON_SIZES})
+  list(APPEND UMLAUFWERK_ICONS ${UMLAUFWERK_ICON_DIR}/umlaufwerk-${size}.png)
+  install(FILES ${UMLAUFWERK_ICON_DIR}/umlaufwerk-${size}.png
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+    RENAME umlaufwerk.png)
+endforeach()
+add_custom_command(OUTPUT ${UMLAUFWERK_ICONS}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${UMLAUFWERK_ICON_DIR}
+  COMMAND umlaufwerk_make_icon ${UMLAUFWERK_ICON_DIR}
+  DEPENDS umlaufwerk_make_icon
+  COMMENT "Drawing the icon" VERBATIM)
+add_custom_target(umlaufwerk_icons ALL DEPENDS ${UMLAUFWERK_ICONS})
+
+# The Debian package. dpkg-shlibdeps derives the runtime dependencies (libsdl2-2.0-0,
+# libpng16-16, the C and C++ runtimes) from the binary; without it they are named here.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME umlaufwerk)
+set(CPACK_PACKAGE_VENDOR "Umlaufwerk")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+  "Sun, planets and Moon under mutual gravity in a 16-colour window")
+set(CPACK_PACKAGE_DESCRIPTION
+  "Umlaufwerk simulates the Sun, up to fourteen planets and minor planets and\n\
+the Moon under their mutual gravity and draws them in a turnable\n\
+three-dimensional view, with panels for the date, the selected body and the\n\
+keys (German texts). Asteroids can be added; a measuring mode shows Kepler's\n\
+second law; a demo mode runs full screen.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Umlaufwerk developers")
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+find_program(UMLAUFWERK_DPKG_SHLIBDEPS dpkg-shlibdeps)
+if(UMLAUFWERK_DPKG_SHLIBDEPS)
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+else()
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-2.0-0, libpng16-16, libstdc++6, libgcc-s1, libc6")
+endif()
+include(CPack)
+
+if(UMLAUFWERK_TESTS)
+  add_test(NAME install_tree
+    COMMAND bash ${CMAKE_SOURCE_DIR}/tests/install/check_install.sh ${CMAKE_BINARY_DIR}
+    ${PROJECT_VERSION})
+  set_tests_properties(install_tree PROPERTIES TIMEOUT 300)
+endif()

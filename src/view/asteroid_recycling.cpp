@@ -1,0 +1,43 @@
+#include <cmath>
+
+#include "base/real.h"
+#include "base/settings.h"
+#include "base/vector.h"
+#include "sim/asteroids.h"
+#include "sim/body_table.h"
+#include "view/body_picture.h"
+#include "view/projection.h"
+#include "view/scene.h"
+
+namespace {
+
+bool IsAsteroid(const Body& body) { return body.name.View().substr(0, 8) == "Asteroid"; }
+
+Real DistanceToFirst(const Body& body) {
+  const Vec3& a = bodies[1].position;
+  const Vec3& b = body.position;
+  const Ext dx = Ext(a.x) - b.x, dy = Ext(a.y) - b.y, dz = Ext(a.z) - b.z;
+  return Real(std::sqrt(dx * dx + dy * dy + dz * dz));
+}
+
+}  // namespace
+
+// The demo keeps its asteroids in view: one that has drifted farther than 500 pixels
+// from body 1 is replaced by a new one coming in from a corner.
+void RecycleAsteroids() {
+  if (!demoMode) return;
+  const Real limit = Real(Ext(Power(10, 11)) * 5.0 * (Ext(viewScale) / Power(10, 9)));
+  const int16_t n = bodyCount;
+  for (int16_t i = 2; i <= n && i <= bodyCount; ++i) {
+    const Real d = DistanceToFirst(bodies[i]);
+    // A distance that is not a number (a body flung to infinity) counts as beyond.
+    if (d <= limit || !IsAsteroid(bodies[i])) continue;
+    int16_t ox = 0, oy = 0;
+    PlaceOnScreenPrevious(savedBodies[i].position, ox, oy);
+    EraseBodyPicture(i, ox, oy, true);
+    RemoveBody(i);
+    AddAsteroid();
+    clearPending = true;
+    // The body that moved down into slot i waits for the next pass.
+  }
+}

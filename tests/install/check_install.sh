@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# Installs the build into a fresh prefix and checks what a desktop needs: the binary, the
+# man page (it renders without a warning), the desktop entry (it validates and starts the
+# program without a terminal), the icons (square PNGs of their folder's size); then makes
+# the Debian package and checks its dependencies and files.
+#   check_install.sh BUILD_DIR VERSION
+set -euo pipefail
+build="$1"
+version="$2"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+prefix="$work/prefix"
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+# The binary.
+[ -x "$prefix/bin/umlaufwerk" ] || fail "bin/umlaufwerk missing or not executable"
+
+# The man page: plain or compressed; man renders it without a warning, and it names the
+# version, every command-line word and the keys a reader looks for.
+man_page="$prefix/share/man/man1/umlaufwerk.1.gz"
+[ -f "$man_page" ] || man_page="$prefix/share/man/man1/umlaufwerk.1"
+if [ ! -f "$man_page" ]; then
+  fail "share/man/man1/umlaufwerk.1(.gz) missing"
+else
+  if [[ "$man_page" = *.gz ]]; then source_text="$(gzip -dc "$man_page")"; else source_text="$(cat "$man_page")"; fi
+  grep -q "^\.TH UMLAUFWERK 1 .*\"Umlaufwerk $version\"" <<<"$source_text" ||
+    fail "man page: .TH does not name version $version"
+  if command -v man >/dev/null; then
+    rendered="$work/man.txt"
+    if ! MANWIDTH=80 LC_ALL=C.UTF-8 man --warnings -l "$man_page" >"$rendered" 2>"$work/man.err"; then
+      fail "man -l failed: $(cat "$work/man.err")"
+    elif [ -s "$work/man.err" ]; then
+      fail "man -l warns: $(cat "$work/man.err")"
+    fi
+    for word in demo asteroid= speed= planet= fps= --help --version Shift-Tab F11 F12 \
+      umlaufwerk-NNNN.png EXIT-STATUS; do
+      grep -qF -- "$word" "$rendered" || fail "man page does not show \"$word\""
+    done
+    if command -v lexgrog >/dev/null; then
+      lexgrog "$man_page" >/dev/null || fail "man page: whatis cannot read its name line"
+    fi
+  fi
+fi
+
+# The desktop entry.
+entry="$prefix/share/applications/umlaufwerk.desktop"
+if [ ! -f "$entry" ]; then
+  fail "share/applications/umlaufwerk.desktop missing"
+else
+  if command -v desktop-file-validate >/dev/null; then
+    desktop-file-validate "$entry" || fail "desktop-file-validate rejects the entry"
+  fi
+  [ "$(head -n 1 "$entry")" = "[Desktop Entry]" ] || fail "desktop entry: first line is no [Desktop Entry]"
+  for line in 'Type=Application' 'Exec=umlaufwerk planet=9' 'Terminal=false' 'Icon=umlaufwerk' \
+    'Name=Umlaufwerk'; do
+    grep -qx -- "$line" "$entry" || fail "desktop entry lacks $line"
+  done
+  for key in 'Comment=' 'Comment\[de\]=' 'GenericName=' 'GenericName\[de\]='; do
+    grep -q "^$key." "$entry" || fail "desktop entry lacks ${key//\\/}"
+  done
+fi
+
+# The icons: PNG signature, then the IHDR chunk's width and height, big-endian.
+png_size() {
+  od -An -v -tu1 -N24 "$1" | tr -s ' \n' ' ' | awk '{
+    if ($1 != 137 || $2 != 80 || $3 != 78 || $4 != 71) { print "none"; exit }
+    printf "%dx%d\n", (($17 * 256 + $18) * 256 + $19) * 256 + $20, (($21 * 256 + $22) * 256 + $23) * 256 + $24
+  }'
+}
+for size in 64 128 256; do
+  icon="$prefix/share/icons/hicolor/${size}x${size}/apps/umlaufwerk.png"
+  if [ ! -f "$icon" ]; then
+    fail "icon ${size}x${size} missing"
+  else
+    got="$(png_size "$icon")"
+    [ "$got" = "${size}x${size}" ] || fail "icon in ${size}x${size}/ is $got"
+  fi
+done
+
+# The Debian package: made from the same build, it names its runtime libraries, holds
+# the installed tree under /usr, and apt would install it.
+if command -v cpack >/dev/null && command -v dpkg-deb >/dev/null; then
+  if ! cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/deb" >"$work/cpack.log" 2>&1; then
+    fail "cpack -G DEB failed: $(tail -n 20 "$work/cpack.log")"
+  else
+    deb="$(find "$work/deb" -maxdepth 1 -name "umlaufwerk_${version}_*.deb" | head -n 1)"
+    if [ -z "$deb" ]; then
+      fail "cpack made no umlaufwerk_${version}_*.deb"
+    else
+      depends="$(dpkg-deb -f "$deb" Depends)"
+      for library in libsdl2-2.0-0 libpng16-16 libc6; do
+        grep -qE "(^|, )$library( |,|$)" <<<"$depends" || fail "package Depends lacks $library: $depends"
+      done
+      dpkg-deb -c "$deb" | awk '{print $NF}' >"$work/deb.files"
+      for file in ./usr/bin/umlaufwerk ./usr/share/applications/umlaufwerk.desktop \
+        ./usr/share/icons/hicolor/64x64/apps/umlaufwerk.png \
+        ./usr/share/icons/hicolor/256x256/apps/umlaufwerk.png; do
+        grep -qx -- "$file" "$work/deb.files" || fail "package lacks $file"
+      done
+      grep -qE '^\./usr/share/man/man1/umlaufwerk\.1(\.gz)?$' "$work/deb.files" || fail "package lacks the man page"
+      if command -v apt-get >/dev/null; then
+        apt-get install --simulate --no-install-recommends "$deb" >"$work/apt.log" 2>&1 ||
+          fail "apt-get would not install the package: $(tail -n 5 "$work/apt.log")"
+      fi
+    fi
+  fi
+fi
+
+if [ "$failures" -ne 0 ]; then
+  echo "check_install: $failures failure(s)" >&2
+  exit 1
+fi
+echo "check_install: installed tree and Debian package complete"

@@ -1,0 +1,163 @@
+#pragma once
+// Runs the scene as the main loop does: recycling and centring, the drawing, then the
+// snapshot of what is on the screen, then the simulation step.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "base/settings.h"
+#include "base/text.h"
+#include "screen/framebuffer.h"
+#include "screen/graphics.h"
+#include "sim/body_table.h"
+#include "sim/gravity.h"
+#include "sim/sim_defaults.h"
+#include "view/projection.h"
+#include "view/scene.h"
+
+struct Framebuffer {
+  uint8_t pixels[kScreenHeight][kScreenWidth];
+};
+
+inline Framebuffer CopyOfScreen() {
+  Framebuffer copy;
+  std::copy(&framebuffer[0][0], &framebuffer[0][0] + kScreenWidth * kScreenHeight,
+            &copy.pixels[0][0]);
+  return copy;
+}
+
+class SceneTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    StartFromDefaults();
+    OpenGraphics(9, 2, "");
+    uint16_t xAsp = 0, yAsp = 0;
+    PixelAspect(xAsp, yAsp);
+    aspectRatio = Real(xAsp) / yAsp;
+  }
+  void TearDown() override { CloseGraphics(); }
+
+  // Appends a body at a screen offset (pixels from the scene origin, at the current
+  // scale) moving by pixelsPerStep screen pixels each step.
+  static int16_t AddTestBody(const char* name, Real mass, Vec3 offset, Vec3 pixelsPerStep,
+                             uint8_t colour, int16_t drawRadius) {
+    ++bodyCount;
+    Body& b = bodies[bodyCount];
+    b = Body{};
+    b.name = Cp437(name);
+    b.mass = mass;
+    VecMul(b.position, offset, viewScale);
+    VecMul(b.velocity, pixelsPerStep, Real(Ext(viewScale) / timeStep));
+    b.colour = colour;
+    b.drawRadius = drawRadius;
+    return bodyCount;
+  }
+
+  // What the main loop does once set-up is done: the first copy, with nothing drawn yet.
+  static void StartLoop() { savedBodies = bodies; }
+
+  static void Snapshot() {
+    savedBodyCount = bodyCount;
+    savedBodies = bodies;
+    previousAngleW1 = angleW1;
+    previousAngleW2 = angleW2;
+    previousAngleW3 = angleW3;
+    previousLightHorizon = lightHorizon;
+  }
+
+  // One simulation pass; key is what lastKey holds in it. The screen point of every body
+  // as drawn in the pass is added to drawnAt.
+  void Pass(uint8_t key = 0) {
+    lastKey = key;
+    RecycleAsteroids();
+    if (centring) CentreOnSelected();
+    drawnAt.emplace_back();
+    for (int16_t i = 1; i <= bodyCount; ++i) {
+      ScreenPoint p{};
+      PlaceOnScreen(bodies[i].position, p.x, p.y);
+      drawnAt.back().push_back(p);
+    }
+    DrawScene();
+    Snapshot();
+    ComputeForces();
+    UpdateVelocities();
+    MoveBodies();
+  }
+
+  // The picture of the state last drawn, drawn afresh on a wiped scene area: nothing has
+  // moved, so no body leaves a stub. The state is put back afterwards.
+  static Framebuffer FreshPicture() {
+    const BodyTable keptBodies = bodies;
+    const int16_t keptCount = bodyCount;
+    const uint8_t keptKey = lastKey;
+    bodies = savedBodies;
+    bodyCount = savedBodyCount;
+    lastKey = 0;
+    SetSolidFill(0);
+    FillBar(0, 0, 430, 479);
+    DrawScene();
+    Framebuffer fresh = CopyOfScreen();
+    bodies = keptBodies;
+    bodyCount = keptCount;
+    lastKey = keptKey;
+    return fresh;
+  }
+
+  // Pixels of the incremental picture that differ from the fresh one and are not a trail
+  // stub. A stub pixel is, in the incremental picture, in the colour of a body that moved
+  // in some pass, on the rim of where it was drawn then or up to 3 pixels outside it; in
+  // the fresh picture it is black, or white where the latest stub crosses the selected
+  // body's ring. movesWithoutStub counts the moves after which no such pixel is found.
+  struct Comparison {
+    int unexplained = 0;
+    int stubPixels = 0;
+    int movesWithoutStub = 0;
+  };
+
+  Comparison CompareWithFresh(const Framebuffer& incremental, const Framebuffer& fresh) const {
+    // Every move of every body: where it was drawn, its colour and radius.
+    struct Move {
+      ScreenPoint at;
+      uint8_t colour;
+      int r;
+      bool stubFound = false;
+    };
+    std::vector<Move> moves;
+    for (size_t pass = 1; pass < drawnAt.size(); ++pass) {
+      for (size_t i = 0; i < drawnAt[pass].size() && i < drawnAt[pass - 1].size(); ++i) {
+        const ScreenPoint now = drawnAt[pass][i], before = drawnAt[pass - 1][i];
+        if (now.x == before.x && now.y == before.y) continue;
+        const Body& b = bodies[static_cast<int>(i + 1)];
+        moves.push_back({now, b.colour, b.drawRadius / std::max<int>(1, sizeDivisor)});
+      }
+    }
+    Comparison result;
+    for (int y = 0; y < kScreenHeight; ++y) {
+      for (int x = 0; x < kScreenWidth; ++x) {
+        const uint8_t a = incremental.pixels[y][x], b = fresh.pixels[y][x];
+        if (a == b) continue;
+        bool stub = false;
+        if (b == 0 || b == 15) {
+          for (Move& m : moves) {
+            const double d = std::hypot(x - m.at.x, y - m.at.y);
+            if (m.colour == a && d > m.r - 1.5 && d <= m.r + 3) {
+              stub = true;
+              m.stubFound = true;
+            }
+          }
+        }
+        if (stub) {
+          ++result.stubPixels;
+        } else {
+          ++result.unexplained;
+        }
+      }
+    }
+    for (const Move& m : moves) result.movesWithoutStub += m.stubFound ? 0 : 1;
+    return result;
+  }
+
+  std::vector<std::vector<ScreenPoint>> drawnAt;  // per pass, per body
+};
