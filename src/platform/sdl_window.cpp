@@ -215,18 +215,17 @@ void HandleWindowEvent(const SDL_WindowEvent& event) {
   }
 }
 
-// Waits until an event is queued or timeoutMs have passed; the event stays queued. On X11
-// the wait is one poll on the connection: SDL's own timed wait looks at the connection a
-// dozen times first, which costs more than the whole step at the default pace.
-void WaitForEvent(int32_t timeoutMs) {
-  if (xConnection < 0) {
-    SDL_WaitEventTimeout(nullptr, timeoutMs);
-    return;
-  }
+// Waits until an event is queued or timeoutMs have passed; the event stays queued. False
+// when the time ran out with nothing new. On X11 the wait is one poll on the connection:
+// SDL's own timed wait looks at the connection a dozen times first, which costs more than
+// the whole step at the default pace.
+bool WaitForEvent(int32_t timeoutMs) {
+  if (xConnection < 0) return SDL_WaitEventTimeout(nullptr, timeoutMs) == 1;
   SDL_PumpEvents();  // leaves nothing unread in Xlib's own queue
-  if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
+  if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return true;
   pollfd connection{xConnection, POLLIN, 0};
-  poll(&connection, 1, timeoutMs);  // an interrupted or failed poll only ends the wait early
+  // An interrupted or failed poll only ends the wait early; the pump after it looks.
+  return poll(&connection, 1, timeoutMs) != 0;
 }
 
 void HandleEvent(const SDL_Event& event) {
@@ -342,8 +341,9 @@ void PlatformPumpEvents(int32_t timeoutMs) {
   bool got = false;
   if (timeoutMs < 0) {
     got = SDL_WaitEvent(&event) == 1;
-  } else if (timeoutMs > 0) {
-    WaitForEvent(timeoutMs);
+  } else if (timeoutMs > 0 && !WaitForEvent(timeoutMs)) {
+    lastPump = SDL_GetPerformanceCounter();  // nothing came: nothing to read
+    return;
   }
   if (got) HandleEvent(event);
   SDL_PumpEvents();
