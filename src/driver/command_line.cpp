@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr const char* kVersion = "1.0";
-
 constexpr const char* kUsage[] = {
     "Umlaufwerk: Sonne, Planeten und Mond unter ihrer gegenseitigen Schwerkraft.",
     "",
@@ -48,7 +46,8 @@ void WriteUsage() {
   for (const char* line : kUsage) ConsoleWriteLine(Cp437(line));
 }
 
-void WriteVersion() { ConsoleWriteLine(Text::FromBytes("Umlaufwerk ").Append(kVersion)); }
+// The build names the version, from the project's own.
+void WriteVersion() { ConsoleWriteLine(Text::FromBytes("Umlaufwerk ").Append(UMLAUFWERK_VERSION)); }
 
 // Every word is tested against every form; no match excludes another.
 void ParseCommandLine() {

@@ -3,6 +3,7 @@
 // the event pump that turns key events into key codes.
 #include <SDL.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -31,6 +32,10 @@ SDL_Rect windowRects[kMaxDirtyRects];
 // of them unchanged: only the pixels that differ from this are converted and sent.
 uint8_t shown[kScreenHeight][kScreenWidth];
 bool keysPosted = false;  // during this pump
+Uint64 lastPump = 0;      // performance counter at the end of the last pump
+int xConnection = -1;     // the X connection's descriptor; -1 off X11
+
+int X11ConnectionOf(SDL_Window* window);  // at the end of the file
 
 void WriteNoWindowLine() {
   std::string line = "umlaufwerk: Kein Grafikfenster möglich: ";
@@ -210,6 +215,19 @@ void HandleWindowEvent(const SDL_WindowEvent& event) {
   }
 }
 
+// Waits until an event is queued or timeoutMs have passed; the event stays queued. False
+// when the time ran out with nothing new. On X11 the wait is one poll on the connection:
+// SDL's own timed wait looks at the connection a dozen times first, which costs more than
+// the whole step at the default pace.
+bool WaitForEvent(int32_t timeoutMs) {
+  if (xConnection < 0) return SDL_WaitEventTimeout(nullptr, timeoutMs) == 1;
+  SDL_PumpEvents();  // leaves nothing unread in Xlib's own queue
+  if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return true;
+  pollfd connection{xConnection, POLLIN, 0};
+  // An interrupted or failed poll only ends the wait early; the pump after it looks.
+  return poll(&connection, 1, timeoutMs) != 0;
+}
+
 void HandleEvent(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT: PostQuit(); break;
@@ -239,6 +257,7 @@ void PlatformOpenWindow() {
                             kScreenWidth * scale, kScreenHeight * scale, SDL_WINDOW_RESIZABLE);
   if (window == nullptr) FailNoWindow();
   SDL_SetWindowMinimumSize(window, kScreenWidth, kScreenHeight);
+  xConnection = X11ConnectionOf(window);
   SDL_StartTextInput();
   fullFrameDue = true;
 }
@@ -247,6 +266,7 @@ void PlatformCloseWindow() {
   if (window == nullptr) return;
   SDL_DestroyWindow(window);
   window = nullptr;
+  xConnection = -1;
   SDL_Quit();
 }
 
@@ -312,13 +332,18 @@ void PlatformPumpEvents(int32_t timeoutMs) {
     if (timeoutMs < 0) PostQuit();
     return;
   }
+  // Each look at the X connection costs a few system calls, and a pass polls more than
+  // once: a poll within a millisecond of the last look finds nothing new worth them.
+  const Uint64 now = SDL_GetPerformanceCounter();
+  if (timeoutMs == 0 && now - lastPump < SDL_GetPerformanceFrequency() / 1000) return;
   keysPosted = false;
   SDL_Event event;
   bool got = false;
   if (timeoutMs < 0) {
     got = SDL_WaitEvent(&event) == 1;
-  } else if (timeoutMs > 0) {
-    got = SDL_WaitEventTimeout(&event, timeoutMs) == 1;
+  } else if (timeoutMs > 0 && !WaitForEvent(timeoutMs)) {
+    lastPump = SDL_GetPerformanceCounter();  // nothing came: nothing to read
+    return;
   }
   if (got) HandleEvent(event);
   SDL_PumpEvents();
@@ -329,7 +354,30 @@ void PlatformPumpEvents(int32_t timeoutMs) {
     SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
     HandleEvent(event);
   }
+  lastPump = SDL_GetPerformanceCounter();
   // A window that was uncovered or resized shows the picture again at once, also while
   // the program waits for a key.
   if (fullFrameDue) PlatformPresent();
 }
+
+// Last in the file: the X headers that SDL_syswm.h brings define names such as None and
+// Status, which the code above uses for its own.
+#include <SDL_syswm.h>
+
+namespace {
+
+// The descriptor of the X connection behind the window; -1 when it does not live on X11.
+int X11ConnectionOf(SDL_Window* of) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(of, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11) {
+    return ConnectionNumber(info.info.x11.display);
+  }
+#else
+  (void)of;
+#endif
+  return -1;
+}
+
+}  // namespace

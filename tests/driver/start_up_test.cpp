@@ -215,7 +215,7 @@ TEST(StartUpDeathTest, HelpAndVersionPrintTheirTextAndExitWith0EvenWithoutADispl
         ::testing::ExitedWithCode(0),
         std::string(word) == "--help"
             ? "^out:Umlaufwerk: .*\nAufruf: umlaufwerk \\[Wort \\.\\.\\.\\]\n.*  fps=N .*err:$"
-            : "^out:Umlaufwerk 1\\.0\nerr:$")
+            : "^out:Umlaufwerk [0-9]+\\.[0-9]+\\.[0-9]+\nerr:$")
         << word;
   }
 }

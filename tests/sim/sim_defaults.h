@@ -15,6 +15,8 @@ inline void StartFromDefaults() {
   sizeDivisor = 1;
   centreX = 215;
   centreY = 239;
+  aspectRatio = 1;  // square pixels
+  for (int row = 0; row < 8; ++row) fillPattern[row] = row % 2 == 0 ? 0x55 : 0xAA;
   charWidth = 8;
   lineHeight = 11;
   selectedBody = 1;
