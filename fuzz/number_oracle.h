@@ -35,7 +35,8 @@ inline std::optional<int16_t> OracleInteger(std::string_view text) {
   const auto [stop, error] = std::from_chars(text.data(), end, magnitude, base);
   if (text.empty() || stop != end) return std::nullopt;
   if (error == std::errc::result_out_of_range || magnitude > 32768) return std::nullopt;
-  const int64_t value = negative ? -static_cast<int64_t>(magnitude) : static_cast<int64_t>(magnitude);
+  const int64_t value =
+      negative ? -static_cast<int64_t>(magnitude) : static_cast<int64_t>(magnitude);
   if (value < INT16_MIN || value > INT16_MAX) return std::nullopt;
   return static_cast<int16_t>(value);
 }

@@ -4,8 +4,8 @@
 // ten days, forwards and backwards) and in demo mode, where every asteroid that leaves the
 // view is replaced by a new one. Nothing keeps the bodies apart: close encounters fling
 // them where they go. The date must stay a date throughout.
-// A million steps in the Release build; the sanitizer build, thirty times slower, runs a
-// tenth of them.
+// A million steps in the Release build (half a minute); the sanitizer build, where a step
+// costs six times as much, runs a tenth of them.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -74,9 +74,10 @@ TEST(LongRunTest, FourteenPlanetsAndAsteroidsForAMillionStepsKeepTheDateValid) {
       lostSteps += lost;
     }
   }
-  std::printf("%ld steps to %d.%d.%d, %ld asteroids, closest approach %.3g m, %ld steps with a "
-              "body lost\n",
-              steps, simDate.day, simDate.month, simDate.year, asteroids, closest, lostSteps);
+  std::printf(
+      "%ld steps to %d.%d.%d, %ld asteroids, closest approach %.3g m, %ld steps with a "
+      "body lost\n",
+      steps, simDate.day, simDate.month, simDate.year, asteroids, closest, lostSteps);
   PostKey(27);
   EXPECT_TRUE(MainLoopPass()) << "Esc still ends the program";
 }

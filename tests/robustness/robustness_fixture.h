@@ -11,7 +11,7 @@
 #include "sim/body_table.h"
 #include "sim/calendar.h"
 
-// The sanitizer build runs the long tests shorter: it is about thirty times slower.
+// The sanitizer build runs the long tests shorter: a step costs it six times as much.
 #if defined(__SANITIZE_ADDRESS__)
 inline constexpr bool kSanitizedBuild = true;
 #elif defined(__has_feature)
@@ -35,8 +35,8 @@ inline ::testing::AssertionResult DateIsValid(const SimDate& d) {
                      d.day <= DaysInMonth(d.month, d.year) && d.hour >= 0 && d.hour <= 23 &&
                      d.minute >= 0 && d.minute <= 59 && d.second >= 0 && d.second <= 59;
   if (valid) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "date " << d.day << "." << d.month << "." << d.year
-                                       << " " << d.hour << ":" << d.minute << ":" << d.second;
+  return ::testing::AssertionFailure() << "date " << d.day << "." << d.month << "." << d.year << " "
+                                       << d.hour << ":" << d.minute << ":" << d.second;
 }
 
 inline ::testing::AssertionResult StateIsSound() {

@@ -31,9 +31,9 @@ struct Key {
   bool extended = false;  // 0, then code as the scan code
 };
 
-constexpr std::array<uint8_t, 28> kCommandKeys = {
-    9,   8,   '+', '-', 'V', 'v', 'Z', 'z', 'L', 'l', 'B', 'b', 'D', 'd',
-    'N', 'n', 'F', 'f', '<', '>', 'A', 'a', '7', '9', '4', '6', '1', '3'};
+constexpr std::array<uint8_t, 28> kCommandKeys = {9,   8,   '+', '-', 'V', 'v', 'Z', 'z', 'L', 'l',
+                                                  'B', 'b', 'D', 'd', 'N', 'n', 'F', 'f', '<', '>',
+                                                  'A', 'a', '7', '9', '4', '6', '1', '3'};
 
 // The scan codes the window delivers: Shift-Tab, F1-F10 plain, with Shift, Ctrl and Alt,
 // and the cursor block.
@@ -57,9 +57,7 @@ State CurrentState() {
 
 // F, and an extended key whose scan code reads as F (70, 102): in the swept-area test it
 // ends the test, which then waits for one key. Such a key is always followed by another.
-bool EndsKeplerTest(const Key& key) {
-  return key.code == 'F' || key.code == 'f';
-}
+bool EndsKeplerTest(const Key& key) { return key.code == 'F' || key.code == 'f'; }
 
 struct Coverage {
   long passes[kStates] = {};
@@ -113,9 +111,7 @@ class Soak {
         end = std::to_chars(digits, digits + sizeof digits, kSpeeds[Between(0, 7)]);
         break;
       }
-      case 1:
-        end = std::to_chars(digits, digits + sizeof digits, Between(-10, 10000));
-        break;
+      case 1: end = std::to_chars(digits, digits + sizeof digits, Between(-10, 10000)); break;
       case 2:  // a fraction
         end = std::to_chars(digits, digits + sizeof digits,
                             std::uniform_real_distribution<double>(-10, 10000)(random_),
@@ -131,8 +127,7 @@ class Soak {
                             std::uniform_real_distribution<double>(-1, 1)(random_),
                             std::chars_format::fixed, 4);
         break;
-      default:
-        return "speed=schnell";  // no number: 10
+      default: return "speed=schnell";  // no number: 10
     }
     return "speed=" + std::string(digits, end.ptr);
   }
@@ -375,7 +370,8 @@ TEST(SoakKeplerTest, TheSectorOutlineStopsAtItsLastPointAndStillFills) {
   std::mt19937 random(99);
   int filled = 0;
   for (int pass = 0; pass < 10500; ++pass) {
-    if (!KeyWaiting() && random() % 50 == 0) PostKey(static_cast<uint8_t>("xV7+<Dd "[random() % 8]));
+    if (!KeyWaiting() && random() % 50 == 0)
+      PostKey(static_cast<uint8_t>("xV7+<Dd "[random() % 8]));
     ASSERT_FALSE(MainLoopPass());
     ASSERT_TRUE(StateIsSound()) << "pass " << pass;
     ASSERT_TRUE(keplerActive) << "only F ends the test";

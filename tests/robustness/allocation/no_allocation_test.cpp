@@ -58,8 +58,9 @@ void Count(std::size_t size) {
 }  // namespace
 
 #if defined(UMLAUFWERK_SANITIZER_ALLOCATOR)
-extern "C" int __sanitizer_install_malloc_and_free_hooks(
-    void (*mallocHook)(const volatile void*, std::size_t), void (*freeHook)(const volatile void*));
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*mallocHook)(const volatile void*,
+                                                                            std::size_t),
+                                                         void (*freeHook)(const volatile void*));
 
 namespace {
 void MallocHook(const volatile void*, std::size_t size) { Count(size); }
@@ -200,30 +201,30 @@ TEST_F(NoAllocationTest, NoPassAllocatesThroughEveryCommandOfEveryState) {
   Arm();
   Passes(50);
   Keys("\t\t\t");
-  Key({15, true});                     // Shift-Tab
+  Key({15, true});  // Shift-Tab
   Keys("++--VvZzLlBbNn");
-  Keys("7946137946133", 1);            // the angles, each wiping the scene
+  Keys("7946137946133", 1);             // the angles, each wiping the scene
   Keys("<<<<<<<<<>>>>>>>>>>>>>>>>>>");  // zoom in to its end and far out
   Key({60, true});                      // F2, as "<"
   Key({62, true});                      // F4, as ">"
   Keys("<<<<<<<<<<<<<<<<<");
-  Keys("AAAAAAAaaa");                   // up to sixteen bodies and past it
-  Keys("\t\t\b\b\b");                   // deletions, the selected one and the last
-  Keys("\tF", 40);                      // the swept-area test, 40 steps
-  Keys("xV+", 2);                       // dropped while it runs
-  Burst("F ");                          // finished, and the key it waits for
-  Keys("fa", 30);                       // again, from the lower-case f
+  Keys("AAAAAAAaaa");  // up to sixteen bodies and past it
+  Keys("\t\t\b\b\b");  // deletions, the selected one and the last
+  Keys("\tF", 40);     // the swept-area test, 40 steps
+  Keys("xV+", 2);      // dropped while it runs
+  Burst("F ");         // finished, and the key it waits for
+  Keys("fa", 30);      // again, from the lower-case f
   Burst("f\t");
-  Keys("Dd", 200);                      // demo mode in and out
+  Keys("Dd", 200);  // demo mode in and out
   Keys("D", 300);
-  Key({68, true}, 2);                   // F10 reads as D in demo mode: out
-  Keys("ZD", 300);                      // demo mode with centring
+  Key({68, true}, 2);  // F10 reads as D in demo mode: out
+  Keys("ZD", 300);     // demo mode with centring
   Keys("d");
-  Key({72, true});                      // the cursor keys: nothing
+  Key({72, true});  // the cursor keys: nothing
   Key({80, true});
-  Keys("qQ0258 \r\x01\x1a\x84\xe1", 1);  // keys without a command
+  Keys("qQ0258 \r\x01\x1a\x84\xe1", 1);         // keys without a command
   Keys("\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b", 2);  // down to one body
-  framesPerSecond = 1000;               // the pace: waits between the steps
+  framesPerSecond = 1000;                       // the pace: waits between the steps
   Passes(500);
   framesPerSecond = 0;
   Keys("N\x1b", 1);
