@@ -33,8 +33,8 @@ void BM_DemoPass(benchmark::State& state) {
   StartDemo();
   for (auto _ : state) benchmark::DoNotOptimize(MainLoopPass());
   state.counters["bodies"] = bodyCount;
-  state.counters["passes/s"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                                  benchmark::Counter::kIsRate);
+  state.counters["passes/s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_DemoPass);
 

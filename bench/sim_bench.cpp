@@ -4,14 +4,14 @@
 #include <chrono>
 #include <cmath>
 
-#include "driver/program_state.h"
 #include "base/settings.h"
+#include "base/vector.h"
+#include "driver/program_state.h"
 #include "platform/headless.h"
 #include "sim/body_table.h"
 #include "sim/calendar.h"
 #include "sim/gravity.h"
 #include "sim/solar_system.h"
-#include "base/vector.h"
 
 namespace {
 
@@ -148,12 +148,10 @@ void BM_StepRatio(benchmark::State& state) {
     reference += t2 - t1;
   }
   state.counters["ratio"] = double(program.count()) / double(reference.count());
-  state.counters["program_ns_per_step"] =
-      benchmark::Counter(double(std::chrono::nanoseconds(program).count()) / 2,
-                         benchmark::Counter::kAvgIterations);
-  state.counters["reference_ns_per_step"] =
-      benchmark::Counter(double(std::chrono::nanoseconds(reference).count()) / 2,
-                         benchmark::Counter::kAvgIterations);
+  state.counters["program_ns_per_step"] = benchmark::Counter(
+      double(std::chrono::nanoseconds(program).count()) / 2, benchmark::Counter::kAvgIterations);
+  state.counters["reference_ns_per_step"] = benchmark::Counter(
+      double(std::chrono::nanoseconds(reference).count()) / 2, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_StepRatio);
 

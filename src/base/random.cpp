@@ -9,8 +9,8 @@ std::mt19937 generator;
 
 void SeedRandomFromClock() {
   const auto now = std::chrono::system_clock::now().time_since_epoch();
-  SeedRandom(static_cast<uint32_t>(
-      std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
+  SeedRandom(
+      static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
 }
 
 void SeedRandom(uint32_t seed) { generator.seed(seed); }

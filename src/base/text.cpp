@@ -15,6 +15,7 @@ bool operator==(const Text& a, const Text& b) { return a.View() == b.View(); }
 namespace {
 
 // Code page 437, bytes 0x7F to 0xFF.
+// clang-format off
 constexpr char32_t kUpperHalf[129] = {
     U'\u2302',
     U'Ç', U'ü', U'é', U'â', U'ä', U'à', U'å', U'ç', U'ê', U'ë', U'è', U'ï', U'î', U'ì', U'Ä', U'Å',
@@ -26,6 +27,7 @@ constexpr char32_t kUpperHalf[129] = {
     U'α', U'ß', U'Γ', U'π', U'Σ', U'σ', U'µ', U'τ', U'Φ', U'Θ', U'Ω', U'δ', U'∞', U'φ', U'ε', U'∩',
     U'≡', U'±', U'≥', U'≤', U'⌠', U'⌡', U'÷', U'≈', U'°', U'∙', U'·', U'√', U'ⁿ', U'²', U'■', U'\u00A0',
 };
+// clang-format on
 
 uint8_t CodePointToCp437(char32_t cp) {
   if (cp < 0x7F) return static_cast<uint8_t>(cp);
@@ -50,15 +52,25 @@ Text Cp437(std::string_view utf8) {
     const auto lead = static_cast<uint8_t>(utf8[i]);
     int extra = 0;
     char32_t cp = lead;
-    if (lead >= 0xF0 && lead < 0xF8) { extra = 3; cp = lead & 0x07; }
-    else if (lead >= 0xE0) { extra = 2; cp = lead & 0x0F; }
-    else if (lead >= 0xC0) { extra = 1; cp = lead & 0x1F; }
-    else if (lead >= 0x80) { extra = -1; }
+    if (lead >= 0xF0 && lead < 0xF8) {
+      extra = 3;
+      cp = lead & 0x07;
+    } else if (lead >= 0xE0) {
+      extra = 2;
+      cp = lead & 0x0F;
+    } else if (lead >= 0xC0) {
+      extra = 1;
+      cp = lead & 0x1F;
+    } else if (lead >= 0x80) {
+      extra = -1;
+    }
     bool valid = extra >= 0 && i + extra < utf8.size();
     for (int k = 1; valid && k <= extra; ++k) {
       const auto next = static_cast<uint8_t>(utf8[i + k]);
-      if ((next & 0xC0) != 0x80) valid = false;
-      else cp = (cp << 6) | (next & 0x3F);
+      if ((next & 0xC0) != 0x80)
+        valid = false;
+      else
+        cp = (cp << 6) | (next & 0x3F);
     }
     if (!valid) {
       text.Append('?');
@@ -77,8 +89,10 @@ std::size_t Cp437ToUtf8(std::string_view cp437, char* out, std::size_t capacity)
     const char32_t cp = Cp437ToCodePoint(static_cast<uint8_t>(c));
     char buf[3];
     std::size_t len;
-    if (cp < 0x80) { buf[0] = static_cast<char>(cp); len = 1; }
-    else if (cp < 0x800) {
+    if (cp < 0x80) {
+      buf[0] = static_cast<char>(cp);
+      len = 1;
+    } else if (cp < 0x800) {
       buf[0] = static_cast<char>(0xC0 | (cp >> 6));
       buf[1] = static_cast<char>(0x80 | (cp & 0x3F));
       len = 2;

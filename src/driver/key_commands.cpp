@@ -14,7 +14,7 @@
 namespace {
 
 constexpr Real kAngleStep = 0.15707963267948966;  // pi / 20, 9 degrees
-constexpr Real kSpeedStep = 7200;                  // two hours
+constexpr Real kSpeedStep = 7200;                 // two hours
 
 // The scene must be drawn from scratch, and the object panel in full.
 void WipeScene() {

@@ -88,7 +88,8 @@ bool ConvertReal(std::string_view text, Real& value) {
 
   Real magnitude = 0;
   const char* const end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, magnitude, std::chars_format::general);
+  const auto [stop, error] =
+      std::from_chars(text.data(), end, magnitude, std::chars_format::general);
   if (error != std::errc{} || stop != end) return false;  // beyond the range of Real
   value = negative ? -magnitude : magnitude;
   return true;

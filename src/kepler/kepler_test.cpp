@@ -23,9 +23,7 @@ constexpr uint8_t kWhite = 15;
 int16_t ColumnX(int column) { return static_cast<int16_t>(kPanelLeft + column * charWidth); }
 int16_t RowY(int row) { return static_cast<int16_t>(kControlPanelTop + row * lineHeight); }
 
-void WriteAt(int column, int row, const Text& text) {
-  DrawText(ColumnX(column), RowY(row), text);
-}
+void WriteAt(int column, int row, const Text& text) { DrawText(ColumnX(column), RowY(row), text); }
 
 // The components' differences squared and summed in the order x, y, z.
 Real Distance(const Vec3& a, const Vec3& b) {
@@ -74,8 +72,8 @@ void KeplerAddPoint(Vec3 p) {
   const int16_t slot = keplerPointCount < kMaxKeplerPoints
                            ? static_cast<int16_t>(keplerPointCount + 1)
                            : kMaxKeplerPoints;
-  const bool repeats = slot > 1 && keplerPoints[slot - 1].x == point.x &&
-                       keplerPoints[slot - 1].y == point.y;
+  const bool repeats =
+      slot > 1 && keplerPoints[slot - 1].x == point.x && keplerPoints[slot - 1].y == point.y;
   if (repeats) {
     keplerPointCount = static_cast<int16_t>(slot - 1);
     return;

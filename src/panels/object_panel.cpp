@@ -27,9 +27,7 @@ constexpr int16_t kStrokeLength = 20;
 int16_t ColumnX(int column) { return static_cast<int16_t>(kPanelLeft + column * charWidth); }
 int16_t RowY(int row) { return static_cast<int16_t>(kObjectPanelTop + row * lineHeight); }
 
-void WriteAt(int column, int row, const Text& text) {
-  DrawText(ColumnX(column), RowY(row), text);
-}
+void WriteAt(int column, int row, const Text& text) { DrawText(ColumnX(column), RowY(row), text); }
 
 // Fills columns first..last of the row with the solid black fill that is in force.
 void EraseField(int first, int last, int row) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-void HeadlessReset();  // forget console input and output, not interactive, window closed
+void HeadlessReset();         // forget console input and output, not interactive, window closed
 void HeadlessResetDisplay();  // the window part of HeadlessReset
 
 // Console: lines that TerminalReadLine hands out one by one, then end of input.

@@ -290,7 +290,8 @@ void PlatformPresent() {
   const Placement at = PlaceIn(surface);
   Uint32 colours[16];
   for (int i = 0; i < 16; ++i) {
-    colours[i] = SDL_MapRGB(surface->format, kPaletteRgb[i][0], kPaletteRgb[i][1], kPaletteRgb[i][2]);
+    colours[i] =
+        SDL_MapRGB(surface->format, kPaletteRgb[i][0], kPaletteRgb[i][1], kPaletteRgb[i][2]);
   }
   const bool fullFrame = fullFrameDue;
   if (fullFrame) {

@@ -15,6 +15,7 @@ struct GlyphArt {
 // has its x-height in rows 2 to 6. The capitals with an umlaut are shortened so that the
 // dots fit above them: Ä by one row, Ö and Ü to five rows. Ö then has the shape of ö and
 // differs from it only by its dots, set wider apart.
+// clang-format off
 constexpr GlyphArt kGlyphArt[] = {
     {' ', {"........",
            "........",
@@ -907,6 +908,7 @@ constexpr GlyphArt kMissingGlyph = {0, {"........",
                                         ".#####..",
                                         "........",
                                         "........"}};
+// clang-format on
 
 constexpr bool RowIsWellFormed(const char* row) {
   for (int i = 0; i < kGlyphWidth; ++i) {

@@ -10,13 +10,18 @@ int TakeDirtyRects(DirtyRect* out) {
     dirtyTiles[row] = 0;
     int column = 0;
     while (bits != 0) {
-      while ((bits & 1) == 0) { bits >>= 1; ++column; }
+      while ((bits & 1) == 0) {
+        bits >>= 1;
+        ++column;
+      }
       const int first = column;
-      while ((bits & 1) != 0) { bits >>= 1; ++column; }
-      out[count++] = DirtyRect{static_cast<int16_t>(first * kTileSize),
-                               static_cast<int16_t>(row * kTileSize),
-                               static_cast<int16_t>((column - first) * kTileSize),
-                               static_cast<int16_t>(kTileSize)};
+      while ((bits & 1) != 0) {
+        bits >>= 1;
+        ++column;
+      }
+      out[count++] = DirtyRect{
+          static_cast<int16_t>(first * kTileSize), static_cast<int16_t>(row * kTileSize),
+          static_cast<int16_t>((column - first) * kTileSize), static_cast<int16_t>(kTileSize)};
     }
   }
   return count;

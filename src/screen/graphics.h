@@ -26,8 +26,8 @@ void ClearScreen();  // the whole screen black; the viewport stays
 // Later coordinates are relative to (x1, y1). With clip set, drawing stays inside the
 // rectangle; without it, inside the screen.
 void SetClipViewport(int16_t x1, int16_t y1, int16_t x2, int16_t y2, bool clip);
-int16_t ScreenMaxX();  // 639
-int16_t ScreenMaxY();  // 479
+int16_t ScreenMaxX();                              // 639
+int16_t ScreenMaxY();                              // 479
 void PixelAspect(uint16_t& xAsp, uint16_t& yAsp);  // square pixels: equal
 
 void SetDrawColour(uint8_t colour);  // lines, outlines, text

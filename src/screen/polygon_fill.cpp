@@ -19,7 +19,7 @@
 namespace {
 
 struct PolygonEdge {
-  int topY, bottomY;  // rows topY .. bottomY - 1
+  int topY, bottomY;       // rows topY .. bottomY - 1
   int64_t x0, y0, dx, dy;  // from the upper end; dy > 0
   int winding;             // +1 downward in the point order, -1 upward
 };
@@ -52,8 +52,8 @@ int CollectEdges(int count, const ScreenPoint* points) {
     const bool down = a.y < b.y;
     const ScreenPoint top = down ? a : b;
     const ScreenPoint bottom = down ? b : a;
-    edges[edgeCount] = PolygonEdge{top.y, bottom.y, top.x, top.y, bottom.x - top.x,
-                                   bottom.y - top.y, down ? 1 : -1};
+    edges[edgeCount] = PolygonEdge{
+        top.y, bottom.y, top.x, top.y, bottom.x - top.x, bottom.y - top.y, down ? 1 : -1};
     edgeOrder[edgeCount] = edgeCount;
     ++edgeCount;
   }

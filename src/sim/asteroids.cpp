@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "base/settings.h"
 #include "base/format_real.h"
-#include "sim/body_table.h"
 #include "base/random.h"
+#include "base/settings.h"
 #include "base/vector.h"
 #include "screen/graphics.h"
+#include "sim/body_table.h"
 
 int16_t asteroidSerial = 0;
 

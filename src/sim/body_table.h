@@ -8,12 +8,12 @@
 #include "base/vector.h"
 
 struct Body {
-  Real mass = 0;      // kg
-  Vec3 position;      // m, in the simulation frame
-  Vec3 force;         // N, the net gravitational force of the last step
-  Vec3 velocity;      // m/s
-  Text name;          // code page 437, e.g. "Sonne", "Asteroid 3"
-  uint8_t colour = 0;  // palette index 0..15
+  Real mass = 0;           // kg
+  Vec3 position;           // m, in the simulation frame
+  Vec3 force;              // N, the net gravitational force of the last step
+  Vec3 velocity;           // m/s
+  Text name;               // code page 437, e.g. "Sonne", "Asteroid 3"
+  uint8_t colour = 0;      // palette index 0..15
   int16_t drawRadius = 0;  // pixels, before the scene divides it by sizeDivisor
 };
 

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "base/settings.h"
-#include "sim/body_table.h"
-#include "sim/gravity.h"
 #include "base/vector.h"
 #include "screen/console.h"
+#include "sim/body_table.h"
+#include "sim/gravity.h"
 
 Real astroUnit = 0;
 Real earthMass = 0;
@@ -57,9 +57,9 @@ struct StartLongitude {
 };
 
 constexpr StartLongitude kStartLongitudes[] = {
-    {"Merkur", 266.683}, {"Venus", 288},     {"Erde", 86.693},
+    {"Merkur", 266.683}, {"Venus", 288},      {"Erde", 86.693},
     {"Mars", 233.53},    {"Jupiter", 353.23}, {"Saturn", 105.116},
-    {"Uranus", 208.883}, {"Neptun", 249.45}, {"Pluto", 187.225},
+    {"Uranus", 208.883}, {"Neptun", 249.45},  {"Pluto", 187.225},
 };
 
 // The placement's step when timeStep cannot carry a body forwards (0, negative, NaN).
@@ -137,18 +137,17 @@ void BuildSolarSystem() {
                Real(Ext(Power(10, 22)) * 7.35L), 1023.97, 6, 2);
 }
 
-void AddPlanet(const Text& name, Real mass, Real a, Real e, Real period,
-               Real perihelionLongitude, Real nodeLongitude, Real inclination,
-               uint8_t colour, uint8_t drawRadius) {
+void AddPlanet(const Text& name, Real mass, Real a, Real e, Real period, Real perihelionLongitude,
+               Real nodeLongitude, Real inclination, uint8_t colour, uint8_t drawRadius) {
   const Real t1 = 1;  // one second
   const Real periodSeconds = Real(Ext(period) * 365.25L * 24 * 60 * 60 * 1.00206L);
   const Real perihelionAngle = Real(Ext(perihelionLongitude) / 180 * kPi);
   const Real nodeAngle = Real(Ext(nodeLongitude) / 180 * kPi);
   // The inclination enters with its sign inverted.
   const Real tilt = Real(-Ext(inclination) / 180 * kPi);
-  const Real c = Real(Ext(e) * a);                           // centre to focus
-  const Real b = Real(std::sqrt(Ext(a) * a - Ext(c) * c));   // semi-minor axis
-  const Real area = Real(Ext(a) * kPi * b);                  // of the whole ellipse
+  const Real c = Real(Ext(e) * a);                                  // centre to focus
+  const Real b = Real(std::sqrt(Ext(a) * a - Ext(c) * c));          // semi-minor axis
+  const Real area = Real(Ext(a) * kPi * b);                         // of the whole ellipse
   const Real areaPerSecond = Real(Ext(t1) * area / periodSeconds);  // Kepler's second law
   // The way travelled in the first second after perihelion: the height of the triangle
   // of that area whose base is the perihelion distance a - c.
@@ -189,8 +188,8 @@ void MoveToLongitude(const Text& name, Real target) {
   }
 }
 
-void AddSatellite(const Text& parentName, const Text& name, Real distance, Real mass,
-                  Real speed, uint8_t colour, uint8_t drawRadius) {
+void AddSatellite(const Text& parentName, const Text& name, Real distance, Real mass, Real speed,
+                  uint8_t colour, uint8_t drawRadius) {
   const int16_t p = LastBodyNamed(parentName);
   if (p == 0) return;
   const Vec3 where = bodies[p].position;
@@ -199,12 +198,12 @@ void AddSatellite(const Text& parentName, const Text& name, Real distance, Real 
   Body& body = bodies[bodyCount];
   body.name = name;
   body.mass = mass;
-  const Real d = Real(std::sqrt(Ext(where.x) * where.x + Ext(where.y) * where.y +
-                                Ext(where.z) * where.z));
+  const Real d =
+      Real(std::sqrt(Ext(where.x) * where.x + Ext(where.y) * where.y + Ext(where.z) * where.z));
   const Real f = Real((Ext(distance) + d) / d);
   body.position = {Real(Ext(where.x) * f), Real(Ext(where.y) * f), Real(Ext(where.z) * f)};
-  const Real s = Real(std::sqrt(Ext(motion.x) * motion.x + Ext(motion.y) * motion.y +
-                                Ext(motion.z) * motion.z));
+  const Real s = Real(
+      std::sqrt(Ext(motion.x) * motion.x + Ext(motion.y) * motion.y + Ext(motion.z) * motion.z));
   const Real g = Real((Ext(speed) + s) / s);
   body.velocity = {Real(Ext(motion.x) * g), Real(Ext(motion.y) * g), Real(Ext(motion.z) * g)};
   body.colour = colour;
@@ -222,9 +221,13 @@ Real Bearing(int16_t k) {
     return 0;
   }
   Real beta = Real(std::atan(std::fabs(Ext(px)) / std::fabs(Ext(py))) / kPi * 180);
-  if (px > 0 && py < 0) beta = Real((90 - Ext(beta)) + 90);
-  else if (px < 0 && py < 0) beta = Real(Ext(beta) + 180);
-  else if (px < 0 && py > 0) beta = Real((90 - Ext(beta)) + 270);
-  else if (px == 0 && py < 0) beta = 180;
+  if (px > 0 && py < 0)
+    beta = Real((90 - Ext(beta)) + 90);
+  else if (px < 0 && py < 0)
+    beta = Real(Ext(beta) + 180);
+  else if (px < 0 && py > 0)
+    beta = Real((90 - Ext(beta)) + 270);
+  else if (px == 0 && py < 0)
+    beta = 180;
   return beta;
 }

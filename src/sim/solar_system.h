@@ -25,9 +25,8 @@ void AddPlanetFromTable(int16_t k);
 
 // Appends a body at the perihelion of its Kepler ellipse about the origin. a in metres,
 // period in years, the longitudes of perihelion and node and the inclination in degrees.
-void AddPlanet(const Text& name, Real mass, Real a, Real e, Real period,
-               Real perihelionLongitude, Real nodeLongitude, Real inclination,
-               uint8_t colour, uint8_t drawRadius);
+void AddPlanet(const Text& name, Real mass, Real a, Real e, Real period, Real perihelionLongitude,
+               Real nodeLongitude, Real inclination, uint8_t colour, uint8_t drawRadius);
 
 // Carries the last body of that name along its orbit, under the Sun's (bodies[1])
 // attraction alone, until its bearing passes target. The step starts at timeStep (86400 s
@@ -39,8 +38,8 @@ void MoveToLongitude(const Text& name, Real target);
 // Appends a body distance metres beyond the last body named parentName, on the line from
 // the origin through it, moving in the parent's direction with speed added to the
 // parent's speed. Without such a parent nothing is added.
-void AddSatellite(const Text& parentName, const Text& name, Real distance, Real mass,
-                  Real speed, uint8_t colour, uint8_t drawRadius);
+void AddSatellite(const Text& parentName, const Text& name, Real distance, Real mass, Real speed,
+                  uint8_t colour, uint8_t drawRadius);
 
 // Direction of body k from the Sun in the x-y plane, degrees in 0..360, from +y towards +x.
 Real Bearing(int16_t k);

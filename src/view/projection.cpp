@@ -29,10 +29,16 @@ const Turn& TurnFor(Real a, Real b, Real c) {
   }
   Turn& t = cache[nextSlot];
   nextSlot = 1 - nextSlot;
-  t = Turn{bitsA, bitsB, bitsC, true,
-           std::cos(Ext(a)), std::sin(Ext(a)),
-           std::cos(Ext(b)), std::sin(Ext(b)),
-           std::cos(Ext(c)), std::sin(Ext(c))};
+  t = Turn{bitsA,
+           bitsB,
+           bitsC,
+           true,
+           std::cos(Ext(a)),
+           std::sin(Ext(a)),
+           std::cos(Ext(b)),
+           std::sin(Ext(b)),
+           std::cos(Ext(c)),
+           std::sin(Ext(c))};
   return t;
 }
 

@@ -46,8 +46,8 @@ void DrawSceneLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   const Ext dx = Ext(x2) - x1, dy = Ext(y2) - y1;
   Ext t0 = 0, t1 = 1;
   if (!Narrow(x1, dx, t0, t1) || !Narrow(y1, dy, t0, t1)) return;
-  DrawLine(PlaneCoordinate(x1, dx, t0), PlaneCoordinate(y1, dy, t0),
-           PlaneCoordinate(x1, dx, t1), PlaneCoordinate(y1, dy, t1));
+  DrawLine(PlaneCoordinate(x1, dx, t0), PlaneCoordinate(y1, dy, t0), PlaneCoordinate(x1, dx, t1),
+           PlaneCoordinate(y1, dy, t1));
 }
 
 void SetScenePixel(int32_t x, int32_t y, uint8_t colour) {

@@ -7,4 +7,4 @@
 #include <cstdint>
 
 void DrawSceneLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2);  // drawing colour
-void SetScenePixel(int32_t x, int32_t y, uint8_t colour);  // nothing beyond the plane
+void SetScenePixel(int32_t x, int32_t y, uint8_t colour);            // nothing beyond the plane

@@ -28,9 +28,9 @@ TEST(FormatReal, FixedPointFitsTheWidthByGivingUpDecimals) {
       {12, 2, 0, "12"},
       {123.456, 5, 1, "123.5"},
       {1, 7, 4, " 1.0000"},
-      {100.5, 7, 4, "100.500"},      // one decimal given up
-      {100000, 7, 4, "100000.0"},    // stops at one decimal, one character too wide
-      {-0.01, 5, 1, " -0.0"},        // the minus sign is kept
+      {100.5, 7, 4, "100.500"},    // one decimal given up
+      {100000, 7, 4, "100000.0"},  // stops at one decimal, one character too wide
+      {-0.01, 5, 1, " -0.0"},      // the minus sign is kept
       {3.5, 11, 3, "      3.500"},
       // Halves go away from zero; below 1 the text starts with 0; width 0 pads nothing.
       {0.5, 0, 0, "1"},
@@ -42,7 +42,7 @@ TEST(FormatReal, FixedPointFitsTheWidthByGivingUpDecimals) {
       {99.95, 5, 1, "100.0"},  // stored just above the half
       {0.15, 4, 1, " 0.1"},    // stored just below the half: the stored value decides
       {99.75, 5, 1, " 99.8"},
-      {0.25, 0, 1, "0.3"},     // width 0 still gives up decimals down to one
+      {0.25, 0, 1, "0.3"},  // width 0 still gives up decimals down to one
       {1e-7, 7, 4, " 0.0000"},
       {-0.0, 4, 1, " 0.0"},
       {86400, 0, 0, "86400"},

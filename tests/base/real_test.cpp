@@ -11,11 +11,22 @@ constexpr Ext kInf = std::numeric_limits<Ext>::infinity();
 constexpr Ext kNaN = std::numeric_limits<Ext>::quiet_NaN();
 
 TEST(RealConversions, RoundHalfEvenGoesToTheEvenNeighbour) {
-  const struct { Ext in, out; } cases[] = {
-      {0.5L, 0}, {1.5L, 2}, {2.5L, 2}, {-2.5L, -2}, {3.5L, 4}, {-0.5L, 0}, {0.49L, 0}, {2.51L, 3},
-      // Just past a half, and beyond the range of a 64-bit integer.
-      {0.5L + 0x1p-60L, 1}, {-0.5L - 0x1p-60L, -1}, {1e18L + 0.5L, 1e18L}, {1e18L + 1.5L, 1e18L + 2},
-      {0x1p63L + 2, 0x1p63L + 2}};
+  const struct {
+    Ext in, out;
+  } cases[] = {{0.5L, 0},
+               {1.5L, 2},
+               {2.5L, 2},
+               {-2.5L, -2},
+               {3.5L, 4},
+               {-0.5L, 0},
+               {0.49L, 0},
+               {2.51L, 3},
+               // Just past a half, and beyond the range of a 64-bit integer.
+               {0.5L + 0x1p-60L, 1},
+               {-0.5L - 0x1p-60L, -1},
+               {1e18L + 0.5L, 1e18L},
+               {1e18L + 1.5L, 1e18L + 2},
+               {0x1p63L + 2, 0x1p63L + 2}};
   for (const auto& c : cases) EXPECT_EQ(RoundHalfEven(c.in), c.out) << static_cast<double>(c.in);
   EXPECT_TRUE(std::signbit(RoundHalfEven(-0.4L)));  // a negative value rounds to -0
   EXPECT_TRUE(std::isnan(RoundHalfEven(kNaN)));

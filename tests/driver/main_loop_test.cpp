@@ -82,7 +82,8 @@ void Nothing() {}
 
 const std::vector<KeyCase>& KeyCases() {
   static const std::vector<KeyCase> cases = {
-      {"Tab on the last body selects body 1", {"planet=9"},
+      {"Tab on the last body selects body 1",
+       {"planet=9"},
        [] { selectedBody = 11; },
        {kTab},
        [] {
@@ -90,13 +91,16 @@ const std::vector<KeyCase>& KeyCases() {
          EXPECT_EQ(previousBody, 11);
          EXPECT_FALSE(SceneWiped()) << "nothing to wipe without centring";
        }},
-      {"Shift-Tab on body 1 selects the last body", {"planet=9"}, Nothing,
+      {"Shift-Tab on body 1 selects the last body",
+       {"planet=9"},
+       Nothing,
        {kShiftTab},
        [] {
          EXPECT_EQ(selectedBody, 11);
          EXPECT_EQ(previousBody, 1);
        }},
-      {"Tab and Shift-Tab with centring wipe the scene", {"planet=9"},
+      {"Tab and Shift-Tab with centring wipe the scene",
+       {"planet=9"},
        [] {
          centring = true;
          clearPending = false;
@@ -108,21 +112,28 @@ const std::vector<KeyCase>& KeyCases() {
          EXPECT_TRUE(SceneWiped());
          EXPECT_TRUE(clearPending);
        }},
-      {"+ and - step the time by two hours, through 0 to negative", {"planet=9"},
+      {"+ and - step the time by two hours, through 0 to negative",
+       {"planet=9"},
        [] { timeStep = 7200; },
        {{'-'}},
        [] { EXPECT_EQ(timeStep, 0); }},
-      {"- twice from 7200 gives -7200, taken as it is", {"planet=9"},
+      {"- twice from 7200 gives -7200, taken as it is",
+       {"planet=9"},
        [] { timeStep = 7200; },
        {{'-'}, {'-'}},
        [] { EXPECT_EQ(timeStep, -7200); }},
-      {"+ from the start", {"planet=9"}, Nothing, {{'+'}},
+      {"+ from the start",
+       {"planet=9"},
+       Nothing,
+       {{'+'}},
        [] {
          EXPECT_EQ(timeStep, 93600);
          EXPECT_TRUE(Shows("Zeit-Schritt=26 h"));
          EXPECT_FALSE(SceneWiped());
        }},
-      {"> doubles the scale and the divisor above 10^9 m per pixel", {"planet=9"}, Nothing,
+      {"> doubles the scale and the divisor above 10^9 m per pixel",
+       {"planet=9"},
+       Nothing,
        {{'>'}},
        [] {
          EXPECT_DOUBLE_EQ(viewScale, 2.2e9);
@@ -131,24 +142,32 @@ const std::vector<KeyCase>& KeyCases() {
          EXPECT_TRUE(clearPending);
          EXPECT_TRUE(Shows("Zoom=200"));
        }},
-      {"> then < returns to the start", {"planet=9"}, Nothing, {{'>'}, {'<'}},
+      {"> then < returns to the start",
+       {"planet=9"},
+       Nothing,
+       {{'>'}, {'<'}},
        [] {
          EXPECT_DOUBLE_EQ(viewScale, 1.1e9);
          EXPECT_EQ(sizeDivisor, 1);
        }},
-      {"> then < then <: 5.5 x 10^8 with the divisor staying 1", {"planet=9"}, Nothing,
+      {"> then < then <: 5.5 x 10^8 with the divisor staying 1",
+       {"planet=9"},
+       Nothing,
        {{'>'}, {'<'}, {'<'}},
        [] {
          EXPECT_DOUBLE_EQ(viewScale, 5.5e8);
          EXPECT_EQ(sizeDivisor, 1);
        }},
-      {"seven < reach 8593750 m per pixel", {"planet=9"}, Nothing,
+      {"seven < reach 8593750 m per pixel",
+       {"planet=9"},
+       Nothing,
        {{'<'}, {'<'}, {'<'}, {'<'}, {'<'}, {'<'}, {'<'}},
        [] {
          EXPECT_DOUBLE_EQ(viewScale, 8593750);
          EXPECT_EQ(sizeDivisor, 1);
        }},
-      {"the eighth < does nothing, not even a wipe", {"planet=9"},
+      {"the eighth < does nothing, not even a wipe",
+       {"planet=9"},
        [] {
          for (int i = 0; i < 7; ++i) CarryOutCommand('<');
          SetMarkers();
@@ -160,12 +179,16 @@ const std::vector<KeyCase>& KeyCases() {
          EXPECT_FALSE(SceneWiped());
          EXPECT_FALSE(clearPending);
        }},
-      {"F2 acts as < and F4 as >", {"planet=9"}, Nothing, {kF4, kF4, kF2},
+      {"F2 acts as < and F4 as >",
+       {"planet=9"},
+       Nothing,
+       {kF4, kF4, kF2},
        [] {
          EXPECT_DOUBLE_EQ(viewScale, 2.2e9);
          EXPECT_EQ(sizeDivisor, 2);
        }},
-      {"the cursor keys and the other keys without a command do nothing", {"planet=9"},
+      {"the cursor keys and the other keys without a command do nothing",
+       {"planet=9"},
        [] { clearPending = false; },
        {{72, true}, {75, true}, {77, true}, {80, true}, {59, true}, {13}, {'x'}, {' '}, {'2'}},
        [] {
@@ -177,7 +200,8 @@ const std::vector<KeyCase>& KeyCases() {
          EXPECT_FALSE(SceneWiped());
          EXPECT_FALSE(clearPending);
        }},
-      {"Backspace on the last body deletes it and selects body 1", {"planet=9"},
+      {"Backspace on the last body deletes it and selects body 1",
+       {"planet=9"},
        [] { selectedBody = 11; },
        {kBackspace},
        [] {
@@ -187,7 +211,8 @@ const std::vector<KeyCase>& KeyCases() {
          EXPECT_TRUE(SceneWiped());
          EXPECT_TRUE(clearPending);
        }},
-      {"Backspace on body 1 moves every other body down a slot in both tables", {"planet=9"},
+      {"Backspace on body 1 moves every other body down a slot in both tables",
+       {"planet=9"},
        [] { savedBodies[2].name = Cp437("gesichert"); },
        {kBackspace},
        [] {
@@ -197,7 +222,8 @@ const std::vector<KeyCase>& KeyCases() {
          EXPECT_EQ(bodies[10].name, "Mond");
          EXPECT_EQ(savedBodies[1].name, "gesichert");
        }},
-      {"Backspace with one body left does nothing", {"planet=9"},
+      {"Backspace with one body left does nothing",
+       {"planet=9"},
        [] {
          bodyCount = 1;
          clearPending = false;
@@ -209,18 +235,26 @@ const std::vector<KeyCase>& KeyCases() {
          EXPECT_FALSE(SceneWiped());
          EXPECT_FALSE(clearPending);
        }},
-      {"A adds an asteroid", {"planet=9"}, [] { clearPending = false; }, {{'a'}},
+      {"A adds an asteroid",
+       {"planet=9"},
+       [] { clearPending = false; },
+       {{'a'}},
        [] {
          EXPECT_EQ(bodyCount, 12);
          EXPECT_EQ(bodies[12].name, "Asteroid 1");
          EXPECT_TRUE(clearPending);
        }},
-      {"A with a full table adds nothing", {"planet=14"}, Nothing, {{'A'}},
+      {"A with a full table adds nothing",
+       {"planet=14"},
+       Nothing,
+       {{'A'}},
        [] {
          EXPECT_EQ(bodyCount, 16);
          EXPECT_EQ(asteroidSerial, 0);
        }},
-      {"V, Z, L and B switch, in either case", {"planet=9"}, Nothing,
+      {"V, Z, L and B switch, in either case",
+       {"planet=9"},
+       Nothing,
        {{'v'}, {'L'}, {'b'}},
        [] {
          EXPECT_TRUE(showVectors);
@@ -231,7 +265,8 @@ const std::vector<KeyCase>& KeyCases() {
          EXPECT_TRUE(Shows("Bahnlinien=aus"));
          EXPECT_FALSE(SceneWiped()) << "lines already drawn stay";
        }},
-      {"V off again asks for the full object panel", {"planet=9"},
+      {"V off again asks for the full object panel",
+       {"planet=9"},
        [] {
          showVectors = true;
          clearPending = false;
@@ -241,7 +276,9 @@ const std::vector<KeyCase>& KeyCases() {
          EXPECT_FALSE(showVectors);
          EXPECT_TRUE(clearPending);
        }},
-      {"Z on with orbit lines wipes the trails", {"planet=9"}, [] { clearPending = false; },
+      {"Z on with orbit lines wipes the trails",
+       {"planet=9"},
+       [] { clearPending = false; },
        {{'z'}},
        [] {
          EXPECT_TRUE(centring);
@@ -249,7 +286,8 @@ const std::vector<KeyCase>& KeyCases() {
          EXPECT_TRUE(clearPending);
          EXPECT_TRUE(Shows("Zentrierung=an"));
        }},
-      {"Z on without orbit lines wipes nothing", {"planet=9"},
+      {"Z on without orbit lines wipes nothing",
+       {"planet=9"},
        [] {
          orbitLines = false;
          clearPending = false;
@@ -260,7 +298,8 @@ const std::vector<KeyCase>& KeyCases() {
          EXPECT_FALSE(SceneWiped());
          EXPECT_TRUE(clearPending);
        }},
-      {"Z off wipes nothing", {"planet=9"},
+      {"Z off wipes nothing",
+       {"planet=9"},
        [] {
          centring = true;
          clearPending = false;
@@ -271,7 +310,8 @@ const std::vector<KeyCase>& KeyCases() {
          EXPECT_FALSE(SceneWiped());
          EXPECT_FALSE(clearPending);
        }},
-      {"the six digit keys turn the view by pi/20 and wipe the scene", {"planet=9"},
+      {"the six digit keys turn the view by pi/20 and wipe the scene",
+       {"planet=9"},
        [] { clearPending = false; },
        {{'7'}, {'7'}, {'9'}, {'4'}, {'6'}, {'6'}, {'1'}, {'1'}, {'1'}, {'3'}},
        [] {
@@ -281,7 +321,8 @@ const std::vector<KeyCase>& KeyCases() {
          EXPECT_TRUE(SceneWiped());
          EXPECT_TRUE(clearPending);
        }},
-      {"N clears the screen and draws the panel and the separator line", {"planet=9"},
+      {"N clears the screen and draws the panel and the separator line",
+       {"planet=9"},
        [] { clearPending = false; },
        {{'n'}},
        [] {
@@ -290,7 +331,8 @@ const std::vector<KeyCase>& KeyCases() {
          EXPECT_TRUE(clearPending);
          EXPECT_TRUE(Shows("Bild Neuaufbau"));
        }},
-      {"D enters demo mode: the screen cleared, the origin in its middle", {"planet=9"},
+      {"D enters demo mode: the screen cleared, the origin in its middle",
+       {"planet=9"},
        [] { clearPending = false; },
        {{'d'}},
        [] {
@@ -304,8 +346,10 @@ const std::vector<KeyCase>& KeyCases() {
          EXPECT_FALSE(centring) << "entering with D keeps centring as it was";
          EXPECT_EQ(bodyCount, 11) << "and adds no asteroids";
        }},
-      {"D, then D again: back with the origin at 215 and the separator line", {"planet=9"},
-       Nothing, {{'D'}, {'d'}},
+      {"D, then D again: back with the origin at 215 and the separator line",
+       {"planet=9"},
+       Nothing,
+       {{'D'}, {'d'}},
        [] {
          EXPECT_FALSE(demoMode);
          EXPECT_EQ(centreX, 215);
@@ -313,9 +357,13 @@ const std::vector<KeyCase>& KeyCases() {
          EXPECT_TRUE(Shows("Zoom=100"));
          EXPECT_EQ(bodyCount, 11);
        }},
-      {"F with the Sun selected starts nothing", {"planet=9"}, Nothing, {{'f'}},
+      {"F with the Sun selected starts nothing",
+       {"planet=9"},
+       Nothing,
+       {{'f'}},
        [] { EXPECT_FALSE(keplerActive); }},
-      {"F with body 2 selected starts the test from zero", {"planet=9"},
+      {"F with body 2 selected starts the test from zero",
+       {"planet=9"},
        [] {
          selectedBody = 2;
          keplerArea = 5;
@@ -329,7 +377,8 @@ const std::vector<KeyCase>& KeyCases() {
          EXPECT_EQ(keplerTime, 0);
          EXPECT_EQ(keplerPointCount, 0);
        }},
-      {"during the test every key but F and Esc is dropped", {"planet=9"},
+      {"during the test every key but F and Esc is dropped",
+       {"planet=9"},
        [] {
          selectedBody = 2;
          CarryOutCommand('F');
@@ -358,38 +407,60 @@ const std::vector<KeyCase>& KeyCases() {
          EXPECT_EQ(timeStep, 93600) << "the first + only ended the pause";
          EXPECT_TRUE(Shows("Zeit-Schritt=26 h"));
        }},
-      {"Esc during the test ends the program", {"planet=9"},
+      {"Esc during the test ends the program",
+       {"planet=9"},
        [] {
          selectedBody = 2;
          CarryOutCommand('F');
        },
-       {kEsc}, Nothing, true},
-      {"Esc ends the program", {"planet=9"}, Nothing, {{'v'}, kEsc},
-       [] { EXPECT_TRUE(showVectors); }, true},
-      {"in demo mode any key but D ends the program", {"demo"}, Nothing, {{'x'}},
-       Nothing, true},
-      {"in demo mode a digit ends the program too", {"demo"}, Nothing, {{'7'}},
-       [] { EXPECT_EQ(angleW1, 0); }, true},
-      {"in demo mode an extended key ends it with its scan code", {"demo"}, Nothing,
-       {{59, true}}, Nothing, true},
-      {"in demo mode the scan code 68 (F10) reads as D", {"demo"}, Nothing, {{68, true}},
+       {kEsc},
+       Nothing,
+       true},
+      {"Esc ends the program",
+       {"planet=9"},
+       Nothing,
+       {{'v'}, kEsc},
+       [] { EXPECT_TRUE(showVectors); },
+       true},
+      {"in demo mode any key but D ends the program", {"demo"}, Nothing, {{'x'}}, Nothing, true},
+      {"in demo mode a digit ends the program too",
+       {"demo"},
+       Nothing,
+       {{'7'}},
+       [] { EXPECT_EQ(angleW1, 0); },
+       true},
+      {"in demo mode an extended key ends it with its scan code",
+       {"demo"},
+       Nothing,
+       {{59, true}},
+       Nothing,
+       true},
+      {"in demo mode the scan code 68 (F10) reads as D",
+       {"demo"},
+       Nothing,
+       {{68, true}},
        [] {
          EXPECT_FALSE(demoMode);
          EXPECT_EQ(centreX, 215);
          EXPECT_TRUE(centring) << "leaving demo mode keeps centring";
        }},
-      {"in demo mode the scan code 100 (Ctrl-F7) reads as D", {"demo"}, Nothing,
-       {{100, true}}, [] { EXPECT_FALSE(demoMode); }},
-      {"closing the window ends the program", {"planet=9"}, [] { PostQuit(); }, {}, Nothing,
-       true},
+      {"in demo mode the scan code 100 (Ctrl-F7) reads as D",
+       {"demo"},
+       Nothing,
+       {{100, true}},
+       [] { EXPECT_FALSE(demoMode); }},
+      {"closing the window ends the program", {"planet=9"}, [] { PostQuit(); }, {}, Nothing, true},
       {"closing the window ends demo mode", {"demo"}, [] { PostQuit(); }, {}, Nothing, true},
-      {"closing the window ends the Kepler test", {"planet=9"},
+      {"closing the window ends the Kepler test",
+       {"planet=9"},
        [] {
          selectedBody = 2;
          CarryOutCommand('F');
          PostQuit();
        },
-       {}, Nothing, true},
+       {},
+       Nothing,
+       true},
   };
   return cases;
 }

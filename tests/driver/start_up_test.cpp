@@ -68,8 +68,15 @@ TEST(StartUp, CommandLineWords) {
       {{"planet=32767"}, {}, false, false, 32767, 0, 16, 86400, 60},
       {{"demo", "planet=1"}, {}, false, true, 1, 10, 12, 86400, 60},
       // Capitals, near misses and unknown words are ignored.
-      {{"Demo", "Speed=3", "PLANET=5", "Asteroid=2", "demox", "--Help", "-h"}, {"2"}, true,
-       false, 2, 0, 3, 86400, 60},
+      {{"Demo", "Speed=3", "PLANET=5", "Asteroid=2", "demox", "--Help", "-h"},
+       {"2"},
+       true,
+       false,
+       2,
+       0,
+       3,
+       86400,
+       60},
       // Later words override earlier ones.
       {{"planet=3", "planet=5", "speed=1", "speed=2"}, {}, false, false, 5, 0, 7, 14400, 60},
       {{"planet=2", "fps=0"}, {}, false, false, 2, 0, 3, 86400, 0},

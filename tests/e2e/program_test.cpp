@@ -71,7 +71,8 @@ TEST_F(ProgramTest, EndOfInputAtThePromptEndsWithExitCode1) {
   EXPECT_EQ(session.WaitForExit(), 1);
   // The terminal turns each line end into a carriage return and a line feed.
   const std::string& text = session.TerminalText();
-  EXPECT_NE(text.find(std::string(kPrompt) + "\x1b[3;25H\x1b[K\r\n"
+  EXPECT_NE(text.find(std::string(kPrompt) +
+                      "\x1b[3;25H\x1b[K\r\n"
                       "umlaufwerk: Eingabe zu Ende, keine Planetenanzahl erhalten\r\n"),
             std::string::npos)
       << text;

@@ -13,7 +13,8 @@ namespace {
 
 // Window pixels that differ from the frame scaled by scale with its top left corner at
 // (left, top), on black.
-int WindowMismatches(const RgbImage& window, const IndexedImage& frame, int scale, int left, int top) {
+int WindowMismatches(const RgbImage& window, const IndexedImage& frame, int scale, int left,
+                     int top) {
   int wrong = 0;
   for (int y = 0; y < window.height; ++y) {
     for (int x = 0; x < window.width; ++x) {

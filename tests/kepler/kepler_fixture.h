@@ -12,10 +12,10 @@ class KeplerTest : public PanelTest {
  protected:
   static constexpr uint8_t kColour = 12;
 
-  // The Sun at the origin and a 1 kg planet at radius au, one step after its start. The semi-implicit Euler step
-  // (kick, then drift) keeps a body on the corners of a regular polygon of radius r when
-  // each corner turns by theta with 2 - 2 cos(theta) = G M dt^2 / r^3 and the body starts
-  // with the velocity that led it from the corner before: (r (1 - cos theta), r sin theta)
+  // The Sun at the origin and a 1 kg planet at radius au, one step after its start. The
+  // semi-implicit Euler step (kick, then drift) keeps a body on the corners of a regular polygon of
+  // radius r when each corner turns by theta with 2 - 2 cos(theta) = G M dt^2 / r^3 and the body
+  // starts with the velocity that led it from the corner before: (r (1 - cos theta), r sin theta)
   // / dt. The Sun's pull from 1 kg moves it by far less than a metre.
   void CircularOrbit(Real au) {
     AddBody(Cp437("Sonne"), 0, 1.985e30, 0, 14, 16);

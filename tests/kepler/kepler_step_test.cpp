@@ -29,8 +29,7 @@ TEST_F(KeplerTest, FirstStepReplacesTheControlPanelAndCountsOneStep) {
 
   const long double area = StepArea(radius, theta);
   EXPECT_NEAR(keplerArea / area, 1, 1e-9);
-  EXPECT_EQ(PanelRow(2, 11, 15),
-            Utf8(FormatReal(Real(area), 99, 3)) + " m² ");
+  EXPECT_EQ(PanelRow(2, 11, 15), Utf8(FormatReal(Real(area), 99, 3)) + " m² ");
 
   Pass();
   EXPECT_EQ(PanelRow(3, 11, 14), "1.728∙10^5  s ");
@@ -60,7 +59,7 @@ TEST_F(KeplerTest, RadiiDrawnInTheBodysColourInsideTheScene) {
   const ScreenPoint sun = keplerPoints[1];
   const ScreenPoint first = keplerPoints[2];
   const ScreenPoint last = keplerPoints[keplerPointCount];
-  EXPECT_EQ(framebuffer[sun.y][430], kColour);                                 // first radius
+  EXPECT_EQ(framebuffer[sun.y][430], kColour);                                  // first radius
   EXPECT_EQ(framebuffer[(sun.y + last.y) / 2][(sun.x + last.x) / 2], kColour);  // current one
   EXPECT_GT(first.x, 430);
   EXPECT_EQ(ColoursIn(431, 0, 639, 479).count(kColour), 0u);
@@ -95,8 +94,7 @@ TEST_F(KeplerTest, TimeStepOfZeroAndBelow) {
     Real step;
     const char* time;
     const char* rate;
-  } cases[] = {{0, "0.000∙10^0  s   ", "0.0000∙10^0 m²/s"},
-               {-86400, "-2.592∙10^5  s  ", "-"}};
+  } cases[] = {{0, "0.000∙10^0  s   ", "0.0000∙10^0 m²/s"}, {-86400, "-2.592∙10^5  s  ", "-"}};
   for (const auto& c : cases) {
     StartPanels();
     CircularOrbit(1);

@@ -19,13 +19,23 @@ using ControlPanelTest = PanelTest;
 
 TEST_F(ControlPanelTest, LegendAtStart) {
   ControlPanel();
-  const char* rows[] = {
-      "+/- Zeit-Schritt=24 h",  "TAB Planetwechsel",  "  V Vektoranzeige=aus",
-      "  Z Zentrierung=aus",    "  L Lichthorizont=aus", "  B Bahnlinien=an",
-      "  D Demomodus ein/aus",  "  N Bild Neuaufbau", "  F Fläche pro Zeit",
-      "Del Planet löschen",     "</> Zoom=100",       "  A Asteroid",
-      "Esc Ende",               "",                   "7 9 +/- W1=0°",
-      "4 6 +/- W2=0°",          "1 3 +/- W3=0°"};
+  const char* rows[] = {"+/- Zeit-Schritt=24 h",
+                        "TAB Planetwechsel",
+                        "  V Vektoranzeige=aus",
+                        "  Z Zentrierung=aus",
+                        "  L Lichthorizont=aus",
+                        "  B Bahnlinien=an",
+                        "  D Demomodus ein/aus",
+                        "  N Bild Neuaufbau",
+                        "  F Fläche pro Zeit",
+                        "Del Planet löschen",
+                        "</> Zoom=100",
+                        "  A Asteroid",
+                        "Esc Ende",
+                        "",
+                        "7 9 +/- W1=0°",
+                        "4 6 +/- W2=0°",
+                        "1 3 +/- W3=0°"};
   for (int row = 0; row < 17; ++row) {
     const std::string expected = rows[row];
     const int cells = row == 13 ? 16 : static_cast<int>(Cp437(expected).length) + 1;
@@ -65,8 +75,8 @@ TEST_F(ControlPanelTest, TimeStepInWholeHours) {
   const struct {
     Real seconds;
     const char* shown;
-  } cases[] = {{86400, "24 h"}, {7200, "2 h "}, {1800, "1 h "}, {0, "0 h "},
-               {-7200, "-2 h"}, {-1800, "-1 h"}};
+  } cases[] = {{86400, "24 h"}, {7200, "2 h "},  {1800, "1 h "},
+               {0, "0 h "},     {-7200, "-2 h"}, {-1800, "-1 h"}};
   for (const auto& c : cases) {
     timeStep = c.seconds;
     ControlPanel();

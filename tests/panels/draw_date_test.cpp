@@ -4,12 +4,12 @@
 
 #include "base/settings.h"
 #include "panels/date_line.h"
+#include "screen/framebuffer.h"
+#include "screen/graphics.h"
 #include "sim/body_table.h"
 #include "sim/calendar.h"
 #include "sim/sim_defaults.h"
 #include "support/screen_text.h"
-#include "screen/framebuffer.h"
-#include "screen/graphics.h"
 
 namespace {
 

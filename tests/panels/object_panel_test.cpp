@@ -20,8 +20,7 @@ class ObjectPanelTest : public PanelTest {
   // A body at (x, y, z) astronomical units from the origin, at rest.
   int16_t Add(const char* name, Real x, Real y = 0, Real z = 0, uint8_t colour = 10) {
     AddBody(Cp437(name), 0, 1e24, 0, colour, 4);
-    bodies[bodyCount].position = {Real(x * astroUnit), Real(y * astroUnit),
-                                  Real(z * astroUnit)};
+    bodies[bodyCount].position = {Real(x * astroUnit), Real(y * astroUnit), Real(z * astroUnit)};
     return bodyCount;
   }
   // The panel as a step draws it: the static layer when due, then the scene's reset.
@@ -70,11 +69,11 @@ TEST_F(ObjectPanelTest, LongitudeAndLatitudeOnTheAxes) {
     Real dx, dy, dz;
     const char* shown;
   } cases[] = {
-      {1, 0, 0, "l=  90.0° b=  0.0°"},   {-1, 0, 0, "l= 270.0° b=  0.0°"},
-      {0, 1, 0, "l=   0.0° b=  0.0°"},   {0, -1, 0, "l= 180.0° b=  0.0°"},
-      {0, 0, 1, "l=   0.0° b= 90.0°"},   {0, 0, -1, "l=   0.0° b=-90.0°"},
-      {1, 1, 0, "l=  45.0° b=  0.0°"},   {-1, -1, 0, "l= 225.0° b=  0.0°"},
-      {1, -1, 0, "l= 135.0° b=  0.0°"},  {-1, 1, 0, "l= 315.0° b=  0.0°"},
+      {1, 0, 0, "l=  90.0° b=  0.0°"},     {-1, 0, 0, "l= 270.0° b=  0.0°"},
+      {0, 1, 0, "l=   0.0° b=  0.0°"},     {0, -1, 0, "l= 180.0° b=  0.0°"},
+      {0, 0, 1, "l=   0.0° b= 90.0°"},     {0, 0, -1, "l=   0.0° b=-90.0°"},
+      {1, 1, 0, "l=  45.0° b=  0.0°"},     {-1, -1, 0, "l= 225.0° b=  0.0°"},
+      {1, -1, 0, "l= 135.0° b=  0.0°"},    {-1, 1, 0, "l= 315.0° b=  0.0°"},
       {1, 0, -1e-6, "l=  90.0° b= -0.0°"}, {1, 0, 1, "l=  90.0° b= 45.0°"},
   };
   for (const auto& c : cases) {
@@ -175,8 +174,8 @@ TEST_F(ObjectPanelTest, SpeedAndDirectionStroke) {
     const char* speed;
   } cases[] = {
       {{0, -29780.5, 0}, 0, -20, "  29780.500"}, {{1e4, 0, 0}, 20, 0, "  10000.000"},
-      {{3e3, 4e3, 0}, 12, 16, "   5000.000"},   {{3e3, 0, 4e3}, 12, 0, "   5000.000"},
-      {{0, 0, -7}, 0, 0, "      7.000"},       {{0, 0, 0}, 0, 0, "      0.000"},
+      {{3e3, 4e3, 0}, 12, 16, "   5000.000"},    {{3e3, 0, 4e3}, 12, 0, "   5000.000"},
+      {{0, 0, -7}, 0, 0, "      7.000"},         {{0, 0, 0}, 0, 0, "      0.000"},
   };
   for (const auto& c : cases) {
     bodies[planet].velocity = c.velocity;

@@ -25,8 +25,7 @@ TEST_F(ConsoleTest, TextReachesTheTerminalAsUtf8AndTheCursorFollowsIt) {
   EXPECT_EQ(ConsoleCursorRow(), 2);
   ConsoleMoveCursor(9, 2);
   ConsoleClearToLineEnd();
-  EXPECT_EQ(HeadlessConsoleOutput(),
-            "\x1b[2J\x1b[HUmlaufwerk\nFläche: \x1b[2;9H\x1b[K");
+  EXPECT_EQ(HeadlessConsoleOutput(), "\x1b[2J\x1b[HUmlaufwerk\nFläche: \x1b[2;9H\x1b[K");
 }
 
 TEST_F(ConsoleTest, ARedirectedRunGetsNoEscapeSequences) {
@@ -49,8 +48,9 @@ TEST_F(ConsoleTest, ReadLineConvertsToCodePage437AndReportsTheEndOfInput) {
   EXPECT_EQ(line, " 3");
   EXPECT_EQ(ConsoleCursorRow(), 2) << "the echoed Enter starts the next line";
   ASSERT_TRUE(ConsoleReadLine(line));
-  EXPECT_EQ(line, "gr\x94\xE1"
-                  "er");
+  EXPECT_EQ(line,
+            "gr\x94\xE1"
+            "er");
   ASSERT_TRUE(ConsoleReadLine(line));
   EXPECT_EQ(line.length, 255) << "a longer line is cut at 255 characters";
   EXPECT_FALSE(ConsoleReadLine(line));
@@ -63,11 +63,19 @@ TEST(Cp437Text, LiteralsAndTheTerminalMeetInTheMiddle) {
     const char* utf8;
     const char* cp437;
   } cases[] = {
-      {"Fläche pro Zeit", "Fl\x84""che pro Zeit"},
-      {"Drücken", "Dr\x81""cken"},
-      {"Planet löschen", "Planet l\x94""schen"},
+      {"Fläche pro Zeit",
+       "Fl\x84"
+       "che pro Zeit"},
+      {"Drücken",
+       "Dr\x81"
+       "cken"},
+      {"Planet löschen",
+       "Planet l\x94"
+       "schen"},
       {"ÄÖÜß", "\x8E\x99\x9A\xE1"},
-      {"5.975∙10^24 m²", "5.975\xF9""10^24 m\xFD"},
+      {"5.975∙10^24 m²",
+       "5.975\xF9"
+       "10^24 m\xFD"},
       {"0°", "0\xF8"},
       {"■ Sonne", "\xFE Sonne"},
       {"€", "?"},

@@ -71,16 +71,34 @@ std::vector<EraseCase> Cases() {
        [](uint8_t) { DrawFilledEllipse(0, 0, 40, 40); }},
       {"huge ellipse", kScene, true, [](uint8_t) { DrawFilledEllipse(215, 239, 32767, 32767); }},
       {"polygon of no points", kScene, false, [](uint8_t) { Polygon({}); }},
-      {"polygon of one point", kScene, true, [](uint8_t) { Polygon({{40, 40}}); }},
-      {"polygon of two points", kScene, true, [](uint8_t) { Polygon({{40, 40}, {90, 61}}); }},
-      {"collinear polygon", kScene, true, [](uint8_t) { Polygon({{10, 10}, {30, 20}, {50, 30}}); }},
+      {"polygon of one point", kScene, true,
+       [](uint8_t) {
+         Polygon({{40, 40}});
+       }},
+      {"polygon of two points", kScene, true,
+       [](uint8_t) {
+         Polygon({{40, 40}, {90, 61}});
+       }},
+      {"collinear polygon", kScene, true,
+       [](uint8_t) {
+         Polygon({{10, 10}, {30, 20}, {50, 30}});
+       }},
       {"repeated points", kScene, true,
-       [](uint8_t) { Polygon({{10, 10}, {10, 10}, {60, 10}, {60, 10}, {35, 50}, {10, 10}}); }},
-      {"triangle", kScreen, true, [](uint8_t) { Polygon({{100, 100}, {300, 150}, {120, 400}}); }},
+       [](uint8_t) {
+         Polygon({{10, 10}, {10, 10}, {60, 10}, {60, 10}, {35, 50}, {10, 10}});
+       }},
+      {"triangle", kScreen, true,
+       [](uint8_t) {
+         Polygon({{100, 100}, {300, 150}, {120, 400}});
+       }},
       {"star over the scene edge", kScene, true,
-       [](uint8_t) { Polygon({{430, 100}, {470, 220}, {370, 140}, {490, 140}, {390, 220}}); }},
+       [](uint8_t) {
+         Polygon({{430, 100}, {470, 220}, {370, 140}, {490, 140}, {390, 220}});
+       }},
       {"polygon with far points", kScene, true,
-       [](uint8_t) { Polygon({{-30000, -30000}, {32767, 100}, {100, 32767}}); }},
+       [](uint8_t) {
+         Polygon({{-30000, -30000}, {32767, 100}, {100, 32767}});
+       }},
       {"spiral sector", kScene, true, [](uint8_t) { Polygon(Spiral(kMaxPolygonPoints)); }},
   };
 }

@@ -22,8 +22,9 @@ void ClearDirtyTiles() {
 
 int NonBlackPixels() {
   int count = 0;
-  for (const auto& row : framebuffer) count += static_cast<int>(std::count_if(
-      std::begin(row), std::end(row), [](uint8_t c) { return c != 0; }));
+  for (const auto& row : framebuffer)
+    count += static_cast<int>(
+        std::count_if(std::begin(row), std::end(row), [](uint8_t c) { return c != 0; }));
   return count;
 }
 
@@ -58,8 +59,8 @@ TEST_F(RasterTest, LineSetsTheRoundedPixelsOfBothEndsInEitherDirection) {
 
 // The pixels of the whole walk from the smaller end, each kept when inside the clip
 // rectangle: the picture that clipping the walk must reproduce exactly.
-std::vector<uint8_t> UnclippedWalk(int x1, int y1, int x2, int y2, int left, int top,
-                                   int right, int bottom) {
+std::vector<uint8_t> UnclippedWalk(int x1, int y1, int x2, int y2, int left, int top, int right,
+                                   int bottom) {
   std::vector<uint8_t> picture(kScreenWidth * kScreenHeight, 0);
   if (x2 < x1 || (x2 == x1 && y2 < y1)) {
     std::swap(x1, x2);
@@ -90,7 +91,9 @@ TEST_F(RasterTest, ClippedLinesKeepExactlyThePixelsOfTheFullWalk) {
   std::mt19937 random(4711);
   std::uniform_int_distribution<int> anywhere(-32768, 32767);
   std::uniform_int_distribution<int> nearby(-700, 1100);
-  struct Line { int x1, y1, x2, y2; };
+  struct Line {
+    int x1, y1, x2, y2;
+  };
   std::vector<Line> lines = {{-32768, -32768, 32767, 32767}, {-32768, 240, 32767, 240},
                              {215, -32768, 215, 32767},      {32767, -32768, -32768, 32767},
                              {-5000, 479, 5000, 478},        {430, -1, 431, 2000}};
@@ -145,8 +148,9 @@ TEST_F(RasterTest, EllipseShapesForSmallRadii) {
 
 // Mirror images of the ellipse about its centre row and column must be the ellipse.
 TEST_F(RasterTest, EllipseIsSymmetricAboutBothAxes) {
-  const struct { int rx, ry; } radii[] = {{3, 3},  {7, 7},   {16, 16}, {10, 4},
-                                          {3, 12}, {40, 39}, {1, 0},   {0, 5}};
+  const struct {
+    int rx, ry;
+  } radii[] = {{3, 3}, {7, 7}, {16, 16}, {10, 4}, {3, 12}, {40, 39}, {1, 0}, {0, 5}};
   SetDrawColour(14);
   SetSolidFill(9);
   for (const auto& r : radii) {
@@ -344,8 +348,8 @@ TEST_F(RasterTest, CheckerboardPatternIsAlignedToTheScreen) {
   DrawFilledEllipse(50, 50, 20, 20);
   const ScreenPoint triangle[] = {{100, 10}, {160, 10}, {130, 60}};
   FillPolygon(3, triangle);
-  const std::pair<int, int> samples[] = {
-      {53, 51}, {54, 51}, {133, 21}, {134, 21}, {130, 40}, {131, 40}};
+  const std::pair<int, int> samples[] = {{53, 51},  {54, 51},  {133, 21},
+                                         {134, 21}, {130, 40}, {131, 40}};
   for (const auto& [sx, sy] : samples) {
     EXPECT_EQ(framebuffer[sy][sx], (sx + sy) % 2 == 1 ? 12 : 0) << sx << "," << sy;
   }
@@ -355,9 +359,9 @@ TEST_F(RasterTest, PrimitivesMarkTheTilesTheyWroteAndNoOthers) {
   SetDrawColour(14);
   SetSolidFill(9);
   ClearDirtyTiles();
-  DrawFilledEllipse(40, 40, 9, 3);    // tiles 1..3 of row 2
-  DrawLine(300, 100, 370, 130);       // a diagonal through several tiles
-  FillBar(630, 470, 650, 490);        // the clipped bottom-right corner
+  DrawFilledEllipse(40, 40, 9, 3);  // tiles 1..3 of row 2
+  DrawLine(300, 100, 370, 130);     // a diagonal through several tiles
+  FillBar(630, 470, 650, 490);      // the clipped bottom-right corner
   const ScreenPoint sliver[] = {{200, 300}, {260, 301}, {200, 302}};
   FillPolygon(3, sliver);
   for (int row = 0; row < kTileRows; ++row) {

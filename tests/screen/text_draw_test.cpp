@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless.h"
 #include "base/text.h"
-#include "support/screen_text.h"
+#include "platform/headless.h"
 #include "screen/font.h"
 #include "screen/framebuffer.h"
 #include "screen/graphics.h"
+#include "support/screen_text.h"
 
 namespace {
 

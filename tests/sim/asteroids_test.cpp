@@ -5,9 +5,9 @@
 #include <cmath>
 #include <string>
 
+#include "base/random.h"
 #include "base/settings.h"
 #include "sim/body_table.h"
-#include "base/random.h"
 #include "sim/sim_defaults.h"
 
 namespace {

@@ -12,8 +12,8 @@ inline bool operator==(const SimDate& a, const SimDate& b) {
          a.minute == b.minute && a.second == b.second;
 }
 inline std::ostream& operator<<(std::ostream& out, const SimDate& d) {
-  return out << d.day << "." << d.month << "." << d.year << " " << d.hour << ":" << d.minute
-             << ":" << d.second;
+  return out << d.day << "." << d.month << "." << d.year << " " << d.hour << ":" << d.minute << ":"
+             << d.second;
 }
 
 namespace {
@@ -93,12 +93,9 @@ TEST_F(AdvanceCalendarTest, StaysValidAtTheEndsOfEveryField) {
     SimDate from;
     Real dt;
   } cases[] = {
-      {{1974, 12, 31, 23, 59, 59}, kInf},
-      {{1974, 1, 1, 0, 0, 0}, -kInf},
-      {{2147483647, 12, 31, 23, 59, 59}, kInf},
-      {{2147483600, 6, 1, 0, 0, 0}, 1e20},
-      {{-2147483647 - 1, 1, 1, 0, 0, 0}, -kInf},
-      {{-2147483600, 6, 1, 0, 0, 0}, -1e20},
+      {{1974, 12, 31, 23, 59, 59}, kInf},        {{1974, 1, 1, 0, 0, 0}, -kInf},
+      {{2147483647, 12, 31, 23, 59, 59}, kInf},  {{2147483600, 6, 1, 0, 0, 0}, 1e20},
+      {{-2147483647 - 1, 1, 1, 0, 0, 0}, -kInf}, {{-2147483600, 6, 1, 0, 0, 0}, -1e20},
   };
   for (const auto& c : cases) {
     simDate = c.from;

@@ -1,10 +1,10 @@
 #pragma once
 // The settings StartUp gives, for tests that run the simulation without the driver.
-#include "driver/program_state.h"
 #include "base/settings.h"
+#include "base/vector.h"
+#include "driver/program_state.h"
 #include "platform/headless.h"
 #include "sim/calendar.h"
-#include "base/vector.h"
 
 inline void StartFromDefaults() {
   ResetProgramState();

@@ -29,18 +29,20 @@ void BuildWith(int16_t planets, Real step = 86400) {
 }
 
 TEST(BuildSolarSystem, CreatesTheRequestedPlanetsAndTheMoonBesideTheEarth) {
-  const std::vector<std::string> all = {"Sonne", "Merkur", "Venus",  "Erde",  "Mars",
+  const std::vector<std::string> all = {"Sonne",   "Merkur", "Venus",  "Erde",   "Mars",
                                         "Jupiter", "Saturn", "Uranus", "Neptun", "Pluto",
-                                        "Ceres", "Pallas", "Juno",   "Vesta", "Hebe"};
+                                        "Ceres",   "Pallas", "Juno",   "Vesta",  "Hebe"};
   const struct {
     int16_t planetCount;
     int16_t bodies;
     bool moon;
-  } cases[] = {{1, 2, false}, {2, 3, false}, {3, 5, true}, {9, 11, true}, {14, 16, true}, {20, 16, true}};
+  } cases[] = {{1, 2, false}, {2, 3, false},  {3, 5, true},
+               {9, 11, true}, {14, 16, true}, {20, 16, true}};
   for (const auto& c : cases) {
     BuildWith(c.planetCount);
     ASSERT_EQ(bodyCount, c.bodies) << c.planetCount;
-    std::vector<std::string> expected(all.begin(), all.begin() + std::min<int>(c.planetCount, 14) + 1);
+    std::vector<std::string> expected(all.begin(),
+                                      all.begin() + std::min<int>(c.planetCount, 14) + 1);
     if (c.moon) expected.emplace_back("Mond");
     EXPECT_EQ(Names(), expected) << c.planetCount;
     EXPECT_EQ(HeadlessConsoleOutput(), "Ein Moment bitte die Planeten werden definiert ...\n");
@@ -65,8 +67,10 @@ TEST(BuildSolarSystem, SunMoonAndUnits) {
   EXPECT_NEAR(Length(moon.position) - Length(earth.position), 3.844e8, 1e-3);
   EXPECT_NEAR(Length(moon.velocity) - Length(earth.velocity), 1023.97, 1e-6);
   // Beyond the Earth on the line from the Sun, moving the same way.
-  EXPECT_NEAR(moon.position.x / Length(moon.position), earth.position.x / Length(earth.position), 1e-15);
-  EXPECT_NEAR(moon.velocity.y / Length(moon.velocity), earth.velocity.y / Length(earth.velocity), 1e-15);
+  EXPECT_NEAR(moon.position.x / Length(moon.position), earth.position.x / Length(earth.position),
+              1e-15);
+  EXPECT_NEAR(moon.velocity.y / Length(moon.velocity), earth.velocity.y / Length(earth.velocity),
+              1e-15);
   EXPECT_EQ(moon.colour, 6);
   EXPECT_EQ(moon.drawRadius, 2);
 }
@@ -104,9 +108,18 @@ TEST(Bearing, MeasuredFromPlusYTowardsPlusXAboutTheSun) {
   const struct {
     Real x, y, bearing;
   } cases[] = {
-      {0, 0, 0},   {0, 5, 0},    {5, 0, 90},   {0, -5, 180}, {-5, 0, 270},
-      {3, 3, 45},  {3, -3, 135}, {-3, -3, 225}, {-3, 3, 315},
-      {1, std::sqrt(3.0), 30}, {std::sqrt(3.0), -1, 120}, {-1, -std::sqrt(3.0), 210},
+      {0, 0, 0},
+      {0, 5, 0},
+      {5, 0, 90},
+      {0, -5, 180},
+      {-5, 0, 270},
+      {3, 3, 45},
+      {3, -3, 135},
+      {-3, -3, 225},
+      {-3, 3, 315},
+      {1, std::sqrt(3.0), 30},
+      {std::sqrt(3.0), -1, 120},
+      {-1, -std::sqrt(3.0), 210},
       {-std::sqrt(3.0), 1, 300},
   };
   StartFromDefaults();
@@ -126,9 +139,9 @@ struct Placement {
   Real target;
 };
 constexpr Placement kPlacements[] = {
-    {"Merkur", 266.683}, {"Venus", 288},     {"Erde", 86.693},    {"Mars", 233.53},
-    {"Jupiter", 353.23}, {"Saturn", 105.116}, {"Uranus", 208.883}, {"Neptun", 249.45},
-    {"Pluto", 187.225},
+    {"Merkur", 266.683}, {"Venus", 288},      {"Erde", 86.693},
+    {"Mars", 233.53},    {"Jupiter", 353.23}, {"Saturn", 105.116},
+    {"Uranus", 208.883}, {"Neptun", 249.45},  {"Pluto", 187.225},
 };
 
 TEST(MoveToLongitude, EveryMajorPlanetStopsJustPastItsTarget) {
@@ -149,8 +162,8 @@ TEST(MoveToLongitude, TheInnerPlanetsStoodBelowTheTargetOneStepEarlier) {
   for (int k = 2; k <= 5; ++k) {
     const Placement& p = kPlacements[k - 2];
     const Body now = bodies[k];
-    VecSub(bodies[k].position, now.position, Vec3{now.velocity.x * 86400, now.velocity.y * 86400,
-                                                  now.velocity.z * 86400});
+    VecSub(bodies[k].position, now.position,
+           Vec3{now.velocity.x * 86400, now.velocity.y * 86400, now.velocity.z * 86400});
     EXPECT_LT(Bearing(k), p.target) << p.name;
     bodies[k] = now;
     EXPECT_GT(Bearing(k), p.target) << p.name;
@@ -185,7 +198,8 @@ TEST(MoveToLongitude, ANonPositiveStepPlacesWithOneDay) {
 // set-up still ends, with every body in the table.
 TEST(MoveToLongitude, SetUpEndsForEveryStep) {
   constexpr Real kInf = std::numeric_limits<Real>::infinity();
-  for (const Real step : {7200.0 * 1e6, 7200.0 * 1e12, 1e30, 1e300, std::numeric_limits<Real>::max(), kInf}) {
+  for (const Real step :
+       {7200.0 * 1e6, 7200.0 * 1e12, 1e30, 1e300, std::numeric_limits<Real>::max(), kInf}) {
     BuildWith(14, step);
     EXPECT_EQ(bodyCount, 16) << step;
     EXPECT_EQ(bodies[16].name, Cp437("Mond")) << step;

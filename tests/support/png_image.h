@@ -12,7 +12,9 @@ struct RgbImage {
   int height = 0;
   std::vector<uint8_t> rgb;  // 3 bytes a pixel, rows from the top
 
-  const uint8_t* At(int x, int y) const { return &rgb[3 * (static_cast<std::size_t>(y) * width + x)]; }
+  const uint8_t* At(int x, int y) const {
+    return &rgb[3 * (static_cast<std::size_t>(y) * width + x)];
+  }
 };
 
 // Nothing when the file is missing, incomplete or no PNG.

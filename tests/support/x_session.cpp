@@ -47,7 +47,7 @@ std::vector<std::string> ChildEnvironment(const EnvironmentChanges& changes) {
 struct ChildSpec {
   std::vector<std::string> argv;
   std::vector<std::string> environment;
-  std::string folder;  // current folder; empty: the caller's
+  std::string folder;               // current folder; empty: the caller's
   int in = -1, out = -1, err = -1;  // -1: /dev/null
   int inherit = -1;                 // one more descriptor the child keeps (Xvfb's -displayfd)
 };
@@ -123,7 +123,8 @@ void StopAndReap(pid_t pid) {
 std::string ReadUntil(int fd, Clock::time_point deadline, bool stopAtLine) {
   std::string text;
   for (;;) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
     if (left.count() <= 0) break;
     pollfd p{fd, POLLIN, 0};
     const int ready = poll(&p, 1, static_cast<int>(left.count()));
@@ -181,8 +182,8 @@ std::string ReadFile(const std::string& path) {
 
 std::string MakeTemporaryFolder() {
   const char* base = std::getenv("TMPDIR");
-  std::string pattern = std::string(base != nullptr && *base != 0 ? base : "/tmp") +
-                        "/umlaufwerk-e2e-XXXXXX";
+  std::string pattern =
+      std::string(base != nullptr && *base != 0 ? base : "/tmp") + "/umlaufwerk-e2e-XXXXXX";
   if (mkdtemp(pattern.data()) == nullptr) return {};
   return pattern;
 }
@@ -225,12 +226,14 @@ XSession::XSession() {
 
   int pipeFds[2];
   if (pipe2(pipeFds, O_CLOEXEC) != 0) return;
-  const int log = open((folder_ + "/xvfb.log").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  const int log =
+      open((folder_ + "/xvfb.log").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   ChildSpec child;
   // -displayfd: the server picks a free display itself and writes its number when it
   // accepts connections, so that sessions in parallel never collide.
-  child.argv = {FindTool("Xvfb"), "-displayfd", std::to_string(pipeFds[1]), "-screen", "0",
-               "1400x1100x24", "-nolisten", "tcp", "-noreset"};
+  child.argv = {FindTool("Xvfb"), "-displayfd", std::to_string(pipeFds[1]),
+                "-screen",        "0",          "1400x1100x24",
+                "-nolisten",      "tcp",        "-noreset"};
   child.environment = ChildEnvironment({});
   child.out = log;
   child.err = log;
@@ -261,8 +264,10 @@ bool XSession::Start(const std::vector<std::string>& words, const std::string& i
   const std::string inputPath = folder_ + "/input.txt";
   std::ofstream(inputPath, std::ios::binary) << input;
   const int in = open(inputPath.c_str(), O_RDONLY | O_CLOEXEC);
-  const int out = open((folder_ + "/output.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  const int err = open((folder_ + "/errors.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  const int out =
+      open((folder_ + "/output.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  const int err =
+      open((folder_ + "/errors.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   ChildSpec child;
   child.argv = ProgramArgv(words);
   child.environment = ChildEnvironment(ProgramEnvironment(display_));
@@ -430,13 +435,15 @@ std::string XSession::Errors() const { return ReadFile(folder_ + "/errors.txt");
 ProgramResult RunWithoutDisplay(const std::vector<std::string>& words, const std::string& display) {
   const std::string folder = MakeTemporaryFolder();
   if (folder.empty()) return {};
-  const int out = open((folder + "/output.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  const int err = open((folder + "/errors.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  const int out =
+      open((folder + "/output.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  const int err =
+      open((folder + "/errors.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   ChildSpec child;
   child.argv = ProgramArgv(words);
   // SDL picks its driver itself here, as for a user; no Wayland session may step in.
-  EnvironmentChanges changes = ProgramEnvironment(
-      display.empty() ? std::nullopt : std::optional<std::string>(display));
+  EnvironmentChanges changes =
+      ProgramEnvironment(display.empty() ? std::nullopt : std::optional<std::string>(display));
   changes["SDL_VIDEODRIVER"] = std::nullopt;
   changes["XDG_RUNTIME_DIR"] = std::nullopt;
   child.environment = ChildEnvironment(changes);

@@ -43,12 +43,12 @@ class Recycling : public SceneTest {
 TEST_F(Recycling, AsteroidsBeyond500PixelsFromTheSunAreReplaced) {
   const Real limit = Limit();
   const Real beyond = std::nextafter(limit, 2 * limit);
-  AddAt("Asteroid 1", limit);              // exactly at the limit: stays
-  AddAt("Asteroid 2", -beyond);            // beyond: replaced
-  AddAt("Merkur", 3 * limit);              // not an asteroid: stays
-  AddAt("Asteroi", 3 * limit);             // seven letters only: stays
-  AddAt("Asteroidenwolke", 3 * limit);     // the first eight letters count: replaced
-  AddAt("Asteroid 6", 0);                  // 0.99 times the limit away: stays
+  AddAt("Asteroid 1", limit);           // exactly at the limit: stays
+  AddAt("Asteroid 2", -beyond);         // beyond: replaced
+  AddAt("Merkur", 3 * limit);           // not an asteroid: stays
+  AddAt("Asteroi", 3 * limit);          // seven letters only: stays
+  AddAt("Asteroidenwolke", 3 * limit);  // the first eight letters count: replaced
+  AddAt("Asteroid 6", 0);               // 0.99 times the limit away: stays
   bodies[7].position.y = Real(Ext(limit) * 0.6);
   bodies[7].position.z = Real(Ext(limit) * 0.79);
   asteroidSerial = 7;

@@ -148,8 +148,8 @@ TEST_F(LightHorizon, DrawingAgainInColourZeroClearsExactlyItsPixels) {
   for (const Vec3& d : dirs) {
     for (const int16_t r : radii) {
       for (const ScreenPoint& c : centres) {
-        SCOPED_TRACE(testing::Message() << d.x << " " << d.y << " " << d.z << " r " << r
-                                        << " at " << c.x << "," << c.y);
+        SCOPED_TRACE(testing::Message() << d.x << " " << d.y << " " << d.z << " r " << r << " at "
+                                        << c.x << "," << c.y);
         for (auto& row : framebuffer) std::fill(std::begin(row), std::end(row), uint8_t{1});
         SetClipViewport(0, 0, 430, 479, true);
         DrawLightHorizon(c.x, c.y, r, d, 14);

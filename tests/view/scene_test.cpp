@@ -142,7 +142,7 @@ TEST_F(Scene, BodyThatStaysOnItsPixelLeavesNoStub) {
   PlaceOnScreen(savedBodies[slow].position, x, y);
   EXPECT_EQ(x, 215 - 60 + 1);
   const Framebuffer screen = CopyOfScreen();
-    const Comparison c = CompareWithFresh(screen, FreshPicture());
+  const Comparison c = CompareWithFresh(screen, FreshPicture());
   EXPECT_EQ(c.unexplained, 0);
   EXPECT_GT(c.stubPixels, 0);
   EXPECT_EQ(c.movesWithoutStub, 0);
@@ -154,7 +154,7 @@ TEST_F(Scene, SelectedBodyHasWhiteRingAndVectorAndAStubInItsOwnColour) {
   StartLoop();
   savedBodyCount = bodyCount;
   savedBodies[planet].position.y = Real(-10 * Ext(viewScale));  // drawn 10 px higher before
-  bodies[planet].force = {Real(-5e22), 0, 0};                    // 50 px to the left
+  bodies[planet].force = {Real(-5e22), 0, 0};                   // 50 px to the left
   showVectors = true;
   orbitLines = true;
   for (const int16_t selected : {planet, int16_t{1}}) {
@@ -163,11 +163,11 @@ TEST_F(Scene, SelectedBodyHasWhiteRingAndVectorAndAStubInItsOwnColour) {
     ClearScreen();
     DrawScene();
     const uint8_t ring = selected == planet ? 15 : 12;
-    EXPECT_EQ(framebuffer[239][315], 12);          // the disc's centre
-    EXPECT_EQ(framebuffer[239 + 4][315], ring);    // its rim
+    EXPECT_EQ(framebuffer[239][315], 12);        // the disc's centre
+    EXPECT_EQ(framebuffer[239 + 4][315], ring);  // its rim
     EXPECT_EQ(framebuffer[239][315 + 4], ring);
-    EXPECT_EQ(framebuffer[239][315 - 30], ring);   // the vector
-    EXPECT_EQ(framebuffer[239 - 5][315], 12);      // the stub, 2 pixels past the rim
+    EXPECT_EQ(framebuffer[239][315 - 30], ring);  // the vector
+    EXPECT_EQ(framebuffer[239 - 5][315], 12);     // the stub, 2 pixels past the rim
     EXPECT_EQ(framebuffer[239 - 6][315], 12);
     EXPECT_EQ(framebuffer[239 - 7][315], 0);
     EXPECT_EQ(previousBody, selected);
@@ -323,8 +323,8 @@ TEST_F(Scene, WildStatesPutNothingStrayOnTheScreen) {
   // Level with the centre, moving left, so that its stub points right; its force
   // vector points 100 pixels to the right.
   const int16_t edge = AddTestBody("Rand", 1, {0, 0, 0}, {-0.4, 0, 0}, 10, 4);
-  const Vec3 wild[] = {{kNaN, 0, 0},   {kInf, -kInf, 0}, {1e300, -1e300, 1e300},
-                       {0, 0, kNaN},   {-kInf, 0, 0},    {5e307, 5e307, 0}};
+  const Vec3 wild[] = {{kNaN, 0, 0}, {kInf, -kInf, 0}, {1e300, -1e300, 1e300},
+                       {0, 0, kNaN}, {-kInf, 0, 0},    {5e307, 5e307, 0}};
   for (const Vec3& p : wild) {
     const int16_t i = AddTestBody("Asteroid", 1e20, {0, 0, 0}, {0, 0, 0}, 13, 2);
     bodies[i].position = p;
