@@ -12,6 +12,7 @@
 
 #include "base/settings.h"
 #include "base/vector.h"
+#include "driver/main_loop.h"
 #include "driver/program_state.h"
 #include "platform/headless.h"
 #include "screen/framebuffer.h"
@@ -25,15 +26,6 @@
 
 namespace {
 
-void Snapshot() {
-  savedBodyCount = bodyCount;
-  savedBodies = bodies;
-  previousAngleW1 = angleW1;
-  previousAngleW2 = angleW2;
-  previousAngleW3 = angleW3;
-  previousLightHorizon = lightHorizon;
-}
-
 // The state of the first pass, to go back to: a year of passes is run over and over,
 // so that the figures do not drift as the system evolves in a long run.
 BodyTable startBodies, startSavedBodies;
@@ -42,7 +34,7 @@ int passesSinceStart = 0;
 // What the main loop does between two drawings: the snapshot and a day's step. Every
 // pass thus draws new positions and erases the last ones, as in the program.
 void NextPass() {
-  Snapshot();
+  TakeSnapshot();
   ComputeForces();
   UpdateVelocities();
   MoveBodies();
@@ -79,7 +71,7 @@ void StartSixteenBodies() {
   savedBodies = bodies;
   for (int pass = 0; pass < 3; ++pass) {
     DrawScene();
-    Snapshot();
+    TakeSnapshot();
     ComputeForces();
     UpdateVelocities();
     MoveBodies();

@@ -61,8 +61,8 @@ void HandleDemoKey() {
   DrawSeparatorLine();
 }
 
-// The picture now on the screen, for the next drawing to paint over, and the bodies one
-// step earlier, for the object panel and the Kepler test.
+}  // namespace
+
 void TakeSnapshot() {
   savedBodyCount = bodyCount;
   savedBodies = bodies;
@@ -71,8 +71,6 @@ void TakeSnapshot() {
   previousAngleW3 = angleW3;
   previousLightHorizon = lightHorizon;
 }
-
-}  // namespace
 
 bool PassEnds() {
   if (demoMode) return lastKey != 0;

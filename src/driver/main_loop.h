@@ -17,6 +17,11 @@ void ReadPassKeys();
 // The end test: Esc outside demo mode, any key but D (lastKey not 0) in demo mode.
 bool PassEnds();
 
+// The picture now on the screen, for the next drawing to paint over, and the bodies one
+// step earlier, for the object panel and the Kepler test: savedBodies and savedBodyCount,
+// the view angles and the light-horizon flag.
+void TakeSnapshot();
+
 // The simulation step alone: recycling, centring, date and object panel, scene, Kepler
 // step, snapshot, then forces, velocities and positions.
 void SimulationStep();

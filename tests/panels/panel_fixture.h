@@ -7,6 +7,7 @@
 
 #include "base/settings.h"
 #include "base/text.h"
+#include "driver/main_loop.h"
 #include "screen/framebuffer.h"
 #include "screen/graphics.h"
 #include "screen/keyboard.h"
@@ -64,12 +65,7 @@ inline std::string ReadTextInColour(int x, int y, int cells, uint8_t colour) {
 
 // The end of a simulation step: the snapshot of the picture just drawn, then the physics.
 inline void SnapshotAndStep() {
-  savedBodyCount = bodyCount;
-  savedBodies = bodies;
-  previousAngleW1 = angleW1;
-  previousAngleW2 = angleW2;
-  previousAngleW3 = angleW3;
-  previousLightHorizon = lightHorizon;
+  TakeSnapshot();
   ComputeForces();
   UpdateVelocities();
   MoveBodies();

@@ -9,6 +9,7 @@
 
 #include "base/settings.h"
 #include "base/text.h"
+#include "driver/main_loop.h"
 #include "screen/framebuffer.h"
 #include "screen/graphics.h"
 #include "sim/body_table.h"
@@ -58,14 +59,7 @@ class SceneTest : public ::testing::Test {
   // What the main loop does once set-up is done: the first copy, with nothing drawn yet.
   static void StartLoop() { savedBodies = bodies; }
 
-  static void Snapshot() {
-    savedBodyCount = bodyCount;
-    savedBodies = bodies;
-    previousAngleW1 = angleW1;
-    previousAngleW2 = angleW2;
-    previousAngleW3 = angleW3;
-    previousLightHorizon = lightHorizon;
-  }
+  static void Snapshot() { TakeSnapshot(); }
 
   // One simulation pass; key is what lastKey holds in it. The screen point of every body
   // as drawn in the pass is added to drawnAt.
