@@ -15,7 +15,7 @@ constexpr int16_t kSceneBottom = 479;
 void ClipToScene() { SetClipViewport(0, 0, kSceneRight, kSceneBottom, true); }
 void ClipToScreen() { SetClipViewport(0, 0, ScreenMaxX(), ScreenMaxY(), true); }
 
-int16_t RowY(int row) { return static_cast<int16_t>(kControlPanelTop + row * lineHeight); }
+int16_t RowY(int row) { return PanelRowY(kControlPanelTop, row); }
 
 void LineBetween(int i, int j) {
   DrawLine(keplerPoints[i].x, keplerPoints[i].y, keplerPoints[j].x, keplerPoints[j].y);

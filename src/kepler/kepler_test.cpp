@@ -20,10 +20,11 @@ namespace {
 constexpr uint8_t kYellow = 14;
 constexpr uint8_t kWhite = 15;
 
-int16_t ColumnX(int column) { return static_cast<int16_t>(kPanelLeft + column * charWidth); }
-int16_t RowY(int row) { return static_cast<int16_t>(kControlPanelTop + row * lineHeight); }
+int16_t RowY(int row) { return PanelRowY(kControlPanelTop, row); }
 
-void WriteAt(int column, int row, const Text& text) { DrawText(ColumnX(column), RowY(row), text); }
+void WriteAt(int column, int row, const Text& text) {
+  DrawText(PanelColumnX(column), RowY(row), text);
+}
 
 // The components' differences squared and summed in the order x, y, z.
 Real Distance(const Vec3& a, const Vec3& b) {
@@ -55,8 +56,8 @@ Real AreaPerTime() {
 
 void ShowValues() {
   SetSolidFill(0);
-  FillBar(ColumnX(11), RowY(2), ScreenMaxX(), RowY(4));
-  FillBar(ColumnX(8), RowY(4), ScreenMaxX(), RowY(5));
+  FillBar(PanelColumnX(11), RowY(2), ScreenMaxX(), RowY(4));
+  FillBar(PanelColumnX(8), RowY(4), ScreenMaxX(), RowY(5));
   SetDrawColour(kWhite);
   WriteAt(11, 2, FormatReal(keplerArea, 99, 3).Append(Cp437(" m²")));
   WriteAt(11, 3, FormatReal(keplerTime, 99, 3).Append(Cp437("  s")));

@@ -24,18 +24,17 @@ constexpr uint8_t kLightGrey = 7;
 constexpr int16_t kCrossCentreX = 595;
 constexpr int16_t kCrossRow = 14;
 
-int16_t ColumnX(int column) { return static_cast<int16_t>(kPanelLeft + column * charWidth); }
-int16_t RowY(int row) { return static_cast<int16_t>(kControlPanelTop + row * lineHeight); }
+int16_t RowY(int row) { return PanelRowY(kControlPanelTop, row); }
 
 // The key text in yellow at column 0; the rest of the row is white.
 void KeyText(int row, std::string_view key) {
   SetDrawColour(kYellow);
-  DrawText(ColumnX(0), RowY(row), key);
+  DrawText(PanelColumnX(0), RowY(row), key);
   SetDrawColour(kWhite);
 }
 
 void WhiteText(int column, int row, const Text& text) {
-  DrawText(ColumnX(column), RowY(row), text);
+  DrawText(PanelColumnX(column), RowY(row), text);
 }
 
 // "an" directly after the "=" of its description.

@@ -24,14 +24,16 @@ constexpr int16_t kGlyphHeight = 8;  // the panel font's height: a field's erase
 constexpr int16_t kListRow = 8;      // "Entfernung ... zu :"; the other bodies follow it
 constexpr int16_t kStrokeLength = 20;
 
-int16_t ColumnX(int column) { return static_cast<int16_t>(kPanelLeft + column * charWidth); }
-int16_t RowY(int row) { return static_cast<int16_t>(kObjectPanelTop + row * lineHeight); }
+int16_t RowY(int row) { return PanelRowY(kObjectPanelTop, row); }
 
-void WriteAt(int column, int row, const Text& text) { DrawText(ColumnX(column), RowY(row), text); }
+void WriteAt(int column, int row, const Text& text) {
+  DrawText(PanelColumnX(column), RowY(row), text);
+}
 
 // Fills columns first..last of the row with the solid black fill that is in force.
 void EraseField(int first, int last, int row) {
-  FillBar(ColumnX(first), RowY(row), ColumnX(last), static_cast<int16_t>(RowY(row) + kGlyphHeight));
+  FillBar(PanelColumnX(first), RowY(row), PanelColumnX(last),
+          static_cast<int16_t>(RowY(row) + kGlyphHeight));
 }
 
 // Bearing of (dx, dy) in degrees from +y towards +x, 0 <= l < 360.
@@ -120,7 +122,7 @@ void SpeedAndPicture(const Body& body) {
   EraseField(3, 14, 3);
   WriteAt(3, 3, FormatReal(speed, 11, 3));
 
-  const int16_t px = ColumnX(13);
+  const int16_t px = PanelColumnX(13);
   const int16_t py = RowY(6);
   FillBar(static_cast<int16_t>(px - kStrokeLength), static_cast<int16_t>(py - kStrokeLength),
           static_cast<int16_t>(px + kStrokeLength), static_cast<int16_t>(py + kStrokeLength));

@@ -1,7 +1,17 @@
 #pragma once
-// The panel column beside the scene: where it starts and where its parts sit.
+// The panel column beside the scene: where it starts and where its parts sit. Panels
+// count in text cells: a column is charWidth pixels, a row lineHeight.
 #include <cstdint>
+
+#include "base/settings.h"
 
 constexpr int16_t kPanelLeft = 435;        // x of column 0 of every panel
 constexpr int16_t kObjectPanelTop = 20;    // y of row 0 of the object panel
 constexpr int16_t kControlPanelTop = 290;  // y of row 0 of the control and Kepler panels
+
+inline int16_t PanelColumnX(int column) {
+  return static_cast<int16_t>(kPanelLeft + column * charWidth);
+}
+inline int16_t PanelRowY(int16_t top, int row) {
+  return static_cast<int16_t>(top + row * lineHeight);
+}
