@@ -6,6 +6,7 @@
 // every input, NaN and ±infinity included (a plain cast of an out-of-range double is
 // undefined behaviour).
 #include <cstdint>
+#include <cstring>
 
 using Real = double;
 using Ext = long double;
@@ -23,3 +24,12 @@ int32_t RoundToInt32Saturated(Ext value);
 
 // Truncation toward zero, clamped to the int32_t range; NaN gives 0.
 int32_t TruncToInt32Saturated(Ext value);
+
+// The bits of a Real, for remembering a value exactly (std::bit_cast is not in every
+// standard library yet).
+inline uint64_t BitsOf(Real value) {
+  static_assert(sizeof(Real) == sizeof(uint64_t));
+  uint64_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}

@@ -1,9 +1,37 @@
 #include "driver/number_conversion.h"
 
-#include <charconv>
-#include <system_error>
+#include <cmath>
+#include <cstdlib>
+#include <string>
 
 namespace {
+
+// The nearest Real to checked decimal text; false when it lies beyond the Reals (too
+// large, or not zero but rounding to zero). strtod rather than std::from_chars, which not
+// every standard library has for reals; the program never changes the C locale, so the
+// point is always ".". Numbers come from the command line and the prompt only: a copy of
+// an unusually long one may allocate.
+bool NearestReal(std::string_view checked, Real& value) {
+  char small[64];
+  std::string large;
+  const char* text = small;
+  if (checked.size() < sizeof small) {
+    checked.copy(small, checked.size());
+    small[checked.size()] = 0;
+  } else {
+    large.assign(checked);
+    text = large.c_str();
+  }
+  char* stop = nullptr;
+  const double nearest = std::strtod(text, &stop);
+  if (stop != text + checked.size() || !std::isfinite(nearest)) return false;
+  const bool zeroDigits =
+      checked.substr(0, checked.find_first_of("eE")).find_first_of("123456789") ==
+      std::string_view::npos;
+  if (nearest == 0 && !zeroDigits) return false;
+  value = nearest;
+  return true;
+}
 
 std::string_view SkipBlanks(std::string_view text) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
@@ -68,8 +96,8 @@ bool ConvertReal(std::string_view text, Real& value) {
     negative = text.front() == '-';
     text.remove_prefix(1);
   }
-  // The grammar is checked here; from_chars, which would also take "inf", "nan" or a
-  // lone point, only turns the checked digits into the nearest Real.
+  // The grammar is checked here; strtod, which would also take "inf", "nan", hexadecimal
+  // or a lone point, only turns the checked digits into the nearest Real.
   std::size_t at = DigitRun(text);
   if (at == 0) return false;
   if (at < text.size() && text[at] == '.') {
@@ -87,10 +115,7 @@ bool ConvertReal(std::string_view text, Real& value) {
   if (at != text.size()) return false;
 
   Real magnitude = 0;
-  const char* const end = text.data() + text.size();
-  const auto [stop, error] =
-      std::from_chars(text.data(), end, magnitude, std::chars_format::general);
-  if (error != std::errc{} || stop != end) return false;  // beyond the range of Real
+  if (!NearestReal(text, magnitude)) return false;
   value = negative ? -magnitude : magnitude;
   return true;
 }

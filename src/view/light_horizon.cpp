@@ -5,7 +5,6 @@
 // a segment is drawn when at least one of its ends is not behind the body.
 #include "view/light_horizon.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -122,9 +121,9 @@ void WorkOutShape(int16_t r, const Vec3& dir, Shape& shape) {
 const Shape& ShapeFor(int16_t r, const Vec3& dir) {
   constexpr int kKept = 128;
   static Shape kept[kKept];
-  const uint64_t bx = std::bit_cast<uint64_t>(dir.x);
-  const uint64_t by = std::bit_cast<uint64_t>(dir.y);
-  const uint64_t bz = std::bit_cast<uint64_t>(dir.z);
+  const uint64_t bx = BitsOf(dir.x);
+  const uint64_t by = BitsOf(dir.y);
+  const uint64_t bz = BitsOf(dir.z);
   uint64_t h = (bx ^ (by * 0x9E3779B97F4A7C15ull) ^ (bz * 0xC2B2AE3D27D4EB4Full)) + uint16_t(r);
   h ^= h >> 29;
   h *= 0xBF58476D1CE4E5B9ull;

@@ -1,6 +1,5 @@
 #include "view/projection.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -21,9 +20,9 @@ struct Turn {
 const Turn& TurnFor(Real a, Real b, Real c) {
   static Turn cache[2];
   static int nextSlot = 0;
-  const uint64_t bitsA = std::bit_cast<uint64_t>(a);
-  const uint64_t bitsB = std::bit_cast<uint64_t>(b);
-  const uint64_t bitsC = std::bit_cast<uint64_t>(c);
+  const uint64_t bitsA = BitsOf(a);
+  const uint64_t bitsB = BitsOf(b);
+  const uint64_t bitsC = BitsOf(c);
   for (const Turn& t : cache) {
     if (t.known && t.bitsA == bitsA && t.bitsB == bitsB && t.bitsC == bitsC) return t;
   }
