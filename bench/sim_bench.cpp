@@ -11,6 +11,8 @@
 #include "sim/body_table.h"
 #include "sim/calendar.h"
 #include "sim/gravity.h"
+#include "sim/scene_frame.h"
+#include "sim/sim_settings.h"
 #include "sim/solar_system.h"
 
 namespace {

@@ -23,6 +23,7 @@
 #include "driver/program_arguments.h"
 #include "driver/program_state.h"
 #include "number_oracle.h"
+#include "sim/sim_settings.h"
 
 namespace {
 

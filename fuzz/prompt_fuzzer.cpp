@@ -20,6 +20,7 @@
 #include "number_oracle.h"
 #include "platform/headless.h"
 #include "screen/console.h"
+#include "sim/sim_settings.h"
 
 namespace {
 

@@ -17,4 +17,6 @@ struct OneBasedTable {
     return slots[index - 1];
   }
   const Record* Data() const { return slots; }  // record 1 first
+
+  bool operator==(const OneBasedTable&) const = default;
 };

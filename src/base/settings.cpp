@@ -1,17 +1,11 @@
 #include "base/settings.h"
 
-Real viewScale = 0;
-Real timeStep = 0;
-Real gravConst = 0;
 bool demoMode = false;
 int16_t sizeDivisor = 0;
-int16_t planetCount = 0;
 int16_t asteroidCount = 0;
 int16_t graphDriver = 0;
 int16_t graphMode = 0;
 Real aspectRatio = 0;
-int16_t centreX = 0;
-int16_t centreY = 0;
 uint8_t charWidth = 0;
 uint8_t lineHeight = 0;
 uint8_t fillPattern[8] = {};

@@ -5,18 +5,12 @@
 
 #include "base/real.h"
 
-extern Real viewScale;          // metres per pixel of the scene view (the zoom)
-extern Real timeStep;           // simulated seconds per integration step; may be 0 or negative
-extern Real gravConst;          // gravitational constant, m^3 kg^-1 s^-2
 extern bool demoMode;           // full-screen demo that keeps replacing lost asteroids
 extern int16_t sizeDivisor;     // drawn body radii are divided by it (integer division)
-extern int16_t planetCount;     // planets BuildSolarSystem creates
 extern int16_t asteroidCount;   // asteroids created at start-up in demo mode
 extern int16_t graphDriver;     // driver code handed to OpenGraphics (VGA)
 extern int16_t graphMode;       // mode code handed to OpenGraphics (640 x 480, 16 colours)
 extern Real aspectRatio;        // xAsp / yAsp of the screen's pixels, for the projection
-extern int16_t centreX;         // screen x of the scene origin
-extern int16_t centreY;         // screen y of the scene origin
 extern uint8_t charWidth;       // width of one blank: the column unit of the panels
 extern uint8_t lineHeight;      // text height plus 3: the row unit of the panels
 extern uint8_t fillPattern[8];  // one-pixel checkerboard used by the object panel

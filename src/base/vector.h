@@ -6,6 +6,8 @@ struct Vec3 {
   Real x = 0;
   Real y = 0;
   Real z = 0;
+
+  bool operator==(const Vec3&) const = default;
 };
 
 // Component by component, x then y then z, each rounded to Real. The inputs are taken by

@@ -9,6 +9,7 @@
 #include "driver/pacing.h"
 #include "driver/program_arguments.h"
 #include "screen/console.h"
+#include "sim/sim_settings.h"
 
 namespace {
 

@@ -10,6 +10,8 @@
 #include "screen/graphics.h"
 #include "sim/asteroids.h"
 #include "sim/body_table.h"
+#include "sim/scene_frame.h"
+#include "sim/sim_settings.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "screen/keyboard.h"
 #include "sim/body_table.h"
 #include "sim/gravity.h"
+#include "sim/scene_frame.h"
 #include "view/scene.h"
 
 namespace {

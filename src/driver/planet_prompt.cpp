@@ -8,6 +8,7 @@
 #include "driver/number_conversion.h"
 #include "screen/backend.h"
 #include "screen/console.h"
+#include "sim/sim_settings.h"
 
 namespace {
 

@@ -16,6 +16,8 @@
 #include "sim/asteroids.h"
 #include "sim/body_table.h"
 #include "sim/calendar.h"
+#include "sim/scene_frame.h"
+#include "sim/sim_settings.h"
 #include "sim/solar_system.h"
 
 // The steps in their order. Every setting gets its first value here and nowhere else;

@@ -13,6 +13,7 @@
 #include "screen/graphics.h"
 #include "screen/keyboard.h"
 #include "sim/body_table.h"
+#include "sim/sim_settings.h"
 #include "view/projection.h"
 
 namespace {

@@ -10,6 +10,8 @@
 #include "base/vector.h"
 #include "panels/panel_layout.h"
 #include "screen/graphics.h"
+#include "sim/scene_frame.h"
+#include "sim/sim_settings.h"
 #include "view/projection.h"
 
 namespace {

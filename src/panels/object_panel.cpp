@@ -147,7 +147,7 @@ void Distances(int16_t s) {
 
 void ObjectPanel() {
   const int16_t s = selectedBody;
-  if (selectedBody != previousBody || clearPending) StaticLayer(s);
+  if (selectedBody != previousBody || clearPending || bodyTables.bodiesChanged) StaticLayer(s);
   const Body& body = bodies[s];
   Angles(body);
   SpeedAndPicture(body);

@@ -8,8 +8,7 @@
 #include "base/vector.h"
 #include "screen/graphics.h"
 #include "sim/body_table.h"
-
-int16_t asteroidSerial = 0;
+#include "sim/scene_frame.h"
 
 namespace {
 
@@ -62,5 +61,5 @@ void AddAsteroid() {
   const int32_t radius = TruncToInt32Saturated(Log10(body.mass)) - 19;
   body.drawRadius = static_cast<int16_t>(radius > 0 ? radius : 1);
 
-  clearPending = true;
+  bodyTables.bodiesChanged = true;
 }

@@ -1,10 +1,5 @@
 #include "sim/body_table.h"
 
-BodyTable bodies;
-int16_t bodyCount = 0;
-BodyTable savedBodies;
-int16_t savedBodyCount = 0;
-
 void AddBody(const Text& name, Real x, Real mass, Real v, uint8_t colour, uint8_t drawRadius) {
   ++bodyCount;
   Body& body = bodies[bodyCount];
@@ -24,4 +19,5 @@ void RemoveBody(int16_t k) {
     savedBodies[j] = savedBodies[j + 1];
   }
   --bodyCount;
+  bodyTables.bodiesChanged = true;
 }

@@ -15,16 +15,34 @@ struct Body {
   Text name;               // code page 437, e.g. "Sonne", "Asteroid 3"
   uint8_t colour = 0;      // palette index 0..15
   int16_t drawRadius = 0;  // pixels, before the scene divides it by sizeDivisor
+
+  bool operator==(const Body&) const = default;
 };
 
 constexpr int16_t kMaxBodies = 16;
 
 using BodyTable = OneBasedTable<Body, kMaxBodies>;  // sixteen bodies, indices 1..16
 
-extern BodyTable bodies;        // the live bodies are bodies[1..bodyCount]
-extern int16_t bodyCount;       // 0..16
-extern BodyTable savedBodies;   // all sixteen slots of bodies as they were last drawn
-extern int16_t savedBodyCount;  // bodyCount at that snapshot
+struct BodyTables {
+  BodyTable bodies;            // the live bodies are bodies[1..bodyCount]
+  int16_t bodyCount = 0;       // 0..16
+  BodyTable savedBodies;       // all sixteen slots of bodies as they were last drawn
+  int16_t savedBodyCount = 0;  // bodyCount at that snapshot
+  int16_t asteroidSerial = 0;  // asteroids created since start, for their names; never decreased
+  // A body was added or removed while the program ran (AddAsteroid, RemoveBody); the
+  // object panel, whose list shows them, clears it when it has drawn the list anew.
+  bool bodiesChanged = false;
+
+  bool operator==(const BodyTables&) const = default;
+};
+
+extern BodyTables bodyTables;
+
+inline constexpr BodyTable& bodies = bodyTables.bodies;
+inline constexpr int16_t& bodyCount = bodyTables.bodyCount;
+inline constexpr BodyTable& savedBodies = bodyTables.savedBodies;
+inline constexpr int16_t& savedBodyCount = bodyTables.savedBodyCount;
+inline constexpr int16_t& asteroidSerial = bodyTables.asteroidSerial;
 
 // Appends a body at (x, 0, 0) moving with (0, -v, 0); force is left as the slot holds it.
 // No capacity check: set-up uses it once, for the Sun.
@@ -32,5 +50,5 @@ void AddBody(const Text& name, Real x, Real mass, Real v, uint8_t colour, uint8_
 
 // Removes body k from both tables: the bodies behind it move down one slot in bodies and
 // in savedBodies alike, and bodyCount drops by one. The old last slot keeps its contents.
-// An index outside 1..bodyCount removes nothing.
+// An index outside 1..bodyCount removes nothing. Sets bodiesChanged.
 void RemoveBody(int16_t k);

@@ -2,8 +2,6 @@
 
 #include <limits>
 
-SimDate simDate;
-
 namespace {
 
 int32_t SaturatingAdd(int32_t a, int32_t b) {

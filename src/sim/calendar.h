@@ -11,6 +11,8 @@ struct SimDate {
   int32_t hour = 0;    // 0..23
   int32_t minute = 0;  // 0..59
   int32_t second = 0;  // 0..59
+
+  bool operator==(const SimDate&) const = default;
 };
 
 extern SimDate simDate;  // the simulated date and time of day

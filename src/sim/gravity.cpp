@@ -5,6 +5,7 @@
 #include "base/settings.h"
 #include "sim/body_table.h"
 #include "sim/calendar.h"
+#include "sim/sim_settings.h"
 
 // Each named quantity is rounded to Real where it is stored; everything between two
 // stores is evaluated in Ext.

@@ -7,10 +7,7 @@
 #include "screen/console.h"
 #include "sim/body_table.h"
 #include "sim/gravity.h"
-
-Real astroUnit = 0;
-Real earthMass = 0;
-Real minorPlanetMass = 0;
+#include "sim/sim_settings.h"
 
 namespace {
 

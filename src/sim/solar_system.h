@@ -6,9 +6,20 @@
 #include "base/real.h"
 #include "base/text.h"
 
-extern Real astroUnit;        // one astronomical unit, 149.6e9 m
-extern Real earthMass;        // 5.975e24 kg
-extern Real minorPlanetMass;  // 1e20 kg, the mass of each minor planet
+// The units of the planet table, set by DefineUnits.
+struct SolarUnits {
+  Real astroUnit = 0;        // one astronomical unit, 149.6e9 m
+  Real earthMass = 0;        // 5.975e24 kg
+  Real minorPlanetMass = 0;  // 1e20 kg, the mass of each minor planet
+
+  bool operator==(const SolarUnits&) const = default;
+};
+
+extern SolarUnits solarUnits;
+
+inline constexpr Real& astroUnit = solarUnits.astroUnit;
+inline constexpr Real& earthMass = solarUnits.earthMass;
+inline constexpr Real& minorPlanetMass = solarUnits.minorPlanetMass;
 
 constexpr int16_t kPlanetTableRows = 14;
 

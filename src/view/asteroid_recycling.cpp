@@ -5,6 +5,7 @@
 #include "base/vector.h"
 #include "sim/asteroids.h"
 #include "sim/body_table.h"
+#include "sim/scene_frame.h"
 #include "view/body_picture.h"
 #include "view/projection.h"
 #include "view/scene.h"
@@ -37,7 +38,6 @@ void RecycleAsteroids() {
     EraseBodyPicture(i, ox, oy, true);
     RemoveBody(i);
     AddAsteroid();
-    clearPending = true;
     // The body that moved down into slot i waits for the next pass.
   }
 }

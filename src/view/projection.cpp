@@ -5,6 +5,7 @@
 
 #include "base/real.h"
 #include "base/settings.h"
+#include "sim/scene_frame.h"
 
 namespace {
 

@@ -28,6 +28,7 @@ void DrawScene() {
   }
 
   clearPending = false;
+  bodyTables.bodiesChanged = false;
   previousBody = selectedBody;
   SetClipViewport(0, 0, ScreenMaxX(), ScreenMaxY(), true);
 }

@@ -17,6 +17,8 @@
 #include "sim/asteroids.h"
 #include "sim/body_table.h"
 #include "sim/calendar.h"
+#include "sim/scene_frame.h"
+#include "sim/sim_settings.h"
 #include "support/screen_text.h"
 
 namespace {
@@ -237,12 +239,12 @@ const std::vector<KeyCase>& KeyCases() {
        }},
       {"A adds an asteroid",
        {"planet=9"},
-       [] { clearPending = false; },
+       [] { bodyTables.bodiesChanged = false; },
        {{'a'}},
        [] {
          EXPECT_EQ(bodyCount, 12);
          EXPECT_EQ(bodies[12].name, "Asteroid 1");
-         EXPECT_TRUE(clearPending);
+         EXPECT_TRUE(bodyTables.bodiesChanged) << "the object panel's list is drawn anew";
        }},
       {"A with a full table adds nothing",
        {"planet=14"},

@@ -12,6 +12,8 @@
 #include "sim/asteroids.h"
 #include "sim/body_table.h"
 #include "sim/calendar.h"
+#include "sim/scene_frame.h"
+#include "sim/sim_settings.h"
 
 namespace {
 

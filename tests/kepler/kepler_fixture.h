@@ -7,6 +7,7 @@
 #include "kepler/kepler_test.h"
 #include "panels/panel_fixture.h"
 #include "sim/body_table.h"
+#include "sim/sim_settings.h"
 
 class KeplerTest : public PanelTest {
  protected:

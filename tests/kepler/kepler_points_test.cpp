@@ -1,4 +1,5 @@
 #include "kepler/kepler_fixture.h"
+#include "sim/scene_frame.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "base/format_real.h"
 #include "kepler/kepler_fixture.h"
 #include "panels/control_panel.h"
+#include "sim/sim_settings.h"
 
 namespace {
 

@@ -4,6 +4,8 @@
 
 #include "panels/panel_fixture.h"
 #include "screen/raster.h"
+#include "sim/scene_frame.h"
+#include "sim/sim_settings.h"
 
 namespace {
 

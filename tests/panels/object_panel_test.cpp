@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "panels/panel_fixture.h"
 #include "screen/raster.h"
+#include "sim/sim_settings.h"
 
 namespace {
 

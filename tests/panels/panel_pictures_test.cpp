@@ -12,6 +12,7 @@
 #include "panels/panel_fixture.h"
 #include "platform/png_writer.h"
 #include "sim/asteroids.h"
+#include "sim/sim_settings.h"
 #include "view/scene.h"
 
 namespace {

@@ -16,6 +16,7 @@
 #include "driver/main_loop.h"
 #include "robustness/robustness_fixture.h"
 #include "sim/asteroids.h"
+#include "sim/sim_settings.h"
 
 namespace {
 

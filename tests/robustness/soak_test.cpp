@@ -21,6 +21,7 @@
 #include "driver/main_loop.h"
 #include "robustness/robustness_fixture.h"
 #include "sim/asteroids.h"
+#include "sim/scene_frame.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "base/random.h"
 #include "base/settings.h"
 #include "sim/body_table.h"
+#include "sim/scene_frame.h"
 #include "sim/sim_defaults.h"
 
 namespace {
@@ -75,14 +76,14 @@ TEST_F(Asteroids, FillEveryFieldOfAReusedSlot) {
   bodies[2].velocity.z = 6;
   bodies[2].force = {1, 2, 3};
   bodies[2].name = Cp437("Alt und lang und noch länger");
-  clearPending = false;
+  bodyTables.bodiesChanged = false;
   AddAsteroid();
   EXPECT_EQ(bodies[2].position.z, 0);
   EXPECT_EQ(bodies[2].velocity.z, 0);
   EXPECT_EQ(bodies[2].force.x, 0);
   EXPECT_EQ(bodies[2].force.z, 0);
   EXPECT_EQ(bodies[2].name, Cp437("Asteroid 1"));
-  EXPECT_TRUE(clearPending);
+  EXPECT_TRUE(bodyTables.bodiesChanged);
 }
 
 TEST_F(Asteroids, NamesCountOnAfterARemovalAndAFullTableRefuses) {
@@ -92,11 +93,11 @@ TEST_F(Asteroids, NamesCountOnAfterARemovalAndAFullTableRefuses) {
   EXPECT_EQ(bodies[16].name, Cp437("Asteroid 15"));
 
   const BodyTable full = bodies;
-  clearPending = false;
+  bodyTables.bodiesChanged = false;
   AddAsteroid();
   EXPECT_EQ(bodyCount, 16);
   EXPECT_EQ(asteroidSerial, 15);
-  EXPECT_FALSE(clearPending);
+  EXPECT_FALSE(bodyTables.bodiesChanged);
   EXPECT_EQ(bodies[16].mass, full[16].mass);
 
   RemoveBody(5);

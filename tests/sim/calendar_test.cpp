@@ -7,10 +7,6 @@
 
 #include "sim/sim_defaults.h"
 
-inline bool operator==(const SimDate& a, const SimDate& b) {
-  return a.year == b.year && a.month == b.month && a.day == b.day && a.hour == b.hour &&
-         a.minute == b.minute && a.second == b.second;
-}
 inline std::ostream& operator<<(std::ostream& out, const SimDate& d) {
   return out << d.day << "." << d.month << "." << d.year << " " << d.hour << ":" << d.minute << ":"
              << d.second;

@@ -7,6 +7,7 @@
 #include "sim/body_table.h"
 #include "sim/calendar.h"
 #include "sim/sim_defaults.h"
+#include "sim/sim_settings.h"
 #include "sim/solar_system.h"
 
 namespace {

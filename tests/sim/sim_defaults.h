@@ -5,6 +5,8 @@
 #include "driver/program_state.h"
 #include "platform/headless.h"
 #include "sim/calendar.h"
+#include "sim/scene_frame.h"
+#include "sim/sim_settings.h"
 
 inline void StartFromDefaults() {
   ResetProgramState();

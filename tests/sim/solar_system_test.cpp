@@ -10,6 +10,7 @@
 
 #include "sim/body_table.h"
 #include "sim/sim_defaults.h"
+#include "sim/sim_settings.h"
 
 namespace {
 

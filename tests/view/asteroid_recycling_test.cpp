@@ -9,6 +9,7 @@
 #include "screen/framebuffer.h"
 #include "sim/asteroids.h"
 #include "sim/body_table.h"
+#include "sim/scene_frame.h"
 #include "view/scene.h"
 #include "view/scene_fixture.h"
 
@@ -52,7 +53,7 @@ TEST_F(Recycling, AsteroidsBeyond500PixelsFromTheSunAreReplaced) {
   bodies[7].position.y = Real(Ext(limit) * 0.6);
   bodies[7].position.z = Real(Ext(limit) * 0.79);
   asteroidSerial = 7;
-  clearPending = false;
+  bodyTables.bodiesChanged = false;
   StartLoop();
 
   RecycleAsteroids();
@@ -61,7 +62,7 @@ TEST_F(Recycling, AsteroidsBeyond500PixelsFromTheSunAreReplaced) {
   EXPECT_EQ(Names(), "Sonne;Asteroid 1;Merkur;Asteroi;Asteroid 6;Asteroid 8;Asteroid 9;");
   EXPECT_EQ(bodyCount, 7);
   EXPECT_EQ(savedBodies[3].name, "Merkur");  // both tables moved down
-  EXPECT_TRUE(clearPending);
+  EXPECT_TRUE(bodyTables.bodiesChanged);
   EXPECT_EQ(asteroidSerial, 9);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/settings.h"
+#include "sim/scene_frame.h"
 #include "sim/sim_defaults.h"
 
 namespace {

@@ -14,7 +14,9 @@
 #include "screen/graphics.h"
 #include "sim/body_table.h"
 #include "sim/gravity.h"
+#include "sim/scene_frame.h"
 #include "sim/sim_defaults.h"
+#include "sim/sim_settings.h"
 #include "view/projection.h"
 #include "view/scene.h"
 

@@ -9,6 +9,8 @@
 #include "screen/framebuffer.h"
 #include "screen/graphics.h"
 #include "sim/body_table.h"
+#include "sim/scene_frame.h"
+#include "sim/sim_settings.h"
 #include "sim/solar_system.h"
 #include "view/projection.h"
 #include "view/scene_fixture.h"

@@ -1,0 +1,20 @@
+#pragma once
+// The simulation's settings: what the step and the set-up compute with.
+#include <cstdint>
+
+#include "base/real.h"
+
+struct SimSettings {
+  Real timeStep = 0;        // simulated seconds per integration step; may be 0 or negative
+  Real gravConst = 0;       // gravitational constant, m^3 kg^-1 s^-2
+  int16_t planetCount = 0;  // planets BuildSolarSystem creates
+
+  bool operator==(const SimSettings&) const = default;
+};
+
+extern SimSettings simSettings;
+
+// The fields by their own names, as the program reads them.
+inline constexpr Real& timeStep = simSettings.timeStep;
+inline constexpr Real& gravConst = simSettings.gravConst;
+inline constexpr int16_t& planetCount = simSettings.planetCount;

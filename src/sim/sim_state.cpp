@@ -1,0 +1,12 @@
+// The records of the simulation's state, zero before the start like every global.
+#include "sim/body_table.h"
+#include "sim/calendar.h"
+#include "sim/scene_frame.h"
+#include "sim/sim_settings.h"
+#include "sim/solar_system.h"
+
+SimSettings simSettings;
+SceneFrame sceneFrame;
+BodyTables bodyTables;
+SolarUnits solarUnits;
+SimDate simDate;
