@@ -25,6 +25,7 @@
 #include "sim/sim_settings.h"
 #include "sim/solar_system.h"
 #include "view/scene.h"
+#include "view/view_settings.h"
 
 namespace {
 

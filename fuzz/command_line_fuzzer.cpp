@@ -24,6 +24,7 @@
 #include "driver/program_state.h"
 #include "number_oracle.h"
 #include "sim/sim_settings.h"
+#include "view/view_settings.h"
 
 namespace {
 

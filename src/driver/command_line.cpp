@@ -10,6 +10,7 @@
 #include "driver/program_arguments.h"
 #include "screen/console.h"
 #include "sim/sim_settings.h"
+#include "view/view_settings.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "sim/body_table.h"
 #include "sim/scene_frame.h"
 #include "sim/sim_settings.h"
+#include "view/view_settings.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "sim/gravity.h"
 #include "sim/scene_frame.h"
 #include "view/scene.h"
+#include "view/view_settings.h"
 
 namespace {
 

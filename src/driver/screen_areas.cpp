@@ -2,6 +2,7 @@
 
 #include "base/settings.h"
 #include "screen/graphics.h"
+#include "view/view_settings.h"
 
 void WipeSceneArea() {
   SetSolidFill(0);

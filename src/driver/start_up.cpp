@@ -19,6 +19,7 @@
 #include "sim/scene_frame.h"
 #include "sim/sim_settings.h"
 #include "sim/solar_system.h"
+#include "view/view_settings.h"
 
 // The steps in their order. Every setting gets its first value here and nowhere else;
 // the globals not named stay at the zero they hold before the start.

@@ -15,6 +15,7 @@
 #include "sim/body_table.h"
 #include "sim/sim_settings.h"
 #include "view/projection.h"
+#include "view/view_settings.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "sim/scene_frame.h"
 #include "sim/sim_settings.h"
 #include "view/projection.h"
+#include "view/view_settings.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "panels/panel_layout.h"
 #include "screen/graphics.h"
 #include "sim/calendar.h"
+#include "view/view_settings.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "sim/body_table.h"
 #include "sim/solar_system.h"
 #include "view/projection.h"
+#include "view/view_settings.h"
 
 int16_t longestNameLength = 0;
 

@@ -9,6 +9,7 @@
 #include "view/body_picture.h"
 #include "view/projection.h"
 #include "view/scene.h"
+#include "view/view_settings.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "view/light_horizon.h"
 #include "view/projection.h"
 #include "view/scene_line.h"
+#include "view/view_settings.h"
 
 namespace {
 

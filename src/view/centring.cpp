@@ -2,6 +2,7 @@
 #include "base/vector.h"
 #include "sim/body_table.h"
 #include "view/scene.h"
+#include "view/view_settings.h"
 
 // All positions shift by the same vector, so the mutual forces stay as they are; the
 // velocities are left alone.

@@ -11,11 +11,11 @@
 #include "base/real.h"
 #include "screen/graphics.h"
 #include "view/scene_line.h"
+#include "view/view_caches.h"
 
 namespace {
 
 constexpr Ext kPi = 3.14159265358979323846264338327950288L;
-constexpr int kSamples = 13;  // the thirteenth lies on the first and closes the curve
 
 struct SampleAngle {
   Ext cosT, sinT;
@@ -25,9 +25,9 @@ struct SampleAngle {
 const SampleAngle& Sample(int k) {
   static const auto table = [] {
     struct Table {
-      SampleAngle at[kSamples + 1];
+      SampleAngle at[kHorizonSamples + 1];
     } t{};
-    for (int j = 1; j <= kSamples; ++j) {
+    for (int j = 1; j <= kHorizonSamples; ++j) {
       const Real angle = Real(j * kPi / 6);
       t.at[j] = {std::cos(Ext(angle)), std::sin(Ext(angle))};
     }
@@ -62,19 +62,7 @@ void Orientation(const Vec3& dir, Real& alpha, Real& beta, Real& gamma) {
   }
 }
 
-// The curve as offsets from the body's centre: the first point, set alone, then the
-// segments in the order they are drawn (at most twelve and the closing one).
-struct Shape {
-  int16_t r = 0;
-  uint64_t dirX = 0, dirY = 0, dirZ = 0;  // the bits of dir
-  bool known = false;
-  bool hasPoint = false;
-  int16_t pointX = 0, pointY = 0;
-  int8_t segmentCount = 0;
-  int16_t segments[kSamples][4] = {};
-};
-
-void WorkOutShape(int16_t r, const Vec3& dir, Shape& shape) {
+void WorkOutShape(int16_t r, const Vec3& dir, HorizonShape& shape) {
   Real alpha, beta, gamma;
   Orientation(dir, alpha, beta, gamma);
   const Ext cosAlpha = Cos(alpha), sinAlpha = Sin(alpha);
@@ -92,7 +80,7 @@ void WorkOutShape(int16_t r, const Vec3& dir, Shape& shape) {
   };
   Real z = 1.0;
   int16_t sx = 0, sy = 0;
-  for (int k = 1; k <= kSamples; ++k) {
+  for (int k = 1; k <= kHorizonSamples; ++k) {
     const SampleAngle& t = Sample(k);
     const Real px = Real(r * t.cosT);
     const Real py = Real(r * t.sinT);
@@ -116,11 +104,10 @@ void WorkOutShape(int16_t r, const Vec3& dir, Shape& shape) {
   if (z <= 0) addSegment(sx, sy, shape.pointX, shape.pointY);
 }
 
-// The scene draws every curve twice, in one pass and again in colour 0 in the next, with
-// the same r and dir; the shapes of the last passes are kept, found by those arguments.
-const Shape& ShapeFor(int16_t r, const Vec3& dir) {
-  constexpr int kKept = 128;
-  static Shape kept[kKept];
+// The shape from the cache when it holds it.
+const HorizonShape& ShapeFor(int16_t r, const Vec3& dir) {
+  constexpr int kKept = HorizonShapeCache::kKept;
+  HorizonShape* kept = horizonShapeCache.kept;
   const uint64_t bx = BitsOf(dir.x);
   const uint64_t by = BitsOf(dir.y);
   const uint64_t bz = BitsOf(dir.z);
@@ -128,7 +115,7 @@ const Shape& ShapeFor(int16_t r, const Vec3& dir) {
   h ^= h >> 29;
   h *= 0xBF58476D1CE4E5B9ull;
   h ^= h >> 32;
-  Shape& shape = kept[h % kKept];
+  HorizonShape& shape = kept[h % kKept];
   if (!shape.known || shape.r != r || shape.dirX != bx || shape.dirY != by || shape.dirZ != bz) {
     WorkOutShape(r, dir, shape);
     shape.r = r;
@@ -147,7 +134,7 @@ void DrawLightHorizon(int16_t x, int16_t y, int16_t r, Vec3 dir, uint8_t colour)
   // A direction that is not a number (a body flung to infinity) has no horizon to show.
   if (!std::isfinite(dir.x) || !std::isfinite(dir.y) || !std::isfinite(dir.z)) return;
 
-  const Shape& shape = ShapeFor(r, dir);
+  const HorizonShape& shape = ShapeFor(r, dir);
   SetDrawColour(colour);
   if (shape.hasPoint) SetScenePixel(x + shape.pointX, y + shape.pointY, colour);
   for (int k = 0; k < shape.segmentCount; ++k) {

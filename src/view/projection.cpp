@@ -4,48 +4,41 @@
 #include <cstdint>
 
 #include "base/real.h"
-#include "base/settings.h"
 #include "sim/scene_frame.h"
+#include "view/view_caches.h"
+#include "view/view_settings.h"
 
 namespace {
 
-// Sines and cosines of one set of view angles. The scene projects every body several
-// times a pass with the same two sets (current and previous), so each set is remembered
-// by the bits of its angles; the values are the same as when taken afresh.
-struct Turn {
-  uint64_t bitsA = 0, bitsB = 0, bitsC = 0;
-  bool known = false;
-  Ext cosA = 1, sinA = 0, cosB = 1, sinB = 0, cosC = 1, sinC = 0;
-};
-
-const Turn& TurnFor(Real a, Real b, Real c) {
-  static Turn cache[2];
-  static int nextSlot = 0;
+// The sines and cosines of a set of angles, from the cache when it holds them; the
+// values are the same as when taken afresh.
+const ViewTurn& TurnFor(Real a, Real b, Real c) {
+  ProjectionCache& cache = projectionCache;
   const uint64_t bitsA = BitsOf(a);
   const uint64_t bitsB = BitsOf(b);
   const uint64_t bitsC = BitsOf(c);
-  for (const Turn& t : cache) {
+  for (const ViewTurn& t : cache.turns) {
     if (t.known && t.bitsA == bitsA && t.bitsB == bitsB && t.bitsC == bitsC) return t;
   }
-  Turn& t = cache[nextSlot];
-  nextSlot = 1 - nextSlot;
-  t = Turn{bitsA,
-           bitsB,
-           bitsC,
-           true,
-           std::cos(Ext(a)),
-           std::sin(Ext(a)),
-           std::cos(Ext(b)),
-           std::sin(Ext(b)),
-           std::cos(Ext(c)),
-           std::sin(Ext(c))};
+  ViewTurn& t = cache.turns[cache.nextSlot];
+  cache.nextSlot = 1 - cache.nextSlot;
+  t = ViewTurn{bitsA,
+               bitsB,
+               bitsC,
+               true,
+               std::cos(Ext(a)),
+               std::sin(Ext(a)),
+               std::cos(Ext(b)),
+               std::sin(Ext(b)),
+               std::cos(Ext(c)),
+               std::sin(Ext(c))};
   return t;
 }
 
 // Each sum is formed as written, first product plus second, in extended precision, and
 // stored as a Real before the next stage reads it.
 Vec3 Rotate(Vec3 v, Real a, Real b, Real c) {
-  const Turn& t = TurnFor(a, b, c);
+  const ViewTurn& t = TurnFor(a, b, c);
 
   // Stage 1, x-y plane.
   const Real x1 = Real(v.x * t.cosA + v.y * t.sinA);

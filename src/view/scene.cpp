@@ -6,6 +6,7 @@
 #include "view/body_picture.h"
 #include "view/depth_order.h"
 #include "view/projection.h"
+#include "view/view_settings.h"
 
 // The scene is never cleared here: the snapshot after the drawing (savedBodies, the
 // previous angles and light-horizon flag) records exactly what is on the screen, and

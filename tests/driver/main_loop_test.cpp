@@ -20,6 +20,7 @@
 #include "sim/scene_frame.h"
 #include "sim/sim_settings.h"
 #include "support/screen_text.h"
+#include "view/view_settings.h"
 
 namespace {
 

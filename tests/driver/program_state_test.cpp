@@ -10,6 +10,7 @@
 #include "sim/scene_frame.h"
 #include "sim/sim_settings.h"
 #include "sim/solar_system.h"
+#include "view/view_settings.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "sim/calendar.h"
 #include "sim/scene_frame.h"
 #include "sim/sim_settings.h"
+#include "view/view_settings.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "panels/panel_fixture.h"
 #include "sim/body_table.h"
 #include "sim/sim_settings.h"
+#include "view/view_settings.h"
 
 class KeplerTest : public PanelTest {
  protected:

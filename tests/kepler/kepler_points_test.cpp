@@ -1,5 +1,6 @@
 #include "kepler/kepler_fixture.h"
 #include "sim/scene_frame.h"
+#include "view/view_settings.h"
 
 namespace {
 

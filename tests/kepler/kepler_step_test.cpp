@@ -5,6 +5,7 @@
 #include "kepler/kepler_fixture.h"
 #include "panels/control_panel.h"
 #include "sim/sim_settings.h"
+#include "view/view_settings.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "screen/raster.h"
 #include "sim/scene_frame.h"
 #include "sim/sim_settings.h"
+#include "view/view_settings.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "sim/calendar.h"
 #include "sim/sim_defaults.h"
 #include "support/screen_text.h"
+#include "view/view_settings.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "panels/panel_fixture.h"
 #include "screen/raster.h"
 #include "sim/sim_settings.h"
+#include "view/view_settings.h"
 
 namespace {
 

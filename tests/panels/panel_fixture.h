@@ -16,6 +16,7 @@
 #include "sim/sim_defaults.h"
 #include "sim/solar_system.h"
 #include "support/screen_text.h"
+#include "view/view_settings.h"
 
 // The defaults, an open screen, and the start-up values the driver derives from the
 // screen: square pixels, the checkerboard of the object panel's picture, the units.

@@ -14,6 +14,7 @@
 #include "sim/asteroids.h"
 #include "sim/sim_settings.h"
 #include "view/scene.h"
+#include "view/view_settings.h"
 
 namespace {
 

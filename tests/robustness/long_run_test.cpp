@@ -17,6 +17,7 @@
 #include "robustness/robustness_fixture.h"
 #include "sim/asteroids.h"
 #include "sim/sim_settings.h"
+#include "view/view_settings.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "kepler/kepler_state.h"
 #include "sim/body_table.h"
 #include "sim/calendar.h"
+#include "view/view_settings.h"
 
 // The sanitizer build runs the long tests shorter: a step costs it six times as much.
 #if defined(__SANITIZE_ADDRESS__)

@@ -22,6 +22,7 @@
 #include "robustness/robustness_fixture.h"
 #include "sim/asteroids.h"
 #include "sim/scene_frame.h"
+#include "view/view_settings.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "sim/calendar.h"
 #include "sim/scene_frame.h"
 #include "sim/sim_settings.h"
+#include "view/view_settings.h"
 
 inline void StartFromDefaults() {
   ResetProgramState();

@@ -12,6 +12,7 @@
 #include "sim/scene_frame.h"
 #include "view/scene.h"
 #include "view/scene_fixture.h"
+#include "view/view_settings.h"
 
 namespace {
 

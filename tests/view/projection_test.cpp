@@ -9,6 +9,7 @@
 #include "base/settings.h"
 #include "sim/scene_frame.h"
 #include "sim/sim_defaults.h"
+#include "view/view_settings.h"
 
 namespace {
 

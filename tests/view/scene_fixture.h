@@ -19,6 +19,7 @@
 #include "sim/sim_settings.h"
 #include "view/projection.h"
 #include "view/scene.h"
+#include "view/view_settings.h"
 
 struct Framebuffer {
   uint8_t pixels[kScreenHeight][kScreenWidth];

@@ -14,6 +14,7 @@
 #include "sim/solar_system.h"
 #include "view/projection.h"
 #include "view/scene_fixture.h"
+#include "view/view_settings.h"
 
 namespace {
 

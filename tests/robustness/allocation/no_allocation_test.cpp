@@ -26,6 +26,7 @@
 #include "kepler/kepler_state.h"
 #include "sim/asteroids.h"
 #include "sim/body_table.h"
+#include "view/view_settings.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define UMLAUFWERK_SANITIZER_ALLOCATOR 1

@@ -1,0 +1,45 @@
+#pragma once
+// The view's settings: the selection, the switches of the scene and its angles, and the
+// copy of the angles and switches the picture now on the screen was drawn with.
+#include <cstdint>
+
+#include "base/real.h"
+
+struct ViewSettings {
+  bool demoMode = false;      // full-screen demo that keeps replacing lost asteroids
+  Real aspectRatio = 0;       // xAsp / yAsp of the screen's pixels, for the projection
+  int16_t sizeDivisor = 0;    // drawn body radii are divided by it (integer division)
+  int16_t selectedBody = 0;   // index of the selected body
+  bool centring = false;      // keep the selected body at the scene origin
+  bool showVectors = false;   // draw the force vectors
+  bool orbitLines = false;    // leave orbit lines behind moving bodies
+  bool lightHorizon = false;  // draw the light horizons
+  Real angleW1 = 0;           // view rotation angles, radians
+  Real angleW2 = 0;
+  Real angleW3 = 0;
+  Real previousAngleW1 = 0;  // the view angles of the picture now on the screen
+  Real previousAngleW2 = 0;
+  Real previousAngleW3 = 0;
+  bool previousLightHorizon = false;  // the light-horizon marks of the last drawing exist
+
+  bool operator==(const ViewSettings&) const = default;
+};
+
+extern ViewSettings viewSettings;
+
+// The fields by their own names, as the program reads them.
+inline constexpr bool& demoMode = viewSettings.demoMode;
+inline constexpr Real& aspectRatio = viewSettings.aspectRatio;
+inline constexpr int16_t& sizeDivisor = viewSettings.sizeDivisor;
+inline constexpr int16_t& selectedBody = viewSettings.selectedBody;
+inline constexpr bool& centring = viewSettings.centring;
+inline constexpr bool& showVectors = viewSettings.showVectors;
+inline constexpr bool& orbitLines = viewSettings.orbitLines;
+inline constexpr bool& lightHorizon = viewSettings.lightHorizon;
+inline constexpr Real& angleW1 = viewSettings.angleW1;
+inline constexpr Real& angleW2 = viewSettings.angleW2;
+inline constexpr Real& angleW3 = viewSettings.angleW3;
+inline constexpr Real& previousAngleW1 = viewSettings.previousAngleW1;
+inline constexpr Real& previousAngleW2 = viewSettings.previousAngleW2;
+inline constexpr Real& previousAngleW3 = viewSettings.previousAngleW3;
+inline constexpr bool& previousLightHorizon = viewSettings.previousLightHorizon;

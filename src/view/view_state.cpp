@@ -1,0 +1,7 @@
+// The records of the view's state, zero before the start like every global.
+#include "view/view_caches.h"
+#include "view/view_settings.h"
+
+ViewSettings viewSettings;
+ProjectionCache projectionCache;
+HorizonShapeCache horizonShapeCache;
