@@ -7,6 +7,7 @@
 #include "driver/screen_areas.h"
 #include "kepler/kepler_state.h"
 #include "panels/control_panel.h"
+#include "panels/object_panel.h"
 #include "screen/graphics.h"
 #include "sim/asteroids.h"
 #include "sim/body_table.h"

@@ -8,6 +8,7 @@
 #include "kepler/kepler_test.h"
 #include "panels/control_panel.h"
 #include "panels/date_line.h"
+#include "panels/object_panel.h"
 #include "screen/backend.h"
 #include "screen/graphics.h"
 #include "screen/keyboard.h"
@@ -83,7 +84,11 @@ bool PassEnds() {
 void SimulationStep() {
   RecycleAsteroids();
   if (centring) CentreOnSelected();
+  // Each of the three draws its own part of the screen and clears only its own flags, so
+  // their order changes no picture: the date line, the object panel below it (not in demo
+  // mode, which shows the date alone), the scene.
   DrawDate();
+  if (!demoMode) ObjectPanel();
   DrawScene();
   if (keplerActive) KeplerStep();
   TakeSnapshot();

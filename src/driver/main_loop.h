@@ -22,6 +22,6 @@ bool PassEnds();
 // the view angles and the light-horizon flag.
 void TakeSnapshot();
 
-// The simulation step alone: recycling, centring, date and object panel, scene, Kepler
-// step, snapshot, then forces, velocities and positions.
+// The simulation step alone: recycling, centring, date line, object panel (not in demo
+// mode), scene, Kepler step, snapshot, then forces, velocities and positions.
 void SimulationStep();

@@ -3,6 +3,8 @@
 #include "base/settings.h"
 #include "driver/pacing.h"
 #include "kepler/kepler_state.h"
+#include "panels/object_panel.h"
+#include "panels/panel_metrics.h"
 #include "sim/asteroids.h"
 #include "sim/body_table.h"
 #include "sim/calendar.h"

@@ -11,6 +11,8 @@
 #include "driver/screen_areas.h"
 #include "kepler/kepler_state.h"
 #include "panels/control_panel.h"
+#include "panels/object_panel.h"
+#include "panels/panel_metrics.h"
 #include "screen/backend.h"
 #include "screen/graphics.h"
 #include "sim/asteroids.h"

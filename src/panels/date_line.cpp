@@ -2,8 +2,8 @@
 
 #include "base/format_real.h"
 #include "base/settings.h"
-#include "panels/object_panel.h"
 #include "panels/panel_layout.h"
+#include "panels/panel_metrics.h"
 #include "screen/graphics.h"
 #include "sim/calendar.h"
 #include "view/view_settings.h"
@@ -27,7 +27,6 @@ void DrawDate() {
     // Wipes the digits of the previous date; "Datum: " itself stays.
     FillBar(kPanelLeft + 7 * charWidth, 0, kPanelLeft + 17 * charWidth, 8);
     DrawText(kPanelLeft, 0, Text::FromBytes("Datum: ").Append(DateText()));
-    ObjectPanel();  // starts from the white text and black fill just set
   } else {
     SetSolidFill(0);
     SetDrawColour(7);

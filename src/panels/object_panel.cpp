@@ -8,13 +8,12 @@
 #include "base/text.h"
 #include "base/vector.h"
 #include "panels/panel_layout.h"
+#include "panels/panel_metrics.h"
 #include "screen/graphics.h"
 #include "sim/body_table.h"
 #include "sim/solar_system.h"
 #include "view/projection.h"
 #include "view/view_settings.h"
-
-int16_t longestNameLength = 0;
 
 namespace {
 
@@ -148,9 +147,14 @@ void Distances(int16_t s) {
 
 void ObjectPanel() {
   const int16_t s = selectedBody;
+  SetSolidFill(0);
+  SetDrawColour(kWhite);
   if (selectedBody != previousBody || clearPending || bodyTables.bodiesChanged) StaticLayer(s);
   const Body& body = bodies[s];
   Angles(body);
   SpeedAndPicture(body);
   Distances(s);
+  clearPending = false;
+  bodyTables.bodiesChanged = false;
+  previousBody = selectedBody;
 }

@@ -3,10 +3,24 @@
 // speed, picture and its distances to all other bodies, from y 20 to the control panel.
 #include <cstdint>
 
-// Length of the longest name among the other bodies at the last static drawing; the
-// distance column follows it.
-extern int16_t longestNameLength;
+// What the object panel keeps between its drawings.
+struct ObjectPanelState {
+  bool clearPending = false;      // the object panel must be drawn in full at the next drawing
+  int16_t previousBody = 0;       // the selection at the last drawing
+  int16_t longestNameLength = 0;  // longest name among the other bodies at the last full
+                                  // drawing; the distance column follows it
 
-// The static layer when the selection changed or clearPending is set, then the dynamic
-// layer. Expects and leaves the drawing colour white and the fill solid black.
+  bool operator==(const ObjectPanelState&) const = default;
+};
+
+extern ObjectPanelState objectPanelState;
+
+inline constexpr bool& clearPending = objectPanelState.clearPending;
+inline constexpr int16_t& previousBody = objectPanelState.previousBody;
+inline constexpr int16_t& longestNameLength = objectPanelState.longestNameLength;
+
+// The static layer when the selection changed, clearPending is set or a body came or
+// went (bodiesChanged), then the dynamic layer; at the end those flags are cleared and
+// previousBody := selectedBody. Starts and ends with the drawing colour white and the
+// fill solid black.
 void ObjectPanel();

@@ -3,7 +3,7 @@
 // count in text cells: a column is charWidth pixels, a row lineHeight.
 #include <cstdint>
 
-#include "base/settings.h"
+#include "panels/panel_metrics.h"
 
 constexpr int16_t kPanelLeft = 435;        // x of column 0 of every panel
 constexpr int16_t kObjectPanelTop = 20;    // y of row 0 of the object panel

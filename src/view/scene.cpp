@@ -28,8 +28,5 @@ void DrawScene() {
     DrawBodyPicture(i, nx, ny, moved);
   }
 
-  clearPending = false;
-  bodyTables.bodiesChanged = false;
-  previousBody = selectedBody;
   SetClipViewport(0, 0, ScreenMaxX(), ScreenMaxY(), true);
 }

@@ -5,8 +5,7 @@
 // main loop runs before it: centring on the selected body and, in demo mode, replacing
 // the asteroids that left the view.
 
-// Erases and redraws every live body; at the end clearPending := false and
-// previousBody := selectedBody. Leaves the viewport the whole screen.
+// Erases and redraws every live body. Leaves the viewport the whole screen.
 void DrawScene();
 
 // Moves every body so that the selected one sits at the world origin.

@@ -13,6 +13,7 @@
 #include "driver/main_loop.h"
 #include "driver/shut_down.h"
 #include "kepler/kepler_state.h"
+#include "panels/object_panel.h"
 #include "screen/framebuffer.h"
 #include "sim/asteroids.h"
 #include "sim/body_table.h"

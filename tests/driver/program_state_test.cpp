@@ -4,6 +4,7 @@
 
 #include "base/settings.h"
 #include "kepler/kepler_state.h"
+#include "panels/panel_metrics.h"
 #include "sim/asteroids.h"
 #include "sim/body_table.h"
 #include "sim/calendar.h"

@@ -8,6 +8,8 @@
 #include "driver/driver_fixture.h"
 #include "driver/pacing.h"
 #include "kepler/kepler_state.h"
+#include "panels/object_panel.h"
+#include "panels/panel_metrics.h"
 #include "screen/framebuffer.h"
 #include "sim/asteroids.h"
 #include "sim/body_table.h"

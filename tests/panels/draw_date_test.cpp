@@ -4,6 +4,7 @@
 
 #include "base/settings.h"
 #include "panels/date_line.h"
+#include "panels/panel_metrics.h"
 #include "screen/framebuffer.h"
 #include "screen/graphics.h"
 #include "sim/body_table.h"
@@ -58,14 +59,13 @@ TEST_F(DrawDateTest, DemoModeShowsTheBareDateTopLeftInLightGrey) {
   EXPECT_EQ(ColoursIn(0, 0, 639, 479), (std::set<int>{0, 7}));
 }
 
-// The date is followed by the object panel, which starts from white text and a solid black
-// fill and leaves them so.
-TEST_F(DrawDateTest, EndsWithTheObjectPanelAndLeavesWhiteDrawingAndSolidBlackFill) {
+// The date line draws nothing else, and leaves white text and a solid black fill.
+TEST_F(DrawDateTest, DrawsOnlyTheDateAndLeavesWhiteDrawingAndSolidBlackFill) {
   AddBody(Text::FromBytes("Sonne"), 0, 2e30, 0, 14, 16);
   SetSolidFill(4);
   SetDrawColour(2);
   DrawDate();
-  EXPECT_EQ(ReadFramebufferText(435, 20, 16), "1. Objekt: Sonne");
+  EXPECT_EQ(ColoursIn(0, 9, 639, 479), (std::set<int>{0})) << "no object panel below it";
 
   SetSolidFill(4);
   FillBar(100, 100, 110, 110);

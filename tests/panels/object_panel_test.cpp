@@ -25,11 +25,9 @@ class ObjectPanelTest : public PanelTest {
     bodies[bodyCount].position = {Real(x * astroUnit), Real(y * astroUnit), Real(z * astroUnit)};
     return bodyCount;
   }
-  // The panel as a step draws it: the static layer when due, then the scene's reset.
+  // The panel as a step draws it, and the snapshot's count after it.
   void Draw() {
     ObjectPanel();
-    previousBody = selectedBody;
-    clearPending = false;
     savedBodyCount = bodyCount;
   }
 };
@@ -161,6 +159,35 @@ TEST_F(ObjectPanelTest, StaticLayerOnlyWhenTheSelectionChangedOrClearPending) {
   selectedBody = 2;
   Draw();
   EXPECT_EQ(Row(0, 0, 17), "2. Objekt: Erde  ");
+
+  // A body added or removed (AddAsteroid, RemoveBody) asks for the list anew too.
+  SetSolidFill(4);
+  FillBar(435 + 13 * 8, 20, 639, 27);
+  bodyTables.bodiesChanged = true;
+  Draw();
+  EXPECT_EQ(Row(0, 0, 17), "2. Objekt: Erde  ");
+}
+
+// The panel clears its own flags when it has drawn: nothing else in a step does.
+TEST_F(ObjectPanelTest, ClearsItsFlagsAndRemembersTheSelection) {
+  Add("Sonne", 0);
+  Add("Erde", 1);
+  selectedBody = 2;
+  clearPending = true;
+  bodyTables.bodiesChanged = true;
+  ObjectPanel();
+  EXPECT_EQ(previousBody, 2);
+  EXPECT_FALSE(clearPending);
+  EXPECT_FALSE(bodyTables.bodiesChanged);
+}
+
+// The date line before it may leave any colour: the panel sets white and solid black itself.
+TEST_F(ObjectPanelTest, StartsFromAnyDrawingColourAndFill) {
+  Add("Sonne", 0);
+  SetSolidFill(4);
+  SetDrawColour(2);
+  ObjectPanel();
+  EXPECT_EQ(ReadTextInColour(435, 20, 16, 15), "1. Objekt: Sonne");
 }
 
 // The stroke points where the body moves in the view; its length shrinks with the part of

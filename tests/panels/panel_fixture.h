@@ -8,6 +8,7 @@
 #include "base/settings.h"
 #include "base/text.h"
 #include "driver/main_loop.h"
+#include "panels/panel_metrics.h"
 #include "screen/framebuffer.h"
 #include "screen/graphics.h"
 #include "screen/keyboard.h"

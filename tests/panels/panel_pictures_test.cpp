@@ -9,6 +9,7 @@
 #include "kepler/kepler_test.h"
 #include "panels/control_panel.h"
 #include "panels/date_line.h"
+#include "panels/object_panel.h"
 #include "panels/panel_fixture.h"
 #include "platform/png_writer.h"
 #include "sim/asteroids.h"

@@ -3,6 +3,8 @@
 #include "base/settings.h"
 #include "base/vector.h"
 #include "driver/program_state.h"
+#include "panels/object_panel.h"
+#include "panels/panel_metrics.h"
 #include "platform/headless.h"
 #include "sim/calendar.h"
 #include "sim/scene_frame.h"

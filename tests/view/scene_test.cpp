@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "base/settings.h"
+#include "panels/object_panel.h"
 #include "screen/framebuffer.h"
 #include "screen/graphics.h"
 #include "sim/body_table.h"
@@ -173,8 +174,6 @@ TEST_F(Scene, SelectedBodyHasWhiteRingAndVectorAndAStubInItsOwnColour) {
     EXPECT_EQ(framebuffer[239 - 5][315], 12);     // the stub, 2 pixels past the rim
     EXPECT_EQ(framebuffer[239 - 6][315], 12);
     EXPECT_EQ(framebuffer[239 - 7][315], 0);
-    EXPECT_EQ(previousBody, selected);
-    EXPECT_FALSE(clearPending);
   }
 }
 

@@ -1,0 +1,6 @@
+// The records of the panels' state, zero before the start like every global.
+#include "panels/object_panel.h"
+#include "panels/panel_metrics.h"
+
+PanelMetrics panelMetrics;
+ObjectPanelState objectPanelState;
