@@ -4,7 +4,6 @@
 #include <chrono>
 #include <cmath>
 
-#include "base/settings.h"
 #include "base/vector.h"
 #include "driver/program_state.h"
 #include "platform/headless.h"

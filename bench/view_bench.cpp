@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <numbers>
 
-#include "base/settings.h"
 #include "base/vector.h"
 #include "driver/main_loop.h"
 #include "driver/program_state.h"

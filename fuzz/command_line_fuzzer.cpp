@@ -16,8 +16,8 @@
 #include <string_view>
 #include <vector>
 
-#include "base/settings.h"
 #include "driver/command_line.h"
+#include "driver/driver_state.h"
 #include "driver/number_conversion.h"
 #include "driver/pacing.h"
 #include "driver/program_arguments.h"

@@ -13,7 +13,6 @@
 #include <string_view>
 #include <vector>
 
-#include "base/settings.h"
 #include "base/text.h"
 #include "driver/number_conversion.h"
 #include "driver/planet_prompt.h"

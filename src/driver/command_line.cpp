@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "base/settings.h"
 #include "base/text.h"
+#include "driver/driver_state.h"
 #include "driver/number_conversion.h"
 #include "driver/pacing.h"
 #include "driver/program_arguments.h"

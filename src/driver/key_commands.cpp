@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "base/settings.h"
 #include "base/vector.h"
+#include "driver/driver_state.h"
 #include "driver/screen_areas.h"
 #include "kepler/kepler_state.h"
 #include "panels/control_panel.h"

@@ -1,6 +1,6 @@
 #include "driver/main_loop.h"
 
-#include "base/settings.h"
+#include "driver/driver_state.h"
 #include "driver/key_commands.h"
 #include "driver/pacing.h"
 #include "driver/screen_areas.h"
@@ -26,7 +26,9 @@ constexpr uint8_t kScanShiftTab = 15;
 // While the test runs only F acts; Esc ends the program in the end test.
 void HandleKeplerKey() {
   lastKey = UpperCase(NextKey());
-  if (lastKey == 'F') KeplerFinish();
+  if (lastKey != 'F') return;
+  KeplerFinish();
+  lastKey = 0;  // the F counts for nothing else in this pass
 }
 
 // The picture on the screen was drawn with the angles of the last snapshot; once they
@@ -82,6 +84,7 @@ bool PassEnds() {
 
 // Drawing comes before the physics: the screen shows the state before the latest step.
 void SimulationStep() {
+  viewSettings.vectorKeyRead = lastKey == 'V' || lastKey == 'v';
   RecycleAsteroids();
   if (centring) CentreOnSelected();
   // Each of the three draws its own part of the screen and clears only its own flags, so
@@ -91,6 +94,10 @@ void SimulationStep() {
   if (!demoMode) ObjectPanel();
   DrawScene();
   if (keplerActive) KeplerStep();
+  SnapshotAndIntegrate();
+}
+
+void SnapshotAndIntegrate() {
   TakeSnapshot();
   ComputeForces();
   UpdateVelocities();

@@ -22,6 +22,10 @@ bool PassEnds();
 // the view angles and the light-horizon flag.
 void TakeSnapshot();
 
+// The end of every step: TakeSnapshot of the picture just drawn, then the integration
+// step (ComputeForces, UpdateVelocities, MoveBodies).
+void SnapshotAndIntegrate();
+
 // The simulation step alone: recycling, centring, date line, object panel (not in demo
 // mode), scene, Kepler step, snapshot, then forces, velocities and positions.
 void SimulationStep();

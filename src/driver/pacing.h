@@ -1,9 +1,7 @@
 #pragma once
 // The pace of the simulation: a step at most framesPerSecond times a second, waiting for
 // a key in between instead of spinning. 0 steps as fast as the machine allows.
-#include <cstdint>
-
-extern int16_t framesPerSecond;  // steps per second; 0: no pace
+#include "driver/driver_state.h"  // framesPerSecond
 
 // Waits until the next step is due. True when it is; false as soon as a key arrived
 // during the wait (the step is skipped, so that the key is handled first).

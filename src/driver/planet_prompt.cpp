@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "base/settings.h"
 #include "base/text.h"
 #include "driver/number_conversion.h"
 #include "screen/backend.h"

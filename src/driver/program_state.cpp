@@ -1,6 +1,6 @@
 #include "driver/program_state.h"
 
-#include "base/settings.h"
+#include "driver/driver_state.h"
 #include "driver/pacing.h"
 #include "kepler/kepler_state.h"
 #include "panels/object_panel.h"

@@ -1,6 +1,5 @@
 #include "driver/screen_areas.h"
 
-#include "base/settings.h"
 #include "screen/graphics.h"
 #include "view/view_settings.h"
 

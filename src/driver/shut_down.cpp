@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cstdlib>
 
-#include "base/settings.h"
+#include "driver/driver_state.h"
 #include "screen/console.h"
 #include "screen/graphics.h"
 

@@ -3,9 +3,9 @@
 #include <cstdlib>
 
 #include "base/random.h"
-#include "base/settings.h"
 #include "base/vector.h"
 #include "driver/command_line.h"
+#include "driver/driver_state.h"
 #include "driver/pacing.h"
 #include "driver/planet_prompt.h"
 #include "driver/screen_areas.h"

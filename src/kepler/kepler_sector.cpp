@@ -1,6 +1,5 @@
 #include "kepler/kepler_sector.h"
 
-#include "base/settings.h"
 #include "base/text.h"
 #include "kepler/kepler_state.h"
 #include "panels/panel_layout.h"

@@ -1,7 +1,4 @@
+// The record of the Kepler test's state, zero before the start like every global.
 #include "kepler/kepler_state.h"
 
-bool keplerActive = false;
-Real keplerArea = 0;
-Real keplerTime = 0;
-KeplerPointTable keplerPoints;
-int16_t keplerPointCount = 0;
+KeplerState keplerState;

@@ -11,8 +11,21 @@ constexpr int16_t kMaxKeplerPoints = 10000;
 // The outline of the swept sector in screen points, indices 1..10000.
 using KeplerPointTable = OneBasedTable<ScreenPoint, kMaxKeplerPoints>;
 
-extern bool keplerActive;              // the test is running
-extern Real keplerArea;                // square metres swept so far
-extern Real keplerTime;                // seconds covered so far; 0 marks the first step
-extern KeplerPointTable keplerPoints;  // the sector polygon
-extern int16_t keplerPointCount;       // points held in keplerPoints, 0..10000
+struct KeplerState {
+  bool keplerActive = false;        // the test is running
+  Real keplerArea = 0;              // square metres swept so far
+  Real keplerTime = 0;              // seconds covered so far; 0 marks the first step
+  KeplerPointTable keplerPoints{};  // the sector polygon
+  int16_t keplerPointCount = 0;     // points held in keplerPoints, 0..10000
+
+  bool operator==(const KeplerState&) const = default;
+};
+
+extern KeplerState keplerState;
+
+// The fields by their own names, as the program reads them.
+inline constexpr bool& keplerActive = keplerState.keplerActive;
+inline constexpr Real& keplerArea = keplerState.keplerArea;
+inline constexpr Real& keplerTime = keplerState.keplerTime;
+inline constexpr KeplerPointTable& keplerPoints = keplerState.keplerPoints;
+inline constexpr int16_t& keplerPointCount = keplerState.keplerPointCount;

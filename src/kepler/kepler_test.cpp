@@ -4,7 +4,6 @@
 
 #include "base/format_real.h"
 #include "base/real.h"
-#include "base/settings.h"
 #include "base/text.h"
 #include "kepler/kepler_sector.h"
 #include "kepler/kepler_state.h"
@@ -116,7 +115,6 @@ void KeplerStep() {
 }
 
 void KeplerFinish() {
-  lastKey = 0;  // the F counts for nothing else in this pass
   ShowKeplerSector();
   // One key, consumed. A window closed meanwhile reads as Esc here and keeps a key
   // waiting, so the main loop's next read is Esc again and ends the program.

@@ -1,7 +1,6 @@
 #include "panels/date_line.h"
 
 #include "base/format_real.h"
-#include "base/settings.h"
 #include "panels/panel_layout.h"
 #include "panels/panel_metrics.h"
 #include "screen/graphics.h"

@@ -4,7 +4,6 @@
 
 #include "base/format_real.h"
 #include "base/real.h"
-#include "base/settings.h"
 #include "base/text.h"
 #include "base/vector.h"
 #include "panels/panel_layout.h"

@@ -4,8 +4,8 @@
 #include <cstdint>
 
 struct PanelMetrics {
-  uint8_t charWidth = 0;       // width of one blank: the column unit of the panels
-  uint8_t lineHeight = 0;      // text height plus 3: the row unit of the panels
+  uint8_t charWidth = 0;        // width of one blank: the column unit of the panels
+  uint8_t lineHeight = 0;       // text height plus 3: the row unit of the panels
   uint8_t fillPattern[8] = {};  // one-pixel checkerboard used by the object panel
 
   bool operator==(const PanelMetrics&) const = default;

@@ -12,6 +12,8 @@ enum class VerticalAlign : uint8_t { Top, Centre, Bottom };
 struct ScreenPoint {
   int16_t x;
   int16_t y;
+
+  bool operator==(const ScreenPoint&) const = default;
 };
 
 constexpr int kMaxPolygonPoints = 10000;

@@ -4,7 +4,6 @@
 
 #include "base/format_real.h"
 #include "base/random.h"
-#include "base/settings.h"
 #include "base/vector.h"
 #include "screen/graphics.h"
 #include "sim/body_table.h"

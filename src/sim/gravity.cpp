@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "base/settings.h"
 #include "sim/body_table.h"
 #include "sim/calendar.h"
 #include "sim/sim_settings.h"

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "base/settings.h"
 #include "base/vector.h"
 #include "screen/console.h"
 #include "sim/body_table.h"

@@ -1,7 +1,6 @@
 #include <cmath>
 
 #include "base/real.h"
-#include "base/settings.h"
 #include "base/vector.h"
 #include "sim/asteroids.h"
 #include "sim/body_table.h"

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "base/real.h"
-#include "base/settings.h"
 #include "base/vector.h"
 #include "screen/graphics.h"
 #include "view/light_horizon.h"
@@ -60,8 +59,6 @@ bool HorizonMayShow(int16_t x, int16_t y, int16_t r) {
   return x + reach >= 0 && x - reach <= right && y + reach >= 0 && y - reach <= ScreenMaxY();
 }
 
-bool VKeyInThisPass() { return lastKey == 'V' || lastKey == 'v'; }
-
 // Against the body's motion on the screen, from its centre to 2 pixels past the rim. The
 // next pass erases the old disc, which takes the part inside it; the 2 pixels outside
 // stay behind, and the stubs of all passes add up to the trail.
@@ -96,7 +93,7 @@ void EraseBodyPicture(int16_t i, int16_t ox, int16_t oy, bool withDisc) {
   SetDrawColour(0);
   SetSolidFill(0);
   if (withDisc) DrawFilledEllipse(ox, oy, r, r);
-  if (showVectors || VKeyInThisPass()) DrawForceVector(old.force, true, ox, oy);
+  if (showVectors || viewSettings.vectorKeyRead) DrawForceVector(old.force, true, ox, oy);
   if (previousLightHorizon && i > 1 && SunInFirstSlot(savedBodies) && HorizonMayShow(ox, oy, r)) {
     DrawLightHorizon(ox, oy, r, SunDirection(savedBodies, i), 0);
   }

@@ -10,9 +10,10 @@
 int16_t DrawnRadius(const Body& body);
 
 // Paints over in colour 0 what the last drawing showed of body i, at (ox, oy): the disc
-// when withDisc is set, the force vector while vectors are shown or V was pressed in this
-// pass, the light horizon when the last drawing had them. A body added since the last
-// drawing (i beyond savedBodyCount) was never drawn, and nothing is painted for it.
+// when withDisc is set, the force vector while vectors are shown or V was read in this
+// pass (vectorKeyRead), the light horizon when the last drawing had them. A body added
+// since the last drawing (i beyond savedBodyCount) was never drawn, and nothing is
+// painted for it.
 void EraseBodyPicture(int16_t i, int16_t ox, int16_t oy, bool withDisc);
 
 // Draws body i at (nx, ny) with the extras that are switched on; the trail stub only

@@ -1,4 +1,3 @@
-#include "base/settings.h"
 #include "base/vector.h"
 #include "sim/body_table.h"
 #include "view/scene.h"

@@ -1,6 +1,5 @@
 #include "view/scene.h"
 
-#include "base/settings.h"
 #include "screen/graphics.h"
 #include "sim/body_table.h"
 #include "view/body_picture.h"

@@ -21,6 +21,9 @@ struct ViewSettings {
   Real previousAngleW2 = 0;
   Real previousAngleW3 = 0;
   bool previousLightHorizon = false;  // the light-horizon marks of the last drawing exist
+  // V was read in this pass (the main loop sets it before the step): the last picture's
+  // force vectors are painted over even when they are switched off now.
+  bool vectorKeyRead = false;
 
   bool operator==(const ViewSettings&) const = default;
 };

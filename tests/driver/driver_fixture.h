@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "driver/driver_state.h"
 #include "driver/pacing.h"
 #include "driver/program_arguments.h"
 #include "driver/program_state.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "base/settings.h"
 #include "driver/driver_fixture.h"
+#include "driver/driver_state.h"
 #include "driver/key_commands.h"
 #include "driver/main_loop.h"
 #include "driver/shut_down.h"
@@ -505,6 +505,20 @@ TEST(MainLoop, ASecondWaitingKeyIsHandledInTheNextPassWithNoStepBetween) {
   EXPECT_TRUE(lightHorizon);
   EXPECT_EQ(simDate.day, 20) << "the step after the last key";
   EXPECT_EQ(savedBodyCount, 11);
+}
+
+// F ends the test, the next key closes the sector's pause, and the F counts for nothing
+// else in the pass.
+TEST(MainLoop, FInTheKeplerTestEndsItAndLeavesNoKeyForThePass) {
+  StartProgram({"planet=9"});
+  selectedBody = 2;
+  CarryOutCommand('F');
+  MainLoopPass();
+  Post({{'f'}, {' '}});
+  ReadPassKeys();
+  EXPECT_FALSE(keplerActive);
+  EXPECT_EQ(lastKey, 0);
+  EXPECT_FALSE(KeyWaiting()) << "the pause took the blank";
 }
 
 TEST(MainLoop, AnAngleKeyFollowedByPlusWipesTheSceneTwice) {

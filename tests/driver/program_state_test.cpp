@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "base/settings.h"
+#include "driver/driver_state.h"
 #include "kepler/kepler_state.h"
 #include "panels/panel_metrics.h"
 #include "sim/asteroids.h"

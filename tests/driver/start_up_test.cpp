@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "base/settings.h"
 #include "driver/driver_fixture.h"
+#include "driver/driver_state.h"
 #include "driver/pacing.h"
 #include "kepler/kepler_state.h"
 #include "panels/object_panel.h"

@@ -2,6 +2,7 @@
 
 #include "kepler/kepler_fixture.h"
 #include "kepler/kepler_sector.h"
+#include "kepler/kepler_state.h"
 #include "panels/control_panel.h"
 
 namespace {
@@ -31,10 +32,8 @@ TEST_F(KeplerTest, SectorFilledThenErasedWithThePathDrawnAgain) {
   // Whatever the scene drew inside the sector goes with it.
   SetPixel(static_cast<int16_t>(insideX + 1), static_cast<int16_t>(insideY), 5);
   PostKey(' ');
-  lastKey = 'F';
   KeplerFinish();
   EXPECT_FALSE(keplerActive);
-  EXPECT_EQ(lastKey, 0);
   EXPECT_EQ(framebuffer[insideY][insideX], 0);
   EXPECT_EQ(framebuffer[insideY][insideX + 1], 0);
   EXPECT_EQ(framebuffer[sun.y][430], 0);  // the first radius

@@ -29,7 +29,7 @@ class KeplerTest : public PanelTest {
     bodies[2].velocity = {Real(radius * (1 - std::cos(theta)) / dt),
                           Real(radius * std::sin(theta) / dt), 0};
     selectedBody = 2;
-    SnapshotAndStep();
+    SnapshotAndIntegrate();
   }
 
   // What the F key does when the test starts.
@@ -43,7 +43,7 @@ class KeplerTest : public PanelTest {
   // A simulation step while the test runs, without the scene.
   void Pass() {
     KeplerStep();
-    SnapshotAndStep();
+    SnapshotAndIntegrate();
   }
 
   // The panel's row n.

@@ -1,4 +1,5 @@
 #include "kepler/kepler_fixture.h"
+#include "kepler/kepler_state.h"
 #include "sim/scene_frame.h"
 #include "view/view_settings.h"
 

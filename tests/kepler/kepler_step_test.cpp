@@ -3,6 +3,7 @@
 
 #include "base/format_real.h"
 #include "kepler/kepler_fixture.h"
+#include "kepler/kepler_state.h"
 #include "panels/control_panel.h"
 #include "sim/sim_settings.h"
 #include "view/view_settings.h"
@@ -75,7 +76,7 @@ TEST_F(KeplerTest, CentringKeepsTheAreaAtZero) {
     for (int i = 1; i <= bodyCount; ++i) VecSub(bodies[i].position, bodies[i].position, on);
   };
   centre();
-  SnapshotAndStep();
+  SnapshotAndIntegrate();
   Start();
   for (int i = 0; i < 10; ++i) {
     centre();

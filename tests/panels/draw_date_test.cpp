@@ -2,7 +2,6 @@
 
 #include <set>
 
-#include "base/settings.h"
 #include "panels/date_line.h"
 #include "panels/panel_metrics.h"
 #include "screen/framebuffer.h"

@@ -5,7 +5,6 @@
 #include <set>
 #include <string>
 
-#include "base/settings.h"
 #include "base/text.h"
 #include "driver/main_loop.h"
 #include "panels/panel_metrics.h"
@@ -63,12 +62,4 @@ inline std::string ReadTextInColour(int x, int y, int cells, uint8_t colour) {
                framebuffer[py][px] == colour;
       },
       x, y, cells);
-}
-
-// The end of a simulation step: the snapshot of the picture just drawn, then the physics.
-inline void SnapshotAndStep() {
-  TakeSnapshot();
-  ComputeForces();
-  UpdateVelocities();
-  MoveBodies();
 }

@@ -50,7 +50,7 @@ class PanelPictures : public PanelTest {
     previousBody = selectedBody;
     clearPending = false;
     if (keplerActive) KeplerStep();
-    SnapshotAndStep();
+    SnapshotAndIntegrate();
   }
 };
 

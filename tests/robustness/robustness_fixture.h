@@ -6,7 +6,6 @@
 
 #include <cstdint>
 
-#include "base/settings.h"
 #include "kepler/kepler_state.h"
 #include "sim/body_table.h"
 #include "sim/calendar.h"

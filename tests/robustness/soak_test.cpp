@@ -18,7 +18,9 @@
 
 #include "base/random.h"
 #include "driver/driver_fixture.h"
+#include "driver/driver_state.h"
 #include "driver/main_loop.h"
+#include "kepler/kepler_state.h"
 #include "robustness/robustness_fixture.h"
 #include "sim/asteroids.h"
 #include "sim/scene_frame.h"

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "base/random.h"
-#include "base/settings.h"
 #include "sim/body_table.h"
 #include "sim/scene_frame.h"
 #include "sim/sim_defaults.h"

@@ -1,6 +1,5 @@
 #pragma once
 // The settings StartUp gives, for tests that run the simulation without the driver.
-#include "base/settings.h"
 #include "base/vector.h"
 #include "driver/program_state.h"
 #include "panels/object_panel.h"

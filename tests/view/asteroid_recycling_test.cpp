@@ -5,7 +5,6 @@
 #include <string>
 
 #include "base/random.h"
-#include "base/settings.h"
 #include "screen/framebuffer.h"
 #include "sim/asteroids.h"
 #include "sim/body_table.h"

@@ -6,7 +6,6 @@
 #include <limits>
 #include <string>
 
-#include "base/settings.h"
 #include "sim/scene_frame.h"
 #include "sim/sim_defaults.h"
 #include "view/view_settings.h"

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <vector>
 
-#include "base/settings.h"
 #include "base/text.h"
+#include "driver/driver_state.h"
 #include "driver/main_loop.h"
 #include "screen/framebuffer.h"
 #include "screen/graphics.h"
@@ -64,10 +64,11 @@ class SceneTest : public ::testing::Test {
 
   static void Snapshot() { TakeSnapshot(); }
 
-  // One simulation pass; key is what lastKey holds in it. The screen point of every body
-  // as drawn in the pass is added to drawnAt.
+  // The scene's part of a simulation step and the end of the step, without the panels
+  // (so that the panel column shows what the scene put there); key is the key of the
+  // pass. The screen point of every body as drawn in the pass is added to drawnAt.
   void Pass(uint8_t key = 0) {
-    lastKey = key;
+    viewSettings.vectorKeyRead = key == 'V' || key == 'v';
     RecycleAsteroids();
     if (centring) CentreOnSelected();
     drawnAt.emplace_back();
@@ -77,10 +78,7 @@ class SceneTest : public ::testing::Test {
       drawnAt.back().push_back(p);
     }
     DrawScene();
-    Snapshot();
-    ComputeForces();
-    UpdateVelocities();
-    MoveBodies();
+    SnapshotAndIntegrate();
   }
 
   // The picture of the state last drawn, drawn afresh on a wiped scene area: nothing has
@@ -88,17 +86,17 @@ class SceneTest : public ::testing::Test {
   static Framebuffer FreshPicture() {
     const BodyTable keptBodies = bodies;
     const int16_t keptCount = bodyCount;
-    const uint8_t keptKey = lastKey;
+    const bool keptKey = viewSettings.vectorKeyRead;
     bodies = savedBodies;
     bodyCount = savedBodyCount;
-    lastKey = 0;
+    viewSettings.vectorKeyRead = false;
     SetSolidFill(0);
     FillBar(0, 0, 430, 479);
     DrawScene();
     Framebuffer fresh = CopyOfScreen();
     bodies = keptBodies;
     bodyCount = keptCount;
-    lastKey = keptKey;
+    viewSettings.vectorKeyRead = keptKey;
     return fresh;
   }
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "base/settings.h"
+#include "driver/driver_state.h"
 #include "panels/object_panel.h"
 #include "screen/framebuffer.h"
 #include "screen/graphics.h"
@@ -105,7 +105,7 @@ TEST_F(Scene, TurningTheViewErasesThePictureDrawnWithTheOldAngles) {
   EXPECT_EQ(CompareWithFresh(screen, FreshPicture()).unexplained, 0);
 }
 
-// V switches the vectors off and the pass erases them (the key is in lastKey); a pass
+// V switches the vectors off and the pass erases them (the key read in the pass); a pass
 // without it would leave them.
 TEST_F(Scene, VectorsVanishInThePassThatSwitchesThemOff) {
   for (const uint8_t key : {uint8_t{'V'}, uint8_t{'v'}, uint8_t{0}}) {
@@ -347,7 +347,7 @@ TEST_F(Scene, WildStatesPutNothingStrayOnTheScreen) {
     for (int pass = 0; pass < 5; ++pass) {
       // One pixel left each pass: the stub reaches x 32770 down to 32766.
       bodies[edge].position.x = Real(Ext(bodies[edge].position.x) - viewScale);
-      lastKey = 'V';
+      viewSettings.vectorKeyRead = true;
       DrawScene();
       int stray = 0;
       for (int y = 0; y < 480; ++y) {

@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "base/random.h"
-#include "base/settings.h"
 #include "driver/driver_fixture.h"
+#include "driver/driver_state.h"
 #include "driver/main_loop.h"
 #include "kepler/kepler_state.h"
 #include "sim/asteroids.h"

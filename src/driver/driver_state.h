@@ -1,0 +1,27 @@
+#pragma once
+// The driver's own globals: the key of the pass, what the command line sets for the
+// driver alone, the pace, and the figures it hands to the graphics surface and to the end.
+#include <chrono>
+#include <cstdint>
+
+struct DriverState {
+  uint8_t lastKey = 0;           // the key read in this pass, 0 when none
+  int16_t asteroidCount = 0;     // asteroids created at start-up in demo mode
+  int16_t framesPerSecond = 0;   // steps per second; 0: no pace
+  int16_t graphDriver = 0;       // driver code handed to OpenGraphics (VGA)
+  int16_t graphMode = 0;         // mode code handed to OpenGraphics (640 x 480, 16 colours)
+  int32_t largestFreeBlock = 0;  // largest free block of dynamic memory, written at the end
+  std::chrono::steady_clock::time_point nextStep{};  // when the next paced step is due
+
+  bool operator==(const DriverState&) const = default;
+};
+
+extern DriverState driverState;
+
+// The fields by their own names, as the program reads them.
+inline constexpr uint8_t& lastKey = driverState.lastKey;
+inline constexpr int16_t& asteroidCount = driverState.asteroidCount;
+inline constexpr int16_t& framesPerSecond = driverState.framesPerSecond;
+inline constexpr int16_t& graphDriver = driverState.graphDriver;
+inline constexpr int16_t& graphMode = driverState.graphMode;
+inline constexpr int32_t& largestFreeBlock = driverState.largestFreeBlock;
