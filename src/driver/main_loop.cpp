@@ -16,6 +16,7 @@
 #include "sim/gravity.h"
 #include "sim/scene_frame.h"
 #include "view/scene.h"
+#include "view/screen_layout.h"
 #include "view/view_settings.h"
 
 namespace {
@@ -59,7 +60,7 @@ void HandleDemoKey() {
   lastKey = NextKey();
   if (UpperCase(lastKey) != 'D') return;
   demoMode = false;
-  centreX = 215;
+  centreX = kSceneCentreX;
   ClearScreen();
   ControlPanel();
   clearPending = true;

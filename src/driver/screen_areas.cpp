@@ -1,14 +1,15 @@
 #include "driver/screen_areas.h"
 
 #include "screen/graphics.h"
+#include "view/screen_layout.h"
 #include "view/view_settings.h"
 
 void WipeSceneArea() {
   SetSolidFill(0);
-  FillBar(0, 0, 430, 479);
+  FillBar(0, 0, kSceneRight, kSceneBottom);
 }
 
 void DrawSeparatorLine() {
   SetDrawColour(7);
-  if (!demoMode) DrawLine(431, 0, 431, ScreenMaxY());
+  if (!demoMode) DrawLine(kSeparatorX, 0, kSeparatorX, ScreenMaxY());
 }

@@ -21,6 +21,7 @@
 #include "sim/scene_frame.h"
 #include "sim/sim_settings.h"
 #include "sim/solar_system.h"
+#include "view/screen_layout.h"
 #include "view/view_settings.h"
 
 // The steps in their order. Every setting gets its first value here and nowhere else;
@@ -72,7 +73,7 @@ void StartUp() {
   aspectRatio = Real(Ext(xAsp) / yAsp);
 
   // 9. The scene's origin: the middle of the scene area, or of the screen in demo mode.
-  centreX = demoMode ? static_cast<int16_t>(ScreenMaxX() / 2) : int16_t{215};
+  centreX = demoMode ? static_cast<int16_t>(ScreenMaxX() / 2) : kSceneCentreX;
   centreY = static_cast<int16_t>(ScreenMaxY() / 2);
 
   // 10. The panels' text cell.

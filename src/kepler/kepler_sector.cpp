@@ -5,15 +5,10 @@
 #include "panels/panel_layout.h"
 #include "screen/graphics.h"
 #include "sim/body_table.h"
+#include "view/screen_layout.h"
 #include "view/view_settings.h"
 
 namespace {
-
-constexpr int16_t kSceneRight = 430;
-constexpr int16_t kSceneBottom = 479;
-
-void ClipToScene() { SetClipViewport(0, 0, kSceneRight, kSceneBottom, true); }
-void ClipToScreen() { SetClipViewport(0, 0, ScreenMaxX(), ScreenMaxY(), true); }
 
 int16_t RowY(int row) { return PanelRowY(kControlPanelTop, row); }
 
@@ -41,12 +36,12 @@ void DrawKeplerRadii() {
 
 void ShowKeplerSector() {
   const uint8_t colour = bodies[selectedBody].colour;
-  ClipToScene();
+  ClipToSceneArea();
   SetDrawColour(colour);
   SetSolidFill(colour);
   Sector();
 
-  ClipToScreen();
+  ClipToWholeScreen();
   SetSolidFill(0);
   FillBar(kPanelLeft, RowY(6), ScreenMaxX(), RowY(7));
   SetDrawColour(15);
@@ -55,7 +50,7 @@ void ShowKeplerSector() {
 }
 
 void EraseKeplerSector() {
-  ClipToScene();
+  ClipToSceneArea();
   SetDrawColour(0);
   SetSolidFill(0);
   Sector();

@@ -14,6 +14,7 @@
 #include "sim/body_table.h"
 #include "sim/sim_settings.h"
 #include "view/projection.h"
+#include "view/screen_layout.h"
 #include "view/view_settings.h"
 
 namespace {
@@ -108,10 +109,10 @@ void KeplerStep() {
   KeplerAddPoint(body);
 
   ShowValues();
-  SetClipViewport(0, 0, 430, 479, true);
+  ClipToSceneArea();
   SetDrawColour(bodies[s].colour);
   DrawKeplerRadii();
-  SetClipViewport(0, 0, ScreenMaxX(), ScreenMaxY(), true);
+  ClipToWholeScreen();
 }
 
 void KeplerFinish() {
@@ -121,6 +122,6 @@ void KeplerFinish() {
   NextKey();
   EraseKeplerSector();
   keplerActive = false;
-  SetClipViewport(0, 0, ScreenMaxX(), ScreenMaxY(), true);
+  ClipToWholeScreen();
   ControlPanel();
 }

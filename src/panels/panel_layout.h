@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "panels/panel_metrics.h"
+#include "view/screen_layout.h"  // kPanelLeft
 
-constexpr int16_t kPanelLeft = 435;        // x of column 0 of every panel
 constexpr int16_t kObjectPanelTop = 20;    // y of row 0 of the object panel
 constexpr int16_t kControlPanelTop = 290;  // y of row 0 of the control and Kepler panels
 

@@ -8,6 +8,7 @@
 #include "view/light_horizon.h"
 #include "view/projection.h"
 #include "view/scene_line.h"
+#include "view/screen_layout.h"
 #include "view/view_settings.h"
 
 namespace {
@@ -54,7 +55,7 @@ Vec3 SunDirection(const BodyTable& table, int16_t i) {
 // area (the outer planets when zoomed in) there is nothing of it to draw, and its
 // samples need not be worked out.
 bool HorizonMayShow(int16_t x, int16_t y, int16_t r) {
-  const int right = demoMode ? ScreenMaxX() : 430;
+  const int right = demoMode ? ScreenMaxX() : kSceneRight;
   const int reach = r < 0 ? -r : r;
   return x + reach >= 0 && x - reach <= right && y + reach >= 0 && y - reach <= ScreenMaxY();
 }

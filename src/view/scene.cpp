@@ -5,13 +5,14 @@
 #include "view/body_picture.h"
 #include "view/depth_order.h"
 #include "view/projection.h"
+#include "view/screen_layout.h"
 #include "view/view_settings.h"
 
 // The scene is never cleared here: the snapshot after the drawing (savedBodies, the
 // previous angles and light-horizon flag) records exactly what is on the screen, and
 // each body's old picture is painted over in colour 0 just before its new one is drawn.
 void DrawScene() {
-  if (!demoMode) SetClipViewport(0, 0, 430, 479, true);  // demo mode: the whole screen
+  if (!demoMode) ClipToSceneArea();  // demo mode: the whole screen
 
   DepthOrder order;
   SortByDepth(order);
@@ -27,5 +28,5 @@ void DrawScene() {
     DrawBodyPicture(i, nx, ny, moved);
   }
 
-  SetClipViewport(0, 0, ScreenMaxX(), ScreenMaxY(), true);
+  ClipToWholeScreen();
 }
