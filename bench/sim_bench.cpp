@@ -17,14 +17,11 @@
 namespace {
 
 void StartWithFourteenPlanets(Real step) {
-  ResetProgramState();
   HeadlessReset();
-  gravConst = Real(6.67L * Power(10, -11));
+  SetStartValues();
   timeStep = step;
-  viewScale = Real(1.1L * Power(10, 9));
   planetCount = 14;
   BuildSolarSystem();
-  simDate = {1974, 12, 19, 0, 0, 0};
 }
 
 // The same sixteen bodies in plain arrays, stepped by the same arithmetic: each named

@@ -36,10 +36,7 @@ int passesSinceStart = 0;
 // What the main loop does between two drawings: the snapshot and a day's step. Every
 // pass thus draws new positions and erases the last ones, as in the program.
 void NextPass() {
-  TakeSnapshot();
-  ComputeForces();
-  UpdateVelocities();
-  MoveBodies();
+  SnapshotAndIntegrate();
   if (++passesSinceStart == 365) {
     bodies = startBodies;
     savedBodies = startSavedBodies;
@@ -50,33 +47,21 @@ void NextPass() {
 // Fourteen planets, the Sun and the Moon, in a turned view, one step after a drawing:
 // every body has a force and most have moved, so each pass erases and draws everything.
 void StartSixteenBodies() {
-  ResetProgramState();
   HeadlessReset();
   ResetKeyboard();
+  SetStartValues();
   OpenGraphics(9, 2, "");
-  gravConst = Real(6.67L * Power(10, -11));
-  timeStep = 86400;
-  viewScale = Real(1.1L * Power(10, 9));
-  sizeDivisor = 1;
-  centreX = 215;
-  centreY = 239;
-  aspectRatio = 1;
   selectedBody = 4;
-  orbitLines = true;
   showVectors = true;
   lightHorizon = true;
   angleW1 = 0.15707963267948966;
   angleW2 = -2 * 0.15707963267948966;
   planetCount = 14;
   BuildSolarSystem();
-  simDate = {1974, 12, 19, 0, 0, 0};
   savedBodies = bodies;
   for (int pass = 0; pass < 3; ++pass) {
     DrawScene();
-    TakeSnapshot();
-    ComputeForces();
-    UpdateVelocities();
-    MoveBodies();
+    SnapshotAndIntegrate();
   }
   startBodies = bodies;
   startSavedBodies = savedBodies;

@@ -1,66 +1,47 @@
 #include "driver/program_state.h"
 
-#include "driver/driver_state.h"
-#include "driver/pacing.h"
-#include "kepler/kepler_state.h"
-#include "panels/object_panel.h"
-#include "panels/panel_metrics.h"
-#include "sim/asteroids.h"
-#include "sim/body_table.h"
-#include "sim/calendar.h"
-#include "sim/scene_frame.h"
-#include "sim/sim_settings.h"
-#include "sim/solar_system.h"
-#include "view/view_settings.h"
+#include <type_traits>
+
+#include "base/vector.h"
+#include "screen/graphics.h"
+#include "view/screen_layout.h"
 
 void ResetProgramState() {
-  viewScale = 0;
-  timeStep = 0;
-  gravConst = 0;
-  demoMode = false;
-  sizeDivisor = 0;
-  planetCount = 0;
-  asteroidCount = 0;
-  graphDriver = 0;
-  graphMode = 0;
-  aspectRatio = 0;
-  centreX = 0;
-  centreY = 0;
-  charWidth = 0;
-  lineHeight = 0;
-  for (uint8_t& row : fillPattern) row = 0;
-  previousBody = 0;
-  selectedBody = 0;
-  lightHorizon = false;
-  orbitLines = false;
-  showVectors = false;
-  clearPending = false;
-  angleW1 = 0;
-  angleW2 = 0;
-  angleW3 = 0;
-  centring = false;
-  lastKey = 0;
-  previousAngleW1 = 0;
-  previousAngleW2 = 0;
-  previousAngleW3 = 0;
-  previousLightHorizon = false;
-  largestFreeBlock = 0;
-  framesPerSecond = 0;
-  ResetPace();
+  ForEachStateRecord([](auto& record) { record = std::remove_reference_t<decltype(record)>{}; });
+}
 
-  bodies = BodyTable{};
-  bodyCount = 0;
-  savedBodies = BodyTable{};
-  savedBodyCount = 0;
-  astroUnit = 0;
-  earthMass = 0;
-  minorPlanetMass = 0;
-  simDate = SimDate{};
-  asteroidSerial = 0;
+void SetStartValues() {
+  ResetProgramState();
 
-  keplerActive = false;
-  keplerArea = 0;
-  keplerTime = 0;
-  keplerPoints = KeplerPointTable{};
-  keplerPointCount = 0;
+  simSettings = SimSettings{
+      .timeStep = 86400,  // one day
+      .gravConst = Real(6.67L * Power(10, -11)),
+  };
+  // The scene's origin is the middle of the scene area; demo mode moves it (StartUp).
+  sceneFrame = SceneFrame{
+      .viewScale = Real(1.1L * Power(10, 9)),  // metres per pixel
+      .centreX = kSceneCentreX,
+      .centreY = static_cast<int16_t>(ScreenMaxY() / 2),
+  };
+  simDate = SimDate{1974, 12, 19, 0, 0, 0};
+
+  uint16_t xAsp = 0;
+  uint16_t yAsp = 0;
+  PixelAspect(xAsp, yAsp);
+  viewSettings = ViewSettings{
+      .aspectRatio = Real(Ext(xAsp) / yAsp),
+      .sizeDivisor = 1,
+      .selectedBody = 1,
+      .orbitLines = true,
+  };
+
+  panelMetrics = PanelMetrics{
+      .charWidth = static_cast<uint8_t>(MeasureTextWidth(" ")),
+      .lineHeight = static_cast<uint8_t>(MeasureTextHeight(" ") + 3),
+      .fillPattern = {0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA},  // one-pixel checkerboard
+  };
+  objectPanelState = ObjectPanelState{.clearPending = true};
+
+  // The VGA driver in 640 x 480, 16 colours; this surface needs no driver files.
+  driverState = DriverState{.framesPerSecond = 60, .graphDriver = 9, .graphMode = 2};
 }

@@ -1,4 +1,43 @@
 #pragma once
+// The whole state of the program at two moments: before the start, and at the start.
+// Every global of the program lives in one of the records listed here (which folder owns
+// which is written down in docs/state.md); each is assigned whole, so that a field added
+// to a record is reset and given its start value without being named again.
+#include "driver/driver_state.h"
+#include "kepler/kepler_state.h"
+#include "panels/object_panel.h"
+#include "panels/panel_metrics.h"
+#include "sim/body_table.h"
+#include "sim/calendar.h"
+#include "sim/scene_frame.h"
+#include "sim/sim_settings.h"
+#include "sim/solar_system.h"
+#include "view/view_caches.h"
+#include "view/view_settings.h"
 
-// Every global of the program back to zero, false or empty: the state before start-up.
+// visit(record) for every record of the program's state, from the bottom of the stack up.
+template <typename Visit>
+void ForEachStateRecord(Visit&& visit) {
+  visit(simSettings);
+  visit(sceneFrame);
+  visit(bodyTables);
+  visit(solarUnits);
+  visit(simDate);
+  visit(viewSettings);
+  visit(projectionCache);
+  visit(horizonShapeCache);
+  visit(panelMetrics);
+  visit(objectPanelState);
+  visit(keplerState);
+  visit(driverState);
+}
+
+// Every global back to zero, false or empty: the state of a fresh process before StartUp.
 void ResetProgramState();
+
+// Every global at its start value, before the command line changes any: the settings of
+// the normal (not demo) program, the calendar's start, the panels' text cell and pattern
+// and the scene frame measured on the graphics surface (which needs no open window for
+// them). What is not named here starts at zero. StartUp, the tests and the benchmarks
+// begin with it.
+void SetStartValues();

@@ -35,7 +35,6 @@ class ProgramWords {
 // Everything back to the state before the program starts.
 inline void ResetEverything() {
   ResetProgramState();
-  framesPerSecond = 0;
   HeadlessReset();
   ResetKeyboard();
   ResetConsole();

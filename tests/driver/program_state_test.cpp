@@ -1,6 +1,23 @@
 #include "driver/program_state.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
+
+#include "driver/driver_fixture.h"
+#include "driver/main_loop.h"
+#include "screen/keyboard.h"
 
 #include "driver/driver_state.h"
 #include "kepler/kepler_state.h"
@@ -14,6 +31,88 @@
 #include "view/view_settings.h"
 
 namespace {
+
+// The test binary started again with this variable set writes the state of its fresh
+// process to the file it names and ends, before main and any test have run. The records
+// are constant-initialised, so they hold their first values already.
+constexpr const char* kFreshStateFile = "UMLAUFWERK_FRESH_STATE_FILE";
+
+const bool freshStateWritten = [] {
+  const char* path = std::getenv(kFreshStateFile);
+  if (path == nullptr) return false;
+  std::FILE* out = std::fopen(path, "wb");
+  if (out == nullptr) std::_Exit(2);
+  bool written = true;
+  ForEachStateRecord([&](const auto& record) {
+    written = written && std::fwrite(&record, sizeof record, 1, out) == 1;
+  });
+  std::_Exit(std::fclose(out) == 0 && written ? 0 : 3);
+}();
+
+// The bytes of every record of a fresh process of this binary.
+std::vector<char> FreshProcessState() {
+  char path[] = "/tmp/umlaufwerk-fresh-state-XXXXXX";
+  const int fd = mkstemp(path);
+  if (fd < 0) return {};
+  close(fd);
+  const pid_t child = fork();
+  if (child == 0) {
+    setenv(kFreshStateFile, path, 1);
+    execl("/proc/self/exe", "umlaufwerk_tests", static_cast<char*>(nullptr));
+    std::_Exit(4);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  std::ifstream in(path, std::ios::binary);
+  std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::remove(path);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
+  return bytes;
+}
+
+// A run of the program touches every record: the keys of the table (light horizons and
+// vectors, turns, zoom, centring, a deletion, asteroids), a Kepler test that ends, and
+// demo mode with its recycling, then the end. A reset then gives, field by field, the
+// state of a fresh process.
+TEST(ResetProgramState, GivesTheStateOfAFreshProcessAfterARun) {
+  const std::vector<char> fresh = FreshProcessState();
+  ASSERT_FALSE(fresh.empty()) << "the fresh process wrote no state";
+
+  StartProgram({"planet=14", "fps=0", "speed=30"});
+  for (uint8_t key : {'L', 'V', '7', '4', '<', '>', 'A', '\t', '\t', 'F'}) {
+    PostKey(key);
+    for (int pass = 0; pass < 20; ++pass) MainLoopPass();
+  }
+  PostKey('F');
+  PostKey(' ');
+  for (uint8_t key : {'Z', '\b', 'A', 'A', 'D'}) {
+    PostKey(key);
+    for (int pass = 0; pass < 200; ++pass) MainLoopPass();
+  }
+  PostKey(27);
+  MainLoopPass();
+  ASSERT_GT(keplerArea, 0) << "the run measured an area";
+  ASSERT_TRUE(demoMode);
+  ForEachStateRecord([](const auto& record) {
+    using Record = std::remove_cvref_t<decltype(record)>;
+    EXPECT_FALSE(record == Record{}) << typeid(Record).name() << " untouched by the run";
+  });
+
+  ResetProgramState();
+
+  size_t offset = 0;
+  ForEachStateRecord([&](const auto& record) {
+    using Record = std::remove_cvref_t<decltype(record)>;
+    static_assert(std::is_trivially_copyable_v<Record>);
+    ASSERT_LE(offset + sizeof(Record), fresh.size());
+    const auto copy = std::make_unique<Record>();
+    std::memcpy(static_cast<void*>(copy.get()), fresh.data() + offset, sizeof(Record));
+    offset += sizeof(Record);
+    EXPECT_TRUE(record == *copy) << typeid(Record).name();
+    EXPECT_TRUE(record == Record{}) << typeid(Record).name() << " is not all zero";
+  });
+  EXPECT_EQ(offset, fresh.size());
+}
 
 TEST(ResetProgramState, EveryGlobalGoesBackToZero) {
   timeStep = 86400;

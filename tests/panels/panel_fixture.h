@@ -18,15 +18,11 @@
 #include "support/screen_text.h"
 #include "view/view_settings.h"
 
-// The defaults, an open screen, and the start-up values the driver derives from the
-// screen: square pixels, the checkerboard of the object panel's picture, the units.
+// The start values, an open screen and the units.
 inline void StartPanels() {
   StartFromDefaults();
   OpenGraphics(9, 2, "");
   ResetKeyboard();
-  aspectRatio = 1;
-  const uint8_t checkerboard[8] = {0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55};
-  for (int i = 0; i < 8; ++i) fillPattern[i] = checkerboard[i];
   DefineUnits();
 }
 

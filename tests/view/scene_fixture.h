@@ -37,9 +37,6 @@ class SceneTest : public ::testing::Test {
   void SetUp() override {
     StartFromDefaults();
     OpenGraphics(9, 2, "");
-    uint16_t xAsp = 0, yAsp = 0;
-    PixelAspect(xAsp, yAsp);
-    aspectRatio = Real(xAsp) / yAsp;
   }
   void TearDown() override { CloseGraphics(); }
 
