@@ -11,6 +11,14 @@
 using Real = double;
 using Ext = long double;
 
+// π to the precision of Ext, the one value every angle of the program is converted with:
+// the orbital elements of the set-up, the bearings, the light horizon's samples and the
+// panels' degrees. The panels used to divide by π rounded to 16 digits
+// (3.141592653589793), 2.4e-16 less; that moves a panel angle by at most one unit in the
+// last place of its Real, and no shown digit (whole degrees, tenths in the object panel):
+// of 2e7 random bearings a fifth differed in their bits and none in their text.
+constexpr Ext kPi = 3.14159265358979323846264338327950288L;
+
 // Nearest integer, a value exactly halfway going to the even neighbour (0.5 -> 0, 1.5 -> 2).
 // Still a real: NaN and ±infinity come back unchanged.
 Ext RoundHalfEven(Ext value);

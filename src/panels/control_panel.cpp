@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr Ext kPi = 3.141592653589793L;
-
 constexpr uint8_t kYellow = 14;
 constexpr uint8_t kWhite = 15;
 constexpr uint8_t kLightGrey = 7;

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr Ext kPi = 3.14159265358979323846264338327950288L;
-
 // Mass and semi-major axis are the Real products unit x factor, the factors being
 // extended constants; the other elements are Reals as they stand.
 struct PlanetRow {

@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr Ext kPi = 3.14159265358979323846264338327950288L;
-
 struct SampleAngle {
   Ext cosT, sinT;
 };
