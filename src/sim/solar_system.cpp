@@ -134,6 +134,10 @@ void BuildSolarSystem() {
 void AddPlanet(const Text& name, Real mass, Real a, Real e, Real period, Real perihelionLongitude,
                Real nodeLongitude, Real inclination, uint8_t colour, uint8_t drawRadius) {
   const Real t1 = 1;  // one second
+  // Years of 365.25 days, stretched by 1.00206: not a unit but a tuning of the start
+  // speeds, which the longer period lowers by the same factor. With it the Earth, whose
+  // year the calendar counts, comes round the Sun in 365 one-day steps (368 without); the
+  // program's G and solar mass alone, T = 2 pi sqrt(a^3 / GM), would ask for 1.00122.
   const Real periodSeconds = Real(Ext(period) * 365.25L * 24 * 60 * 60 * 1.00206L);
   const Real perihelionAngle = Real(Ext(perihelionLongitude) / 180 * kPi);
   const Real nodeAngle = Real(Ext(nodeLongitude) / 180 * kPi);
