@@ -20,6 +20,11 @@ void VecDiv(Vec3& r, Vec3 v, Real s) {
   r.z = Real(Ext(v.z) / s);
 }
 
+Ext Distance(const Vec3& a, const Vec3& b) {
+  const Ext dx = Ext(a.x) - b.x, dy = Ext(a.y) - b.y, dz = Ext(a.z) - b.z;
+  return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+
 Real Power(Real base, Real exponent) {
   const Real p = Real(exponent * std::log(Ext(base)));
   return Real(std::exp(Ext(p)));

@@ -16,6 +16,10 @@ void VecSub(Vec3& r, Vec3 a, Vec3 b);  // r := a - b
 void VecMul(Vec3& r, Vec3 v, Real s);  // r := v * s
 void VecDiv(Vec3& r, Vec3 v, Real s);  // r := v / s
 
+// |a - b|: the components' differences, squared and summed in the order x, y, z, and the
+// root, all in Ext; callers that store it round it to Real.
+Ext Distance(const Vec3& a, const Vec3& b);
+
 // exp(exponent * ln(base)), the product rounded to Real before the exponential; every
 // caller passes base 10. Close to, not always bit-identical with, the decimal power.
 Real Power(Real base, Real exponent);

@@ -28,12 +28,6 @@ void WriteAt(int column, int row, const Text& text) {
   DrawText(PanelColumnX(column), RowY(row), text);
 }
 
-// The components' differences squared and summed in the order x, y, z.
-Real Distance(const Vec3& a, const Vec3& b) {
-  const Ext dx = Ext(a.x) - b.x, dy = Ext(a.y) - b.y, dz = Ext(a.z) - b.z;
-  return Real(std::sqrt(dx * dx + dy * dy + dz * dz));
-}
-
 // The test's panel in the control panel's place.
 void StartPanel() {
   SetSolidFill(0);
@@ -98,9 +92,9 @@ void KeplerStep() {
 
   const Vec3& sun = bodies[1].position;
   const Vec3& body = bodies[s].position;
-  const Real a = Distance(sun, body);
-  const Real b = Distance(savedBodies[1].position, savedBodies[s].position);
-  const Real c = Distance(body, savedBodies[s].position);
+  const Real a = Real(Distance(sun, body));
+  const Real b = Real(Distance(savedBodies[1].position, savedBodies[s].position));
+  const Real c = Real(Distance(body, savedBodies[s].position));
   // The angle swept, seen from the Sun: the chord over the mean radius. A body sitting on
   // the Sun sweeps nothing (and would give 0 / 0).
   const Ext meanRadius = (Ext(a) + b) / 2;

@@ -33,24 +33,11 @@ void EraseField(int first, int last, int row) {
           static_cast<int16_t>(RowY(row) + kGlyphHeight));
 }
 
-// Bearing of (dx, dy) in degrees from +y towards +x, 0 <= l < 360.
-Real Longitude(Real dx, Real dy) {
-  if (dy == 0) return dx > 0 ? 90 : dx < 0 ? 270 : 0;
-  const Real l0 = Real(std::atan(Ext(std::fabs(dx)) / std::fabs(dy)) / kPi * 180);
-  if (dy > 0) return dx >= 0 ? l0 : Real(360 - Ext(l0));
-  return dx >= 0 ? Real(180 - Ext(l0)) : Real(180 + Ext(l0));
-}
-
 // Elevation of dz over the x-y plane in degrees, -90..90.
 Real Latitude(Real dx, Real dy, Real dz) {
   const Real r = Real(std::sqrt(Ext(dx) * dx + Ext(dy) * dy));
   if (r == 0) return dz > 0 ? 90 : dz < 0 ? -90 : 0;
   return Real(std::atan(Ext(dz) / r) / kPi * 180);
-}
-
-Ext Distance(const Vec3& a, const Vec3& b) {
-  const Ext dx = Ext(a.x) - b.x, dy = Ext(a.y) - b.y, dz = Ext(a.z) - b.z;
-  return std::sqrt(dx * dx + dy * dy + dz * dz);
 }
 
 // The list of the other bodies, in table order, numbered from 1 below the list row.
@@ -93,13 +80,15 @@ void StaticLayer(int16_t s) {
   });
 }
 
-void Angles(const Body& body) {
+// The longitude is the body's bearing from the Sun, as the set-up measures it.
+void Angles(int16_t s) {
+  const Body& body = bodies[s];
   const Vec3& sun = bodies[1].position;
   const Real dx = Real(Ext(body.position.x) - sun.x);
   const Real dy = Real(Ext(body.position.y) - sun.y);
   const Real dz = Real(Ext(body.position.z) - sun.z);
   EraseField(3, 8, 2);
-  WriteAt(3, 2, FormatReal(Longitude(dx, dy), 5, 1).Append(Cp437("°")));
+  WriteAt(3, 2, FormatReal(Bearing(s), 5, 1).Append(Cp437("°")));
   EraseField(12, 17, 2);
   WriteAt(12, 2, FormatReal(Latitude(dx, dy, dz), 5, 1).Append(Cp437("°")));
 }
@@ -148,7 +137,7 @@ void ObjectPanel() {
   SetDrawColour(kWhite);
   if (selectedBody != previousBody || clearPending || bodyTables.bodiesChanged) StaticLayer(s);
   const Body& body = bodies[s];
-  Angles(body);
+  Angles(s);
   SpeedAndPicture(body);
   Distances(s);
   clearPending = false;

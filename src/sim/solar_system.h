@@ -52,5 +52,6 @@ void MoveToLongitude(const Text& name, Real target);
 void AddSatellite(const Text& parentName, const Text& name, Real distance, Real mass, Real speed,
                   uint8_t colour, uint8_t drawRadius);
 
-// Direction of body k from the Sun in the x-y plane, degrees in 0..360, from +y towards +x.
+// Direction of body k from the Sun (bodies[1]) in the x-y plane, degrees in 0..360, from
+// +y towards +x: the set-up's placement and the object panel's longitude.
 Real Bearing(int16_t k);

@@ -14,12 +14,7 @@ namespace {
 
 bool IsAsteroid(const Body& body) { return body.name.View().substr(0, 8) == "Asteroid"; }
 
-Real DistanceToFirst(const Body& body) {
-  const Vec3& a = bodies[1].position;
-  const Vec3& b = body.position;
-  const Ext dx = Ext(a.x) - b.x, dy = Ext(a.y) - b.y, dz = Ext(a.z) - b.z;
-  return Real(std::sqrt(dx * dx + dy * dy + dz * dz));
-}
+Real DistanceToFirst(const Body& body) { return Real(Distance(bodies[1].position, body.position)); }
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include <cstdio>
 
 #include "base/random.h"
+#include "base/vector.h"
 #include "driver/driver_fixture.h"
 #include "driver/main_loop.h"
 #include "robustness/robustness_fixture.h"
@@ -25,11 +26,6 @@ namespace {
 void Press(const char* keys) {
   for (const char* k = keys; *k != '\0'; ++k) PostKey(static_cast<uint8_t>(*k));
   while (KeyWaiting()) ReadPassKeys();
-}
-
-Real Distance(const Vec3& a, const Vec3& b) {
-  const Ext dx = Ext(a.x) - b.x, dy = Ext(a.y) - b.y, dz = Ext(a.z) - b.z;
-  return Real(std::sqrt(dx * dx + dy * dy + dz * dz));
 }
 
 TEST(LongRunTest, FourteenPlanetsAndAsteroidsForAMillionStepsKeepTheDateValid) {
@@ -69,7 +65,7 @@ TEST(LongRunTest, FourteenPlanetsAndAsteroidsForAMillionStepsKeepTheDateValid) {
       for (int16_t i = 1; i <= bodyCount; ++i) {
         lost = lost || !std::isfinite(bodies[i].position.x);
         for (int16_t j = static_cast<int16_t>(i + 1); j <= bodyCount; ++j) {
-          const Real d = Distance(bodies[i].position, bodies[j].position);
+          const Real d = Real(Distance(bodies[i].position, bodies[j].position));
           if (d < closest) closest = d;
         }
       }
