@@ -5,7 +5,7 @@
 #include "base/vector.h"
 #include "driver/driver_state.h"
 #include "driver/screen_areas.h"
-#include "kepler/kepler_state.h"
+#include "kepler/swept_area.h"
 #include "panels/control_panel.h"
 #include "panels/object_panel.h"
 #include "screen/graphics.h"
@@ -65,14 +65,6 @@ void Redraw() {
   ControlPanel();
   clearPending = true;
   DrawSeparatorLine();
-}
-
-void StartKeplerTest() {
-  if (selectedBody <= 1) return;  // the Sun sweeps no area about itself
-  keplerActive = true;
-  keplerArea = 0;
-  keplerTime = 0;
-  keplerPointCount = 0;
 }
 
 void TurnView(Real& angle, Real delta) { angle = Real(Ext(angle) + delta); }

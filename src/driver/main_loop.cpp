@@ -5,7 +5,7 @@
 #include "driver/pacing.h"
 #include "driver/screen_areas.h"
 #include "kepler/kepler_state.h"
-#include "kepler/kepler_test.h"
+#include "kepler/swept_area.h"
 #include "panels/control_panel.h"
 #include "panels/date_line.h"
 #include "panels/object_panel.h"

@@ -1,16 +1,16 @@
 #include <cmath>
 
-#include "kepler/kepler_fixture.h"
 #include "kepler/kepler_sector.h"
 #include "kepler/kepler_state.h"
+#include "kepler/swept_area_fixture.h"
 #include "panels/control_panel.h"
 
 namespace {
 
-TEST_F(KeplerTest, SectorFilledThenErasedWithThePathDrawnAgain) {
+TEST_F(SweptAreaTest, SectorFilledThenErasedWithThePathDrawnAgain) {
   CircularOrbit(1.8);  // the sector runs past the scene's right edge
   ControlPanel();
-  Start();
+  StartKeplerTest();
   for (int i = 0; i < 120; ++i) Pass();
   ASSERT_GT(keplerPointCount, 100);
   const ScreenPoint sun = keplerPoints[1];
@@ -57,10 +57,10 @@ TEST_F(KeplerTest, SectorFilledThenErasedWithThePathDrawnAgain) {
 
 // F again before the first step: no points, so nothing is filled or drawn, not even from
 // the points an earlier test left behind; the pause still waits for its key.
-TEST_F(KeplerTest, FinishBeforeTheFirstStepDrawsNothing) {
+TEST_F(SweptAreaTest, FinishBeforeTheFirstStepDrawsNothing) {
   CircularOrbit(1);
   for (int i = 1; i <= 50; ++i) keplerPoints[i] = {static_cast<int16_t>(100 + i), 200};
-  Start();
+  StartKeplerTest();
   PostKey(' ');
   PostKey('q');
   KeplerFinish();
@@ -71,7 +71,7 @@ TEST_F(KeplerTest, FinishBeforeTheFirstStepDrawsNothing) {
 }
 
 // Fewer than three points enclose nothing: two are the one radius, one is no line.
-TEST_F(KeplerTest, FewerThanThreePointsDrawOnlyTheLinesBetweenThem) {
+TEST_F(SweptAreaTest, FewerThanThreePointsDrawOnlyTheLinesBetweenThem) {
   const struct {
     int16_t count;
     int lineLength;
@@ -82,7 +82,7 @@ TEST_F(KeplerTest, FewerThanThreePointsDrawOnlyTheLinesBetweenThem) {
     keplerPoints[1] = {100, 100};
     keplerPoints[2] = {140, 120};
     keplerPoints[3] = {100, 160};
-    Start();
+    StartKeplerTest();
     keplerPointCount = c.count;
     ShowKeplerSector();
     int lit = 0;
@@ -101,9 +101,9 @@ TEST_F(KeplerTest, FewerThanThreePointsDrawOnlyTheLinesBetweenThem) {
 
 // A window closed during the pause reads as the awaited key, and a key stays waiting, Esc
 // every time: the main loop's next read ends the program.
-TEST_F(KeplerTest, WindowClosedDuringThePauseEndsTheProgram) {
+TEST_F(SweptAreaTest, WindowClosedDuringThePauseEndsTheProgram) {
   CircularOrbit(1);
-  Start();
+  StartKeplerTest();
   Pass();
   KeplerFinish();  // nothing scripted: the headless window acts as closed
   EXPECT_FALSE(keplerActive);

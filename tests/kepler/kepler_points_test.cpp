@@ -1,15 +1,15 @@
-#include "kepler/kepler_fixture.h"
 #include "kepler/kepler_state.h"
+#include "kepler/swept_area_fixture.h"
 #include "sim/scene_frame.h"
 #include "view/view_settings.h"
 
 namespace {
 
 // One metre a pixel: the screen point is the scene origin plus the world position.
-class KeplerPointsTest : public KeplerTest {
+class KeplerPointsTest : public SweptAreaTest {
  protected:
   void SetUp() override {
-    KeplerTest::SetUp();
+    SweptAreaTest::SetUp();
     viewScale = 1;
   }
   static void Add(Real x, Real y) { KeplerAddPoint(Vec3{x, y, 0}); }

@@ -2,10 +2,11 @@
 #include <string>
 
 #include "base/format_real.h"
-#include "kepler/kepler_fixture.h"
 #include "kepler/kepler_state.h"
+#include "kepler/swept_area_fixture.h"
 #include "panels/control_panel.h"
 #include "sim/sim_settings.h"
+#include "view/scene.h"
 #include "view/view_settings.h"
 
 namespace {
@@ -16,10 +17,10 @@ long double StepArea(long double r, long double theta) {
   return 0.5L * r * r * std::sin(std::atan(2 * std::sin(theta / 2)));
 }
 
-TEST_F(KeplerTest, FirstStepReplacesTheControlPanelAndCountsOneStep) {
+TEST_F(SweptAreaTest, FirstStepReplacesTheControlPanelAndCountsOneStep) {
   CircularOrbit(1);
   ControlPanel();
-  Start();
+  StartKeplerTest();
   Pass();
   EXPECT_EQ(PanelRow(0, 0, 25), "Test 2.Keplersche Gesetz ");
   EXPECT_EQ(PanelRow(1, 0, 25), std::string(25, ' '));
@@ -40,9 +41,9 @@ TEST_F(KeplerTest, FirstStepReplacesTheControlPanelAndCountsOneStep) {
 }
 
 // Equal areas in equal times: on the circle every step adds the same triangle.
-TEST_F(KeplerTest, AreaPerTimeStaysTheSameOnACircularOrbit) {
+TEST_F(SweptAreaTest, AreaPerTimeStaysTheSameOnACircularOrbit) {
   CircularOrbit(1);
-  Start();
+  StartKeplerTest();
   Pass();
   const std::string first = PanelRow(4, 8, 20);
   const Real rate = Real(StepArea(radius, theta) / timeStep);
@@ -55,9 +56,9 @@ TEST_F(KeplerTest, AreaPerTimeStaysTheSameOnACircularOrbit) {
 }
 
 // The first radius and the current one in the body's colour, clipped to the scene.
-TEST_F(KeplerTest, RadiiDrawnInTheBodysColourInsideTheScene) {
+TEST_F(SweptAreaTest, RadiiDrawnInTheBodysColourInsideTheScene) {
   CircularOrbit(1.8);  // 245 pixels: the orbit runs beyond the scene's right edge
-  Start();
+  StartKeplerTest();
   for (int i = 0; i < 120; ++i) Pass();
   const ScreenPoint sun = keplerPoints[1];
   const ScreenPoint first = keplerPoints[2];
@@ -69,17 +70,13 @@ TEST_F(KeplerTest, RadiiDrawnInTheBodysColourInsideTheScene) {
 }
 
 // Sun and body both stay at the origin of the scene: nothing is swept.
-TEST_F(KeplerTest, CentringKeepsTheAreaAtZero) {
+TEST_F(SweptAreaTest, CentringKeepsTheAreaAtZero) {
   CircularOrbit(1);
-  const auto centre = [] {
-    const Vec3 on = bodies[selectedBody].position;
-    for (int i = 1; i <= bodyCount; ++i) VecSub(bodies[i].position, bodies[i].position, on);
-  };
-  centre();
+  CentreOnSelected();
   SnapshotAndIntegrate();
-  Start();
+  StartKeplerTest();
   for (int i = 0; i < 10; ++i) {
-    centre();
+    CentreOnSelected();
     Pass();
   }
   EXPECT_EQ(keplerArea, 0);
@@ -92,7 +89,7 @@ TEST_F(KeplerTest, CentringKeepsTheAreaAtZero) {
 
 // A time step of 0 leaves t at 0: the rate shows 0, not 0 / 0. A negative step counts the
 // time and the rate below zero, with their minus signs.
-TEST_F(KeplerTest, TimeStepOfZeroAndBelow) {
+TEST_F(SweptAreaTest, TimeStepOfZeroAndBelow) {
   const struct {
     Real step;
     const char* time;
@@ -102,7 +99,7 @@ TEST_F(KeplerTest, TimeStepOfZeroAndBelow) {
     StartPanels();
     CircularOrbit(1);
     timeStep = c.step;
-    Start();
+    StartKeplerTest();
     for (int i = 0; i < 3; ++i) Pass();
     EXPECT_EQ(PanelRow(3, 11, 16), c.time) << c.step;
     const std::string rate = PanelRow(4, 8, 20);

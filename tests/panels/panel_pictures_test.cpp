@@ -6,7 +6,7 @@
 
 #include "kepler/kepler_sector.h"
 #include "kepler/kepler_state.h"
-#include "kepler/kepler_test.h"
+#include "kepler/swept_area.h"
 #include "panels/control_panel.h"
 #include "panels/date_line.h"
 #include "panels/object_panel.h"

@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "kepler/kepler_state.h"
-#include "kepler/kepler_test.h"
+#include "kepler/swept_area.h"
 #include "panels/panel_fixture.h"
 #include "sim/body_table.h"
 #include "sim/sim_settings.h"
 #include "view/view_settings.h"
 
-class KeplerTest : public PanelTest {
+class SweptAreaTest : public PanelTest {
  protected:
   static constexpr uint8_t kColour = 12;
 
@@ -30,14 +30,6 @@ class KeplerTest : public PanelTest {
                           Real(radius * std::sin(theta) / dt), 0};
     selectedBody = 2;
     SnapshotAndIntegrate();
-  }
-
-  // What the F key does when the test starts.
-  void Start() {
-    keplerActive = true;
-    keplerArea = 0;
-    keplerTime = 0;
-    keplerPointCount = 0;
   }
 
   // A simulation step while the test runs, without the scene.

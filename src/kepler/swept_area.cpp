@@ -1,4 +1,4 @@
-#include "kepler/kepler_test.h"
+#include "kepler/swept_area.h"
 
 #include <cmath>
 
@@ -61,6 +61,14 @@ void ShowValues() {
 }
 
 }  // namespace
+
+void StartKeplerTest() {
+  if (selectedBody <= 1) return;
+  keplerActive = true;
+  keplerArea = 0;
+  keplerTime = 0;
+  keplerPointCount = 0;
+}
 
 void KeplerAddPoint(Vec3 p) {
   ScreenPoint point{};

@@ -3,6 +3,10 @@
 // shown with the time and the area per time; at its end the swept sector filled.
 #include "base/vector.h"
 
+// Starts the test on the selected body, its area, time and points from nothing; the Sun
+// (body 1) sweeps no area about itself, and nothing starts on it.
+void StartKeplerTest();
+
 // Records the screen point of a world position (metres) in keplerPoints; a point equal to
 // the one before it is not stored, and past 10000 points the last slot follows the body.
 void KeplerAddPoint(Vec3 p);
