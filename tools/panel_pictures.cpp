@@ -1,0 +1,114 @@
+// Pictures of the panels to look at: the program started headless with all fourteen
+// planets, run through the main loop's own steps and keys, and the screen written as a
+// PNG at the moments worth seeing (start, another selection, a Kepler test from its run
+// to its end, the longest asteroid names, the axis cross turned).
+//   umlaufwerk_panel_pictures FOLDER   writes FOLDER/start.png, merkur.png, ... (FOLDER is
+//                                      made when missing)
+// Exit code 0 when every picture was written.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "base/random.h"
+#include "driver/key_commands.h"
+#include "driver/main_loop.h"
+#include "driver/program_arguments.h"
+#include "driver/start_up.h"
+#include "kepler/kepler_sector.h"
+#include "kepler/swept_area.h"
+#include "panels/control_panel.h"
+#include "platform/headless.h"
+#include "platform/png_writer.h"
+#include "screen/keyboard.h"
+#include "sim/asteroids.h"
+#include "sim/body_table.h"
+#include "view/view_settings.h"
+
+namespace {
+
+std::string folder;
+bool allWritten = true;
+
+void Picture(const char* name) {
+  const std::string path = folder + "/" + name + ".png";
+  const bool written = WriteFramebufferPng(path);
+  std::printf("%s %s\n", written ? "wrote" : "could not write", path.c_str());
+  allWritten = allWritten && written;
+}
+
+void Steps(int count) {
+  for (int i = 0; i < count; ++i) SimulationStep();
+}
+
+// The program as start-up leaves it: fourteen planets, no pace, a repeatable sequence for
+// the asteroids.
+void StartProgram() {
+  static char program[] = "umlaufwerk";
+  static char planets[] = "planet=14";
+  static char fast[] = "fps=0";
+  static char* argv[] = {program, planets, fast, nullptr};
+  HeadlessReset();
+  ResetKeyboard();
+  StoreProgramArguments(3, argv);
+  StartUp();
+  SeedRandom(1);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: umlaufwerk_panel_pictures FOLDER\n");
+    return 2;
+  }
+  folder = argv[1];
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+
+  StartProgram();
+  Steps(1);
+  Picture("start");
+
+  StartProgram();
+  Steps(50);
+  SelectNextBody();  // Merkur
+  Steps(300);
+  Picture("merkur");
+
+  StartProgram();
+  selectedBody = 5;  // Mars
+  Steps(20);
+  StartKeplerTest();
+  Steps(300);
+  Picture("kepler-running");
+  ShowKeplerSector();
+  Picture("kepler-filled");
+  PostKey(' ');
+  KeplerFinish();
+  Picture("kepler-finished");
+  Steps(20);
+  Picture("kepler-after");
+
+  // Four asteroids numbered 9 to 12 in place of the last bodies: the longest names.
+  StartProgram();
+  while (bodyCount > 11) RemoveBody(bodyCount);
+  asteroidSerial = 8;
+  for (int i = 0; i < 4; ++i) AddAsteroid();
+  Steps(1);
+  Picture("asteroids");
+
+  const Real step = 0.15707963267948966;  // the angle keys' 9 degrees
+  const struct {
+    const char* name;
+    int w1, w2, w3;
+  } views[] = {{"cross-0-0-0", 0, 0, 0}, {"cross-0-10-0", 0, 10, 0}, {"cross-3-2-1", 3, 2, 1}};
+  for (const auto& v : views) {
+    angleW1 = Real(v.w1 * step);
+    angleW2 = Real(v.w2 * step);
+    angleW3 = Real(v.w3 * step);
+    ControlPanel();
+    Picture(v.name);
+  }
+  return allWritten ? 0 : 1;
+}
