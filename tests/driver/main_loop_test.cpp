@@ -2,8 +2,10 @@
 // the passes run one by one, the results read off the settings and the framebuffer.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -469,16 +471,51 @@ const std::vector<KeyCase>& KeyCases() {
   return cases;
 }
 
-TEST(KeyTable, EachKeyDoesWhatTheTableSays) {
-  for (const KeyCase& c : KeyCases()) {
-    SCOPED_TRACE(c.name);
-    StartProgram(c.words);
-    c.before();
-    SetMarkers();
-    EXPECT_EQ(ReadAll(c.keys), c.ends);
-    c.check();
-  }
+// One test per row of the table, each runnable alone by its name.
+class KeyTableRow : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(KeyTableRow, DoesWhatTheTableSays) {
+  const KeyCase& c = GetParam();
+  SCOPED_TRACE(c.name);
+  StartProgram(c.words);
+  c.before();
+  SetMarkers();
+  EXPECT_EQ(ReadAll(c.keys), c.ends);
+  c.check();
 }
+
+// The case's description in the letters and digits a test name may hold, a key that
+// stands alone spelt out: "> then <" is GreaterThenLess.
+std::string CaseName(const ::testing::TestParamInfo<KeyCase>& info) {
+  const std::string text = info.param.name;
+  std::string name;
+  bool upper = true;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    const bool alone =
+        (i == 0 || text[i - 1] == ' ') && (i + 1 == text.size() || text[i + 1] == ' ');
+    const char* word = !alone     ? nullptr
+                       : c == '+' ? "Plus"
+                       : c == '-' ? "Minus"
+                       : c == '<' ? "Less"
+                       : c == '>' ? "Greater"
+                                  : nullptr;
+    if (word != nullptr) {
+      name += word;
+      upper = true;
+    } else if (std::isalnum(static_cast<unsigned char>(c))) {
+      name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+      upper = false;
+    } else {
+      upper = true;
+    }
+  }
+  return name;
+}
+
+void PrintTo(const KeyCase& c, std::ostream* out) { *out << c.name; }
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeyTableRow, ::testing::ValuesIn(KeyCases()), CaseName);
 
 // The divisor stops doubling before it would leave the 16-bit range; the scale goes on.
 TEST(KeyTable, ZoomingOutKeepsTheDivisorPositive) {
