@@ -32,6 +32,8 @@ bool allWritten = true;
 
 void Picture(const char* name) {
   const std::string path = folder + "/" + name + ".png";
+  std::error_code error;
+  std::filesystem::remove(path, error);  // the PNG writer never overwrites a file
   const bool written = WriteFramebufferPng(path);
   std::printf("%s %s\n", written ? "wrote" : "could not write", path.c_str());
   allWritten = allWritten && written;

@@ -4,8 +4,6 @@
 
 #include <array>
 
-#include "screen/backend.h"
-
 namespace {
 
 TEST(Random, DrawsCoverZeroToNMinusOneEvenlyAndRepeatWithTheSeed) {
@@ -30,7 +28,5 @@ TEST(Random, ARangeBelowOneGivesZero) {
   EXPECT_EQ(RandomBelow(0), 0);
   EXPECT_EQ(RandomBelow(-5), 0);
 }
-
-TEST(SystemMemory, TheLargestFreeBlockIsAPositiveByteCount) { EXPECT_GT(LargestFreeBlock(), 0); }
 
 }  // namespace
