@@ -9,9 +9,9 @@ ensure_packages "${UMLAUFWERK_BUILD_PACKAGES[@]}" "${UMLAUFWERK_TEST_PACKAGES[@]
 
 build="$here/build-test"
 flags=(-DCMAKE_BUILD_TYPE=Release)
-# CI treats every compiler warning as an error; locally they stay warnings.
-werror=OFF
-[ "${CI:-}" = true ] && werror=ON
+# UMLAUFWERK_WERROR=ON (as .ci/run sets it) treats every compiler warning as an error;
+# otherwise they stay warnings.
+werror="${UMLAUFWERK_WERROR:-OFF}"
 if [ "${1:-}" = "--sanitize" ]; then
   build="$here/build-sanitize"
   flags=(-DCMAKE_BUILD_TYPE=Debug -DUMLAUFWERK_SANITIZE=ON)
