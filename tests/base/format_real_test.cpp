@@ -6,13 +6,9 @@
 #include <string>
 
 #include "base/vector.h"
+#include "support/screen_text.h"
 
 namespace {
-
-std::string Utf8(const Text& text) {
-  char buffer[Text::kCapacity * 3];
-  return std::string(buffer, Cp437ToUtf8(text.View(), buffer, sizeof buffer));
-}
 
 struct Row {
   Real value;

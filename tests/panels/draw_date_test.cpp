@@ -14,14 +14,6 @@
 
 namespace {
 
-std::set<int> ColoursIn(int x1, int y1, int x2, int y2) {
-  std::set<int> colours;
-  for (int y = y1; y <= y2; ++y) {
-    for (int x = x1; x <= x2; ++x) colours.insert(framebuffer[y][x]);
-  }
-  return colours;
-}
-
 class DrawDateTest : public ::testing::Test {
  protected:
   void SetUp() override {

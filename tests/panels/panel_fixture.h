@@ -35,20 +35,6 @@ class PanelTest : public ::testing::Test {
   }
 };
 
-inline std::set<int> ColoursIn(int x1, int y1, int x2, int y2) {
-  std::set<int> colours;
-  for (int y = y1; y <= y2; ++y) {
-    for (int x = x1; x <= x2; ++x) colours.insert(framebuffer[y][x]);
-  }
-  return colours;
-}
-
-inline std::string Utf8(const Text& cp437) {
-  std::string utf8(cp437.length * 3, '\0');
-  utf8.resize(Cp437ToUtf8(cp437.View(), utf8.data(), utf8.size()));
-  return utf8;
-}
-
 // Text written in one colour, read with every other colour as background: letters
 // drawn across lines of another colour still read.
 inline std::string ReadTextInColour(int x, int y, int cells, uint8_t colour) {

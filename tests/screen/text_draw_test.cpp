@@ -33,12 +33,6 @@ void PaintRect(int x1, int y1, int x2, int y2, uint8_t colour) {
   }
 }
 
-std::string Utf8(std::string_view cp437) {
-  std::string out(cp437.size() * 3, '\0');
-  out.resize(Cp437ToUtf8(cp437, out.data(), out.size()));
-  return out;
-}
-
 class TextDrawTest : public ::testing::Test {
  protected:
   void SetUp() override {

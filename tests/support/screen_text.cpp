@@ -89,3 +89,17 @@ std::optional<std::pair<int, int>> FindText(const PixelLit& lit, std::string_vie
   }
   return std::nullopt;
 }
+
+std::string Utf8(std::string_view cp437) {
+  std::string utf8(cp437.size() * 3, '\0');
+  utf8.resize(Cp437ToUtf8(cp437, utf8.data(), utf8.size()));
+  return utf8;
+}
+
+std::set<int> ColoursIn(int x1, int y1, int x2, int y2) {
+  std::set<int> colours;
+  for (int y = y1; y <= y2; ++y) {
+    for (int x = x1; x <= x2; ++x) colours.insert(framebuffer[y][x]);
+  }
+  return colours;
+}

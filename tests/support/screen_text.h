@@ -3,6 +3,7 @@
 // a test can say what the screen shows ("Zeit-Schritt=24 h") instead of counting pixels.
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -22,3 +23,9 @@ std::string ReadFramebufferText(int x, int y, int cells);  // ReadTextCells on t
 // match exactly.
 std::optional<std::pair<int, int>> FindText(const PixelLit& lit, std::string_view utf8,
                                             int width = 640, int height = 480);
+
+// Code page 437 text as UTF-8, for comparing with the literals of a test.
+std::string Utf8(std::string_view cp437);
+
+// The colours of the framebuffer in the rectangle from (x1, y1) to (x2, y2), corners included.
+std::set<int> ColoursIn(int x1, int y1, int x2, int y2);
