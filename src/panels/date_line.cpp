@@ -24,7 +24,7 @@ void DrawDate() {
     SetSolidFill(0);
     SetDrawColour(15);
     // Wipes the digits of the previous date; "Datum: " itself stays.
-    FillBar(kPanelLeft + 7 * charWidth, 0, kPanelLeft + 17 * charWidth, 8);
+    FillBar(PanelColumnX(7), 0, PanelColumnX(17), 8);
     DrawText(kPanelLeft, 0, Text::FromBytes("Datum: ").Append(DateText()));
   } else {
     SetSolidFill(0);

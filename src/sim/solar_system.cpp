@@ -122,7 +122,7 @@ void AddPlanetFromTable(int16_t k) {
 void BuildSolarSystem() {
   DefineUnits();
   AddBody(Cp437("Sonne"), 0, Real(Ext(Power(10, 30)) * 1.985L), 0, 14, 16);
-  for (int k = 1; k <= planetCount && k <= kPlanetTableRows; ++k) AddPlanetFromTable(k);
+  for (int16_t k = 1; k <= planetCount && k <= kPlanetTableRows; ++k) AddPlanetFromTable(k);
   ConsoleWriteLine(Cp437("Ein Moment bitte die Planeten werden definiert ..."));
   for (const StartLongitude& start : kStartLongitudes) {
     MoveToLongitude(Cp437(start.name), start.target);
