@@ -46,11 +46,7 @@ BENCHMARK(BM_SimulationStepDrawingIncluded);
 
 void BM_PhysicsStepAlone(benchmark::State& state) {
   StartDemo();
-  for (auto _ : state) {
-    ComputeForces();
-    UpdateVelocities();
-    MoveBodies();
-  }
+  for (auto _ : state) IntegrationStep();
   state.counters["bodies"] = bodyCount;
 }
 BENCHMARK(BM_PhysicsStepAlone);

@@ -90,13 +90,9 @@ PlainSystem CopyOfBodies() {
 // started however long the benchmark runs.
 void ProgramStepPair() {
   timeStep = 86400;
-  ComputeForces();
-  UpdateVelocities();
-  MoveBodies();
+  IntegrationStep();
   timeStep = -86400;
-  ComputeForces();
-  UpdateVelocities();
-  MoveBodies();
+  IntegrationStep();
 }
 
 void ReferenceStepPair(PlainSystem& s, Real g) {

@@ -100,9 +100,7 @@ void SimulationStep() {
 
 void SnapshotAndIntegrate() {
   TakeSnapshot();
-  ComputeForces();
-  UpdateVelocities();
-  MoveBodies();
+  IntegrationStep();
 }
 
 // The flags are tested before the keyboard, so that a pass asks it only what it needs.

@@ -22,8 +22,8 @@ bool PassEnds();
 // the view angles and the light-horizon flag.
 void TakeSnapshot();
 
-// The end of every step: TakeSnapshot of the picture just drawn, then the integration
-// step (ComputeForces, UpdateVelocities, MoveBodies).
+// The end of every step: TakeSnapshot of the picture just drawn, then IntegrationStep
+// (ComputeForces, UpdateVelocities, MoveBodies).
 void SnapshotAndIntegrate();
 
 // The simulation step alone: recycling, centring, date line, object panel (not in demo

@@ -63,6 +63,12 @@ void UpdateVelocities() {
   for (int i = 1; i <= count; ++i) KickBody(bodies[i], dt);
 }
 
+void IntegrationStep() {
+  ComputeForces();
+  UpdateVelocities();
+  MoveBodies();
+}
+
 void MoveBodies() {
   const int count = bodyCount;
   const Real dt = timeStep;

@@ -16,6 +16,9 @@ void UpdateVelocities();
 // timeStep.
 void MoveBodies();
 
+// The whole step: ComputeForces, UpdateVelocities, MoveBodies.
+void IntegrationStep();
+
 // The two halves of a step for one body, shared with the set-up's Sun-only placement.
 void KickBody(Body& body, Real dt);   // velocity += force / mass * dt
 void DriftBody(Body& body, Real dt);  // position += velocity * dt

@@ -20,11 +20,7 @@ Vec3 Difference(Vec3 a, Vec3 b) {
   return r;
 }
 
-void Step() {
-  ComputeForces();
-  UpdateVelocities();
-  MoveBodies();
-}
+void Step() { IntegrationStep(); }
 
 void AddAt(Vec3 position, Real mass, Vec3 velocity = {}) {
   AddBody(Cp437("K"), 0, mass, 0, 15, 1);
