@@ -127,14 +127,24 @@ void TakeUpSdlStopActions() {
 }
 
 // Nothing keeps another program from making the window larger than the largest size; it
-// is given that size back, and shows the picture once it has it. False meanwhile.
+// is asked once to take that size back, and shows the picture once it has it. False
+// meanwhile. (Each request waits a moment for the window system's answer.)
 bool WithinLargestSize() {
+  static int askedWidth = 0;  // the size the window had when it was asked
+  static int askedHeight = 0;
   int width = 0;
   int height = 0;
   SDL_GetWindowSize(window, &width, &height);
-  if (width <= kLargestWindowWidth && height <= kLargestWindowHeight) return true;
-  SDL_SetWindowSize(window, std::min(width, kLargestWindowWidth),
-                    std::min(height, kLargestWindowHeight));
+  if (width <= kLargestWindowWidth && height <= kLargestWindowHeight) {
+    askedWidth = askedHeight = 0;
+    return true;
+  }
+  if (width != askedWidth || height != askedHeight) {
+    askedWidth = width;
+    askedHeight = height;
+    SDL_SetWindowSize(window, std::min(width, kLargestWindowWidth),
+                      std::min(height, kLargestWindowHeight));
+  }
   TakeDirtyRects(dirtyRects);
   fullFrameDue = true;
   return false;

@@ -107,6 +107,22 @@ TEST_F(ConsoleTest, PlacesFollowTheTextAsTheTerminalScrolls) {
   EXPECT_EQ(HeadlessConsoleOutput().substr(before), "\x1b[2;25H\x1b[K");
 }
 
+// Answers piped into a program on a terminal: nobody echoes them, so the console ends
+// their line before the cursor goes back to the prompt.
+TEST_F(ConsoleTest, AnAnswerNobodyEchoedEndsItsLineOnTheTerminal) {
+  HeadlessSetInteractive(true);
+  HeadlessSetEcho(false);
+  HeadlessFeedLine("15");
+  WritePromptScreen();
+  Text line;
+  ASSERT_TRUE(ConsoleReadLine(line));
+  EXPECT_EQ(ConsoleCursorRow(), 4);
+  ConsoleMoveCursor(25, 3);
+  ConsoleClearToLineEnd();
+  const std::string output = HeadlessConsoleOutput();
+  EXPECT_EQ(output.substr(output.find(kPrompt)), std::string(kPrompt) + "\n\x1b[3;25H\x1b[K");
+}
+
 // A place that has scrolled off the screen cannot be reached: plain lines from there on.
 TEST_F(ConsoleTest, APlaceScrolledOffTheScreenIsShownAgainOnAFreshLine) {
   HeadlessSetInteractive(true);
