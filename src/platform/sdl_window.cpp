@@ -109,7 +109,7 @@ bool InitVideoSettingAsideStopActions() {
   sigset_t stop;
   sigset_t before;
   sigemptyset(&stop);
-  for (const int signal : kStopSignals) sigaddset(&stop, signal);
+  for (const int each : kStopSignals) sigaddset(&stop, each);
   pthread_sigmask(SIG_BLOCK, &stop, &before);
   struct sigaction own[2];
   for (int i = 0; i < 2; ++i) sigaction(kStopSignals[i], nullptr, &own[i]);
