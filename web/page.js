@@ -287,6 +287,8 @@
     var restart = document.getElementById('restart');
     restart.href = location.href;
     restart.hidden = false;
+    // As the window closes natively: the page comes back, with its restart link.
+    if (document.fullscreenElement) document.exitFullscreen().catch(function() {});
     setState('ended');
     drawTextScreen();
   }
