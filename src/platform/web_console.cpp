@@ -27,8 +27,23 @@ void ShareFont() {
 
 }  // namespace
 
-// The page's text screen follows the cursor sequences, as a terminal does.
+// A page has no descriptors to mend.
+void PlatformStartProcess() {}
+
+// The page's text screen follows the cursor sequences, as a terminal does: 80 columns,
+// and it echoes the answer typed in its line input, line end included.
 bool TerminalIsInteractive() { return true; }
+
+bool TerminalSize(int16_t& columns, int16_t& rows) {
+  columns = 80;
+  rows = 25;
+  return true;
+}
+
+bool TerminalEchoesInput() { return true; }
+
+// Nothing written to the page is lost.
+bool TerminalOutputFailed() { return false; }
 
 void TerminalWrite(std::string_view utf8) {
   ShareFont();
