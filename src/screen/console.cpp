@@ -6,23 +6,6 @@
 
 namespace {
 
-// The cursor as the program counts it: rows from the last clear, those that scrolled off
-// the top included.
-int16_t cursorColumn = 1;
-int16_t cursorRow = 1;
-// The last column was written: the terminal wraps before the next character, not before
-// a line end.
-bool wrapPending = false;
-
-// The terminal's size at the last clear (0: unknown, no wrapping followed) and the rows
-// that have scrolled off its top since.
-int16_t columns = 0;
-int16_t rows = 0;
-int16_t scrolledRows = 0;
-// Escape sequences place the cursor: the terminal understands them, and the place of the
-// text is known since the clear.
-bool placeable = false;
-
 // What the program wrote on a line (the echo of an answer aside) and the row it starts
 // on. Where the cursor cannot be placed, going back to a place on the current or the last
 // line is shown by writing that line again up to the place, on a fresh line.
@@ -30,32 +13,54 @@ struct WrittenLine {
   Text text;
   int16_t row = 1;
 };
-WrittenLine currentLine;
-WrittenLine lastLine{Text{}, 0};
+
+// The console's state in one record, so that ResetConsole cannot miss a field.
+struct ConsoleState {
+  // The cursor as the program counts it: rows from the last clear, those that scrolled
+  // off the top included.
+  int16_t cursorColumn = 1;
+  int16_t cursorRow = 1;
+  // The last column was written: the terminal wraps before the next character, not
+  // before a line end.
+  bool wrapPending = false;
+  // The terminal's size at the last clear (0: unknown, no wrapping followed) and the rows
+  // that have scrolled off its top since.
+  int16_t columns = 0;
+  int16_t rows = 0;
+  int16_t scrolledRows = 0;
+  // Escape sequences place the cursor: the terminal understands them, and the place of
+  // the text is known since the clear.
+  bool placeable = false;
+  WrittenLine currentLine;
+  WrittenLine lastLine{Text{}, 0};
+};
+
+ConsoleState console;
 
 void NextRow() {
-  wrapPending = false;
-  ++cursorRow;
-  if (rows > 0 && cursorRow - scrolledRows > rows) ++scrolledRows;  // the bottom: a scroll
+  console.wrapPending = false;
+  ++console.cursorRow;
+  if (console.rows > 0 && console.cursorRow - console.scrolledRows > console.rows)
+    ++console.scrolledRows;  // the bottom: a scroll
 }
 
 void EndLine() {
-  cursorColumn = 1;
+  console.cursorColumn = 1;
   NextRow();
-  lastLine = currentLine;
-  currentLine = WrittenLine{Text{}, cursorRow};
+  console.lastLine = console.currentLine;
+  console.currentLine = WrittenLine{Text{}, console.cursorRow};
 }
 
 // A character written at the cursor, wrapping at the right edge when the width is known.
 void Advance() {
-  if (wrapPending) {
+  if (console.wrapPending) {
     NextRow();
-    cursorColumn = 1;
+    console.cursorColumn = 1;
   }
-  if (columns > 0 && cursorColumn >= columns) {
-    wrapPending = true;
+  if (console.columns > 0 && console.cursorColumn >= console.columns) {
+    console.wrapPending = true;
   } else {
-    ++cursorColumn;
+    ++console.cursorColumn;
   }
 }
 
@@ -63,11 +68,11 @@ void Follow(char c) {
   if (c == '\n') {
     EndLine();
   } else if (c == '\r') {
-    cursorColumn = 1;
-    wrapPending = false;
+    console.cursorColumn = 1;
+    console.wrapPending = false;
   } else {
     Advance();
-    currentLine.text.Append(c);
+    console.currentLine.text.Append(c);
   }
 }
 
@@ -92,7 +97,7 @@ void FollowEcho(std::string_view utf8) {
     if (byte == '\t') {
       do {
         Advance();
-      } while (!wrapPending && (cursorColumn - 1) % 8 != 0);
+      } while (!console.wrapPending && (console.cursorColumn - 1) % 8 != 0);
     } else {
       Advance();
       if (byte < 0x20 || byte == 0x7F) Advance();
@@ -104,8 +109,8 @@ void FollowEcho(std::string_view utf8) {
 // The characters that stood on line before (column, row), blanks where it held none;
 // nothing when the place is not on it.
 bool TextBefore(const WrittenLine& line, int16_t column, int16_t row, Text& before) {
-  if (row < line.row || (columns <= 0 && row != line.row)) return false;
-  const int offset = (row - line.row) * (columns > 0 ? columns : 0) + column - 1;
+  if (row < line.row || (console.columns <= 0 && row != line.row)) return false;
+  const int offset = (row - line.row) * (console.columns > 0 ? console.columns : 0) + column - 1;
   before = Text{};
   for (int i = 0; i < offset && i < static_cast<int>(Text::kCapacity); ++i) {
     before.Append(i < line.text.length ? line.text.chars[i] : ' ');
@@ -116,30 +121,30 @@ bool TextBefore(const WrittenLine& line, int16_t column, int16_t row, Text& befo
 // Plain lines: the place again on a fresh line, with what stood before it.
 void ShowPlaceAgain(int16_t column, int16_t row) {
   WrittenLine again{Text{}, row};
-  if (TextBefore(currentLine, column, row, again.text)) {
-    again.row = currentLine.row;
-  } else if (TextBefore(lastLine, column, row, again.text)) {
-    again.row = lastLine.row;
+  if (TextBefore(console.currentLine, column, row, again.text)) {
+    again.row = console.currentLine.row;
+  } else if (TextBefore(console.lastLine, column, row, again.text)) {
+    again.row = console.lastLine.row;
   } else {
     TextBefore(WrittenLine{Text{}, row}, column, row, again.text);  // a line long gone: blanks
   }
-  if (cursorColumn > 1 || wrapPending) WriteText("\n");
+  if (console.cursorColumn > 1 || console.wrapPending) WriteText("\n");
   char utf8[Text::kCapacity * 3];
   TerminalWrite({utf8, Cp437ToUtf8(again.text, utf8, sizeof utf8)});
-  currentLine = again;
-  cursorColumn = column;
-  cursorRow = row;
-  wrapPending = false;
+  console.currentLine = again;
+  console.cursorColumn = column;
+  console.cursorRow = row;
+  console.wrapPending = false;
 }
 
 }  // namespace
 
 void ConsoleClear() {
   ResetConsole();
-  if (!TerminalSize(columns, rows)) columns = rows = 0;
+  if (!TerminalSize(console.columns, console.rows)) console.columns = console.rows = 0;
   if (!TerminalIsInteractive()) return;
   TerminalWrite("\x1b[2J\x1b[H");
-  placeable = columns > 0;
+  console.placeable = console.columns > 0;
 }
 
 void ConsoleWrite(std::string_view cp437) { WriteText(cp437); }
@@ -149,32 +154,34 @@ void ConsoleWriteLine(std::string_view cp437) {
   WriteText("\n");
 }
 
-int16_t ConsoleCursorColumn() { return wrapPending ? int16_t{1} : cursorColumn; }
-int16_t ConsoleCursorRow() { return wrapPending ? static_cast<int16_t>(cursorRow + 1) : cursorRow; }
+int16_t ConsoleCursorColumn() { return console.wrapPending ? int16_t{1} : console.cursorColumn; }
+int16_t ConsoleCursorRow() {
+  return console.wrapPending ? static_cast<int16_t>(console.cursorRow + 1) : console.cursorRow;
+}
 
 void ConsoleMoveCursor(int16_t column, int16_t row) {
   if (column < 1) column = 1;
   if (row < 1) row = 1;
   const bool alreadyThere = column == ConsoleCursorColumn() && row == ConsoleCursorRow();
-  if (placeable) {
-    const int physicalRow = row - scrolledRows;
-    if (physicalRow >= 1 && physicalRow <= rows && column <= columns) {
+  if (console.placeable) {
+    const int physicalRow = row - console.scrolledRows;
+    if (physicalRow >= 1 && physicalRow <= console.rows && column <= console.columns) {
       char sequence[32];
       std::snprintf(sequence, sizeof sequence, "\x1b[%d;%dH", physicalRow, column);
       TerminalWrite(sequence);
-      cursorColumn = column;
-      cursorRow = row;
-      wrapPending = false;
+      console.cursorColumn = column;
+      console.cursorRow = row;
+      console.wrapPending = false;
       return;
     }
     if (alreadyThere) return;
-    placeable = false;  // the place has scrolled off the screen: plain lines from here on
+    console.placeable = false;  // the place has scrolled off the screen: plain lines from here on
   }
   if (!alreadyThere) ShowPlaceAgain(column, row);
 }
 
 void ConsoleClearToLineEnd() {
-  if (placeable) TerminalWrite("\x1b[K");
+  if (console.placeable) TerminalWrite("\x1b[K");
 }
 
 bool ConsoleReadLine(Text& line) {
@@ -191,14 +198,4 @@ bool ConsoleReadLine(Text& line) {
   return true;
 }
 
-void ResetConsole() {
-  cursorColumn = 1;
-  cursorRow = 1;
-  wrapPending = false;
-  columns = 0;
-  rows = 0;
-  scrolledRows = 0;
-  placeable = false;
-  currentLine = WrittenLine{};
-  lastLine = WrittenLine{Text{}, 0};
-}
+void ResetConsole() { console = ConsoleState{}; }
