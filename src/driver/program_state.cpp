@@ -2,6 +2,7 @@
 
 #include "base/settings.h"
 #include "driver/pacing.h"
+#include "driver/pointer_input.h"
 #include "kepler/kepler_state.h"
 #include "sim/asteroids.h"
 #include "sim/body_table.h"
@@ -42,6 +43,7 @@ void ResetProgramState() {
   largestFreeBlock = 0;
   framesPerSecond = 0;
   ResetPace();
+  ResetPointerInput();
 
   bodies = BodyTable{};
   bodyCount = 0;

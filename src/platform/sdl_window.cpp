@@ -13,10 +13,12 @@
 
 #include "platform/png_writer.h"
 #include "platform/sdl_keymap.h"
+#include "platform/window_placement.h"
 #include "screen/backend.h"
 #include "screen/framebuffer.h"
 #include "screen/keyboard.h"
 #include "screen/palette.h"
+#include "screen/pointer.h"
 
 namespace {
 
@@ -94,18 +96,8 @@ int OpeningScale() {
   return usable.w >= 2 * kScreenWidth && usable.h >= 2 * kScreenHeight ? 2 : 1;
 }
 
-struct Placement {
-  int scale;
-  int left;
-  int top;
-};
-
 // The largest whole scale that fits, the picture centred.
-Placement PlaceIn(const SDL_Surface* surface) {
-  const int scale = std::min(surface->w / kScreenWidth, surface->h / kScreenHeight);
-  return Placement{scale, (surface->w - kScreenWidth * scale) / 2,
-                   (surface->h - kScreenHeight * scale) / 2};
-}
+Placement PlaceIn(const SDL_Surface* surface) { return PlaceInWindow(surface->w, surface->h); }
 
 template <typename Pixel>
 void ConvertRect(SDL_Surface* surface, const Placement& at, const DirtyRect& rect,
@@ -182,6 +174,9 @@ void HandleKeyDown(const SDL_KeyboardEvent& key) {
     case WindowCommand::Screenshot:
       if (!key.repeat) TakeScreenshot();
       return;
+    case WindowCommand::Pause:
+      if (!key.repeat) PostPauseKey();
+      return;
     case WindowCommand::None: break;
   }
   uint8_t codes[2];
@@ -228,10 +223,60 @@ bool WaitForEvent(int32_t timeoutMs) {
   return poll(&connection, 1, timeoutMs) != 0;
 }
 
+// The mouse (and touch, which SDL reports as the mouse too) in framebuffer pixels, placed
+// as the picture is presented.
+void PointerAt(int windowX, int windowY, int16_t& x, int16_t& y) {
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window, &width, &height);
+  WindowToFramebuffer(PlaceInWindow(width, height), windowX, windowY, x, y);
+}
+
+// Shift with the left button is the right button; the release says the same as its press.
+bool leftIsRight = false;
+
+bool PointerButtonOf(const SDL_MouseButtonEvent& event, bool down, PointerButton& button) {
+  if (event.button == SDL_BUTTON_RIGHT) {
+    button = PointerButton::kRight;
+    return true;
+  }
+  if (event.button != SDL_BUTTON_LEFT) return false;
+  if (down) leftIsRight = (SDL_GetModState() & KMOD_SHIFT) != 0;
+  button = leftIsRight ? PointerButton::kRight : PointerButton::kLeft;
+  return true;
+}
+
+void HandleMouseButton(const SDL_MouseButtonEvent& event, bool down) {
+  PointerButton button = PointerButton::kLeft;
+  if (!PointerButtonOf(event, down, button)) return;
+  int16_t x = 0, y = 0;
+  PointerAt(event.x, event.y, x, y);
+  if (down) {
+    PostPointerPress(x, y, button);
+  } else {
+    PostPointerRelease(x, y, button);
+  }
+}
+
+void HandleMouseMotion(const SDL_MouseMotionEvent& event) {
+  if (event.state == 0) return;  // only drags matter
+  int16_t x = 0, y = 0;
+  PointerAt(event.x, event.y, x, y);
+  PostPointerMotion(x, y);
+}
+
+void HandleMouseWheel(const SDL_MouseWheelEvent& event) {
+  const int notches = event.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.y : event.y;
+  PostWheel(static_cast<int16_t>(std::clamp(notches, -100, 100)));
+}
+
 void HandleEvent(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT: PostQuit(); break;
     case SDL_KEYDOWN: HandleKeyDown(event.key); break;
+    case SDL_MOUSEBUTTONDOWN: HandleMouseButton(event.button, true); break;
+    case SDL_MOUSEBUTTONUP: HandleMouseButton(event.button, false); break;
+    case SDL_MOUSEMOTION: HandleMouseMotion(event.motion); break;
+    case SDL_MOUSEWHEEL: HandleMouseWheel(event.wheel); break;
     case SDL_TEXTINPUT: HandleTextInput(event.text); break;
     case SDL_WINDOWEVENT: HandleWindowEvent(event.window); break;
     default: break;
@@ -325,6 +370,10 @@ void PlatformPresent() {
   } else {
     SDL_UpdateWindowSurfaceRects(window, windowRects, count);
   }
+}
+
+void PlatformShowPaused(bool paused) {
+  if (window != nullptr) SDL_SetWindowTitle(window, paused ? "Umlaufwerk – angehalten" : "Umlaufwerk");
 }
 
 void PlatformPumpEvents(int32_t timeoutMs) {

@@ -1,0 +1,45 @@
+#include "view/body_at.h"
+
+#include <algorithm>
+
+#include "base/settings.h"
+#include "screen/graphics.h"
+#include "sim/body_table.h"
+#include "view/body_picture.h"
+#include "view/depth_order.h"
+#include "view/projection.h"
+
+namespace {
+
+constexpr int kSceneRight = 430;   // beside the panels
+constexpr int kNearCentre = 4;     // pixels around a centre that count for a small disc
+
+bool InSceneArea(int x, int y) {
+  const int right = demoMode ? ScreenMaxX() : kSceneRight;
+  return x >= 0 && x <= right && y >= 0 && y <= ScreenMaxY();
+}
+
+// Within r + 1/2 of the centre: the pixels a filled disc of radius r sets.
+bool Covers(int centreX, int centreY, int r, int x, int y) {
+  const long dx = x - centreX, dy = y - centreY;
+  const long reach = 2L * std::max(r, kNearCentre) + 1;
+  return 4 * (dx * dx + dy * dy) <= reach * reach;
+}
+
+}  // namespace
+
+// The picture on the screen is savedBodies under the previous angles: the snapshot after
+// the last drawing. It was painted back to front, so the search goes front to back.
+int16_t BodyAt(int16_t x, int16_t y) {
+  if (!InSceneArea(x, y)) return 0;
+  const int16_t count = std::min(savedBodyCount, bodyCount);
+  DepthOrder order;
+  SortPictureByDepth(order, count);
+  for (int16_t k = count; k >= 1; --k) {
+    const int16_t i = order[k];
+    int16_t cx = 0, cy = 0;
+    PlaceOnScreenPrevious(savedBodies[i].position, cx, cy);
+    if (Covers(cx, cy, DrawnRadius(savedBodies[i]), x, y)) return i;
+  }
+  return 0;
+}
