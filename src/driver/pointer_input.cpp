@@ -21,7 +21,7 @@ struct Press {
   bool inScene = false;  // a press in the scene may become a drag
   bool dragging = false;
   PointerButton button = PointerButton::kLeft;
-  int16_t x = 0, y = 0;  // where it went down
+  int16_t x = 0, y = 0;     // where it went down
   int horizontalSteps = 0;  // turns already given for the way moved so far
   int verticalSteps = 0;
 };
@@ -96,11 +96,12 @@ bool Take(const PointerEvent& event, bool& selected) {
       PostRepeated(event.notches > 0 ? '<' : '>', std::abs(event.notches));
       return true;
     case PointerEventKind::kPress:
-      press = Press{true,  !keplerActive && InScene(event.x, event.y), false, event.button,
-                    event.x, event.y, 0, 0};
+      press = Press{true,    !keplerActive && InScene(event.x, event.y),
+                    false,   event.button,
+                    event.x, event.y,
+                    0,       0};
       return false;
-    case PointerEventKind::kMotion:
-      return press.held && press.inScene && Drag(event.x, event.y);
+    case PointerEventKind::kMotion: return press.held && press.inScene && Drag(event.x, event.y);
     case PointerEventKind::kRelease: {
       if (!press.held) return false;
       press.held = false;

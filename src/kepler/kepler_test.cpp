@@ -129,6 +129,5 @@ void KeplerFinish() {
 // The panel is on the screen from the test's first step on, which always records the Sun.
 bool KeplerStopRowAt(int16_t x, int16_t y) {
   if (!keplerActive || keplerPointCount == 0) return false;
-  return x >= kPanelLeft && x <= ScreenMaxX() && y >= RowY(kStopRow) &&
-         y < RowY(kStopRow + 1);
+  return x >= kPanelLeft && x <= ScreenMaxX() && y >= RowY(kStopRow) && y < RowY(kStopRow + 1);
 }

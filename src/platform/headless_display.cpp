@@ -53,7 +53,9 @@ bool HeadlessWindowOpen() { return windowOpen; }
 int HeadlessPresentCount() { return presentCount; }
 bool HeadlessInputExhausted() { return inputExhausted; }
 bool HeadlessShowsPaused() { return showsPaused; }
-void HeadlessWhenWaiting(std::function<void()> action) { whileWaiting.push_back(std::move(action)); }
+void HeadlessWhenWaiting(std::function<void()> action) {
+  whileWaiting.push_back(std::move(action));
+}
 
 void HeadlessResetDisplay() {
   windowOpen = false;

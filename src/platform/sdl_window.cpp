@@ -373,7 +373,8 @@ void PlatformPresent() {
 }
 
 void PlatformShowPaused(bool paused) {
-  if (window != nullptr) SDL_SetWindowTitle(window, paused ? "Umlaufwerk – angehalten" : "Umlaufwerk");
+  if (window != nullptr)
+    SDL_SetWindowTitle(window, paused ? "Umlaufwerk – angehalten" : "Umlaufwerk");
 }
 
 void PlatformPumpEvents(int32_t timeoutMs) {

@@ -26,8 +26,8 @@ void PlatformPresent();
 // it is, "Umlaufwerk" otherwise.
 void PlatformShowPaused(bool paused);
 
-// Handles pending window events, posting keys and pointer events. timeoutMs 0 only polls; a negative
-// timeout waits until at least one event arrived; a positive one waits at most that long.
+// Handles pending window events, posting keys and pointer events. timeoutMs 0 only polls; a
+// negative timeout waits until at least one event arrived; a positive one waits at most that long.
 void PlatformPumpEvents(int32_t timeoutMs);
 
 // Terminal: standard input and output before and after the window.

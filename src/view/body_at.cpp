@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr int kSceneRight = 430;   // beside the panels
-constexpr int kNearCentre = 4;     // pixels around a centre that count for a small disc
+constexpr int kSceneRight = 430;  // beside the panels
+constexpr int kNearCentre = 4;    // pixels around a centre that count for a small disc
 
 bool InSceneArea(int x, int y) {
   const int right = demoMode ? ScreenMaxX() : kSceneRight;
