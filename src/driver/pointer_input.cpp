@@ -1,5 +1,6 @@
 #include "driver/pointer_input.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "base/settings.h"
@@ -33,18 +34,23 @@ bool InScene(int16_t x, int16_t y) { return x >= 0 && x <= kSceneRight && y >= 0
 // Steps of kDragStepPixels in a distance, towards zero: a drag back undoes its steps.
 int StepsIn(int distance) { return distance / kDragStepPixels; }
 
-// At most a pass's worth of keys for one event: a wheel spun hard zooms ten notches.
+constexpr int kMostNotches = 10;     // a wheel spun hard zooms ten times, not a hundred
+constexpr int kFarthestDrag = 1280;  // pixels: past the window, a drag turns no further
+
 void PostRepeated(uint8_t code, int times) {
-  for (int i = 0; i < times && i < 10; ++i) PostGestureKey(code);
+  for (int i = 0; i < times; ++i) PostGestureKey(code);
 }
 
 // The turns a drag has earned since the last motion, as angle keys. Rightwards turns the
 // front of the scene to the right (key 1), downwards tilts it down (key 4); with the right
 // button a drag to the right turns the picture clockwise (key 9).
+// Only a press in the scene turns it; one on the panels that moves is no click either.
 bool Drag(int16_t x, int16_t y) {
-  const int dx = x - press.x, dy = y - press.y;
+  const int dx = std::clamp(x - press.x, -kFarthestDrag, kFarthestDrag);
+  const int dy = std::clamp(y - press.y, -kFarthestDrag, kFarthestDrag);
   if (!press.dragging && std::abs(dx) <= kClickSlop && std::abs(dy) <= kClickSlop) return false;
   press.dragging = true;
+  if (!press.inScene) return false;
   const int h = StepsIn(dx);
   const int v = press.button == PointerButton::kLeft ? StepsIn(dy) : 0;
   const int dh = h - press.horizontalSteps;
@@ -93,7 +99,8 @@ bool Take(const PointerEvent& event, bool& selected) {
   switch (event.kind) {
     case PointerEventKind::kWheel:
       if (keplerActive) return false;
-      PostRepeated(event.notches > 0 ? '<' : '>', std::abs(event.notches));
+      PostRepeated(event.notches > 0 ? '<' : '>',
+                   std::min<int>(std::abs(event.notches), kMostNotches));
       return true;
     case PointerEventKind::kPress:
       press = Press{true,    !keplerActive && InScene(event.x, event.y),
@@ -105,7 +112,7 @@ bool Take(const PointerEvent& event, bool& selected) {
     case PointerEventKind::kRelease: {
       if (!press.held) return false;
       press.held = false;
-      if (press.inScene && Drag(event.x, event.y)) return true;
+      if (Drag(event.x, event.y)) return true;
       if (press.dragging) return false;
       return Click(press.x, press.y, press.button, selected);
     }

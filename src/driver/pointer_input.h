@@ -9,8 +9,6 @@
 
 // Pixels of drag per step of 9 degrees: a drag across the scene turns it about 180.
 constexpr int16_t kDragStepPixels = 21;
-// A press and release this close together (in x and in y) is a click, not a drag.
-constexpr int16_t kClickSlop = 4;
 
 // Takes the pointer events whose turn has come, up to the first that puts keys in the
 // queue or selects a body. True when it selected a body: the pass's command.

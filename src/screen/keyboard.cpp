@@ -28,8 +28,8 @@ struct KeyRing {
   }
 };
 
-KeyRing<256> typed;    // from the backend
-KeyRing<32> gestures;  // from pointer gestures: read first
+KeyRing<256> typed;     // from the backend
+KeyRing<256> gestures;  // from pointer gestures: read first (a drag's steps on both axes fit)
 uint32_t keysPosted = 0;
 uint32_t keysRead = 0;
 bool quit = false;

@@ -1,5 +1,7 @@
 #include "screen/pointer.h"
 
+#include <cstdlib>
+
 #include "screen/backend.h"
 #include "screen/keyboard.h"
 #include "screen/screen_update.h"
@@ -77,6 +79,7 @@ bool NextPointerEvent(PointerEvent& event) {
 void WaitForKeyOrClick() {
   PresentNow();
   bool pressed = false;
+  PointerEvent press;
   for (;;) {
     if (KeyWaiting()) {
       NextKey();
@@ -84,8 +87,14 @@ void WaitForKeyOrClick() {
     }
     PointerEvent event;
     while (NextPointerEvent(event)) {
-      if (event.kind == PointerEventKind::kPress) pressed = true;
-      if (event.kind == PointerEventKind::kRelease && pressed) return;
+      if (event.kind == PointerEventKind::kPress) {
+        pressed = true;
+        press = event;
+      }
+      if (event.kind == PointerEventKind::kRelease && pressed &&
+          std::abs(event.x - press.x) <= kClickSlop && std::abs(event.y - press.y) <= kClickSlop) {
+        return;
+      }
     }
     if (!KeyWaiting() && !PointerEventQueued()) PlatformPumpEvents(-1);
   }

@@ -8,6 +8,9 @@
 // Shift with the left button is reported as the right one.
 enum class PointerButton : uint8_t { kLeft, kRight };
 
+// A press and its release at most this far apart (in x and in y) are a click, not a drag.
+constexpr int16_t kClickSlop = 4;
+
 enum class PointerEventKind : uint8_t { kPress, kMotion, kRelease, kWheel };
 
 struct PointerEvent {
@@ -31,8 +34,8 @@ bool PointerEventQueued();  // any, its turn or not
 // Takes the event that has its turn; false when none has.
 bool NextPointerEvent(PointerEvent& event);
 
-// Waits for a key or a click (a press and its release) and takes it: a key is read, other
-// pointer events are dropped on the way.
+// Waits for a key or a click (a press and its release close to it) and takes it: a key is
+// read, other pointer events are dropped on the way.
 void WaitForKeyOrClick();
 
 void ResetPointer();  // empty queue (tests)
