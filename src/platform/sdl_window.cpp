@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <clocale>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -372,9 +373,17 @@ void PlatformPresent() {
   }
 }
 
+// Xlib encodes a title by the C library's character-type locale: in the "C" locale the
+// program runs in, it gives up on the dash and the window manager keeps the old title.
+// For the one call the locale is UTF-8, which Xlib knows by that name.
 void PlatformShowPaused(bool paused) {
-  if (window != nullptr)
-    SDL_SetWindowTitle(window, paused ? "Umlaufwerk – angehalten" : "Umlaufwerk");
+  if (window == nullptr) return;
+  char saved[64] = "C";
+  const char* current = std::setlocale(LC_CTYPE, nullptr);
+  if (current != nullptr && std::strlen(current) < sizeof saved) std::strcpy(saved, current);
+  const bool utf8 = std::setlocale(LC_CTYPE, "C.UTF-8") != nullptr;
+  SDL_SetWindowTitle(window, paused ? "Umlaufwerk – angehalten" : "Umlaufwerk");
+  if (utf8) std::setlocale(LC_CTYPE, saved);
 }
 
 void PlatformPumpEvents(int32_t timeoutMs) {
