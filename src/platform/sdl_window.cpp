@@ -256,6 +256,7 @@ void HandleMouseButton(const SDL_MouseButtonEvent& event, bool down) {
   } else {
     PostPointerRelease(x, y, button);
   }
+  keysPosted = true;  // a screenshot after it waits until the program has taken it
 }
 
 void HandleMouseMotion(const SDL_MouseMotionEvent& event) {
@@ -268,6 +269,7 @@ void HandleMouseMotion(const SDL_MouseMotionEvent& event) {
 void HandleMouseWheel(const SDL_MouseWheelEvent& event) {
   const int notches = event.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.y : event.y;
   PostWheel(static_cast<int16_t>(std::clamp(notches, -100, 100)));
+  keysPosted = true;
 }
 
 void HandleEvent(const SDL_Event& event) {
