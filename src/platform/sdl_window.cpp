@@ -211,10 +211,10 @@ void HandleWindowEvent(const SDL_WindowEvent& event) {
   }
 }
 
-// Waits until an event is queued or timeoutMs have passed; the event stays queued. False
-// when the time ran out with nothing new. On X11 the wait is one poll on the connection:
-// SDL's own timed wait looks at the connection a dozen times first, which costs more than
-// the whole step at the default pace.
+// Waits until an event is queued or timeoutMs have passed (negative: no limit); the event
+// stays queued. False when the time ran out with nothing new. On X11 the wait is one poll
+// on the connection: SDL's own timed wait looks at the connection a dozen times first,
+// which costs more than the whole step at the default pace.
 bool WaitForEvent(int32_t timeoutMs) {
   if (xConnection < 0) return SDL_WaitEventTimeout(nullptr, timeoutMs) == 1;
   SDL_PumpEvents();  // leaves nothing unread in Xlib's own queue
@@ -401,7 +401,13 @@ void PlatformPumpEvents(int32_t timeoutMs) {
   keysPosted = false;
   SDL_Event event;
   bool got = false;
-  if (timeoutMs < 0) {
+  if (timeoutMs < 0 && xConnection >= 0) {
+    // On X11 a poll on the connection as well: SDL's own wait wakes itself through a second
+    // connection, and when the program ends right after (the window closed while it waited
+    // for a key or was paused), that wake-up may reach the server after the window is gone:
+    // a BadWindow error, which ends the process with exit code 1.
+    WaitForEvent(-1);
+  } else if (timeoutMs < 0) {
     got = SDL_WaitEvent(&event) == 1;
   } else if (timeoutMs > 0 && !WaitForEvent(timeoutMs)) {
     lastPump = SDL_GetPerformanceCounter();  // nothing came: nothing to read
