@@ -3,6 +3,7 @@
 // settings and, after a step, off the panels.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <optional>
@@ -146,6 +147,20 @@ const std::vector<PointerCase>& PointerCases() {
          EXPECT_DOUBLE_EQ(viewScale, 8593750);
          EXPECT_FALSE(SceneWiped());
        }},
+      {"at the widest zoom a notch out does nothing, a notch in comes back",
+       {"planet=9"},
+       [] {
+         for (int i = 0; i < 2000; ++i) CarryOutCommand('>');
+         SimulationStep();
+       },
+       [] {
+         const Real widest = viewScale;
+         PostWheel(-1);
+         EXPECT_FALSE(TakeInput());
+         EXPECT_EQ(viewScale, widest);
+         PostWheel(1);
+       },
+       [] { EXPECT_TRUE(std::isfinite(viewScale * 2)) << "one notch back in from the widest"; }},
       {"at the zoom limit a notch out comes back",
        {"planet=9"},
        [] {
