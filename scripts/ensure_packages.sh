@@ -21,3 +21,4 @@ UMLAUFWERK_TEST_PACKAGES=(libx11-dev libgtest-dev libgmock-dev libbenchmark-dev 
   dpkg-dev desktop-file-utils man-db)
 UMLAUFWERK_FUZZ_PACKAGES=(clang libclang-rt-dev)
 UMLAUFWERK_FORMAT_PACKAGES=(clang-format)
+UMLAUFWERK_WEB_PACKAGES=(cmake ninja-build emscripten nodejs python3)

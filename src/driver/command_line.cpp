@@ -1,6 +1,5 @@
 #include "driver/command_line.h"
 
-#include <cstdlib>
 #include <string_view>
 
 #include "base/settings.h"
@@ -8,6 +7,7 @@
 #include "driver/number_conversion.h"
 #include "driver/pacing.h"
 #include "driver/program_arguments.h"
+#include "driver/shut_down.h"
 #include "screen/console.h"
 
 namespace {
@@ -67,11 +67,11 @@ void ParseCommandLine() {
     if (AfterPrefix(word, "fps=", rest)) framesPerSecond = CountOr(rest, 60);
     if (word == "--help") {
       WriteUsage();
-      std::exit(0);
+      EndProgram(0);
     }
     if (word == "--version") {
       WriteVersion();
-      std::exit(0);
+      EndProgram(0);
     }
   }
 }

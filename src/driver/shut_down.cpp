@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "base/settings.h"
+#include "screen/backend.h"
 #include "screen/console.h"
 #include "screen/graphics.h"
 
@@ -12,5 +13,13 @@ void ShutDown() {
   char digits[16];
   const auto [end, error] = std::to_chars(digits, digits + sizeof digits, largestFreeBlock);
   ConsoleWriteLine(std::string_view(digits, error == std::errc{} ? end - digits : 0));
-  std::exit(0);
+  EndProgram(0);
+}
+
+void EndProgram(int exitCode) {
+  if (TerminalOutputFailed()) {
+    TerminalWriteError("umlaufwerk: Schreibfehler auf der Standardausgabe\n");
+    std::exit(1);
+  }
+  std::exit(exitCode);
 }

@@ -4,6 +4,7 @@
 // through PostPointerPress and the others (screen/pointer.h). When the
 // program waits for a key and none is scripted, the backend acts as if the window had
 // been closed, so a test can never hang.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -15,7 +16,13 @@ void HeadlessResetDisplay();  // the window part of HeadlessReset
 void HeadlessFeedLine(std::string_view utf8);
 const std::string& HeadlessConsoleOutput();  // everything written to standard output
 const std::string& HeadlessConsoleErrors();  // everything written to standard error
+// Interactive: input and output are one terminal of 80 x 25 that understands cursor
+// sequences and echoes what is typed. Not (after a reset): both redirected to files.
 void HeadlessSetInteractive(bool interactive);
+void HeadlessSetTerminalSize(int16_t columns, int16_t rows);  // 0 x 0: unknown
+void HeadlessSetEcho(bool echoes);
+// Standard output fails from now on: nothing written reaches it.
+void HeadlessSetOutputFails(bool fails);
 
 // With a missing display PlatformDisplayReady says so and fails (until the next reset).
 void HeadlessSetDisplayMissing(bool missing);

@@ -11,30 +11,69 @@ std::deque<std::string> inputLines;
 std::string output;
 std::string errors;
 bool interactive = false;
+int16_t terminalColumns = 0;  // 0: size unknown
+int16_t terminalRows = 0;
+bool echoes = false;
+bool outputFails = false;
 }  // namespace
+
+void PlatformStartProcess() {}
 
 void HeadlessReset() {
   inputLines.clear();
   output.clear();
   errors.clear();
   interactive = false;
+  terminalColumns = 0;
+  terminalRows = 0;
+  echoes = false;
+  outputFails = false;
   HeadlessResetDisplay();
 }
 
 void HeadlessFeedLine(std::string_view utf8) { inputLines.emplace_back(utf8); }
 const std::string& HeadlessConsoleOutput() { return output; }
 const std::string& HeadlessConsoleErrors() { return errors; }
-void HeadlessSetInteractive(bool on) { interactive = on; }
+
+void HeadlessSetInteractive(bool on) {
+  interactive = on;
+  terminalColumns = on ? 80 : 0;
+  terminalRows = on ? 25 : 0;
+  echoes = on;
+}
+
+void HeadlessSetTerminalSize(int16_t columns, int16_t rows) {
+  terminalColumns = columns;
+  terminalRows = rows;
+}
+
+void HeadlessSetEcho(bool on) { echoes = on; }
+void HeadlessSetOutputFails(bool fails) { outputFails = fails; }
 
 bool TerminalIsInteractive() { return interactive; }
-void TerminalWrite(std::string_view utf8) { output.append(utf8); }
+
+bool TerminalSize(int16_t& columns, int16_t& rows) {
+  if (terminalColumns <= 0 || terminalRows <= 0) return false;
+  columns = terminalColumns;
+  rows = terminalRows;
+  return true;
+}
+
+bool TerminalEchoesInput() { return echoes; }
+
+void TerminalWrite(std::string_view utf8) {
+  if (!outputFails) output.append(utf8);
+}
+
 void TerminalWriteError(std::string_view utf8) { errors.append(utf8); }
+bool TerminalOutputFailed() { return outputFails; }
 
 bool TerminalReadLine(char* out, std::size_t capacity, std::size_t& length) {
   length = 0;
   if (inputLines.empty()) return false;
   const std::string line = inputLines.front();
   inputLines.pop_front();
+  if (line.size() > kLongestTerminalLine) return true;  // no answer: empty
   length = line.size() < capacity ? line.size() : capacity;
   std::memcpy(out, line.data(), length);
   return true;

@@ -2,8 +2,10 @@
 // pixels, centred on black, presented through the window surface, dirty tiles only; and
 // the event pump that turns key events into key codes.
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -38,7 +40,20 @@ bool keysPosted = false;  // during this pump
 Uint64 lastPump = 0;      // performance counter at the end of the last pump
 int xConnection = -1;     // the X connection's descriptor; -1 off X11
 
+// Larger windows show nothing more, and SDL's window surface overflows its size
+// computation long before the X11 limit of 32767 x 32767.
+constexpr int kLargestWindowWidth = 16 * kScreenWidth;
+constexpr int kLargestWindowHeight = 16 * kScreenHeight;
+
+// SDL turns SIGINT and SIGTERM into a quit event, which only the window's event loop
+// reads. Until the window opens the program works on the terminal, where the signals
+// must end it as they end any command: they keep their actions from before SDL until then.
+constexpr int kStopSignals[2] = {SIGINT, SIGTERM};
+struct sigaction sdlStopActions[2];
+bool sdlStopActionsSetAside = false;
+
 int X11ConnectionOf(SDL_Window* window);  // at the end of the file
+void CatchLostXServer();
 
 void WriteNoWindowLine() {
   std::string line = "umlaufwerk: Kein Grafikfenster möglich: ";
@@ -87,7 +102,55 @@ bool InitVideoQuietly() {
     close(savedError);
   }
   if (devNull >= 0) close(devNull);
+  if (ok) CatchLostXServer();
   return ok;
+}
+
+// The signals are blocked while SDL starts: one that comes meanwhile acts with the
+// program's own action as soon as that is back.
+bool InitVideoSettingAsideStopActions() {
+  sigset_t stop;
+  sigset_t before;
+  sigemptyset(&stop);
+  for (const int each : kStopSignals) sigaddset(&stop, each);
+  pthread_sigmask(SIG_BLOCK, &stop, &before);
+  struct sigaction own[2];
+  for (int i = 0; i < 2; ++i) sigaction(kStopSignals[i], nullptr, &own[i]);
+  const bool ok = InitVideoQuietly();
+  for (int i = 0; i < 2; ++i) sigaction(kStopSignals[i], &own[i], &sdlStopActions[i]);
+  sdlStopActionsSetAside = true;
+  pthread_sigmask(SIG_SETMASK, &before, nullptr);
+  return ok;
+}
+
+void TakeUpSdlStopActions() {
+  if (!sdlStopActionsSetAside) return;
+  for (int i = 0; i < 2; ++i) sigaction(kStopSignals[i], &sdlStopActions[i], nullptr);
+  sdlStopActionsSetAside = false;
+}
+
+// Nothing keeps another program from making the window larger than the largest size; it
+// is asked once to take that size back, and shows the picture once it has it. False
+// meanwhile. (Each request waits a moment for the window system's answer.)
+bool WithinLargestSize() {
+  static int askedWidth = 0;  // the size the window had when it was asked
+  static int askedHeight = 0;
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(window, &width, &height);
+  if (width <= kLargestWindowWidth && height <= kLargestWindowHeight) {
+    askedWidth = askedHeight = 0;
+    return true;
+  }
+  if (width != askedWidth || height != askedHeight) {
+    askedWidth = width;
+    askedHeight = height;
+    SDL_SetWindowSize(window, std::min(width, kLargestWindowWidth),
+                      std::min(height, kLargestWindowHeight));
+  }
+  TakeDirtyRects(dirtyRects);
+  fullFrameDue = true;
+  return false;
 }
 
 // 2x when the desktop's usable area holds it, else 1x.
@@ -290,7 +353,7 @@ void HandleEvent(const SDL_Event& event) {
 
 // The video subsystem stays up for the window.
 bool PlatformDisplayReady() {
-  if (SDL_WasInit(SDL_INIT_VIDEO) != 0 || InitVideoQuietly()) return true;
+  if (SDL_WasInit(SDL_INIT_VIDEO) != 0 || InitVideoSettingAsideStopActions()) return true;
   WriteNoWindowLine();
   return false;
 }
@@ -305,6 +368,8 @@ void PlatformOpenWindow() {
                             kScreenWidth * scale, kScreenHeight * scale, SDL_WINDOW_RESIZABLE);
   if (window == nullptr) FailNoWindow();
   SDL_SetWindowMinimumSize(window, kScreenWidth, kScreenHeight);
+  SDL_SetWindowMaximumSize(window, kLargestWindowWidth, kLargestWindowHeight);
+  TakeUpSdlStopActions();  // from here on they end the program as Esc does
   xConnection = X11ConnectionOf(window);
   SDL_StartTextInput();
   fullFrameDue = true;
@@ -323,6 +388,7 @@ void PlatformPresent() {
     TakeDirtyRects(dirtyRects);
     return;
   }
+  if (!WithinLargestSize()) return;
   SDL_Surface* surface = SDL_GetWindowSurface(window);
   if (surface == nullptr) return;  // minimised or in between sizes; the marks wait
   if (surface->w < kScreenWidth || surface->h < kScreenHeight) {
@@ -446,6 +512,31 @@ int X11ConnectionOf(SDL_Window* of) {
   (void)of;
 #endif
   return -1;
+}
+
+#if defined(SDL_VIDEO_DRIVER_X11)
+// Xlib's own handler says it in English; the program says it in its own words and ends
+// at once, as Xlib would: nothing more can be shown.
+int LoseXServer(Display*) {
+  TerminalWriteError(
+      "umlaufwerk: Kein Grafikfenster mehr: die Verbindung zum X-Server ist abgerissen\n");
+  std::_Exit(1);
+}
+#endif
+
+// The X library is the one SDL has loaded; the program does not link it itself.
+void CatchLostXServer() {
+#if defined(SDL_VIDEO_DRIVER_X11)
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver == nullptr || std::strcmp(driver, "x11") != 0) return;
+  void* x11 = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+  if (x11 == nullptr) return;
+  using SetHandler = XIOErrorHandler (*)(XIOErrorHandler);
+  if (const auto set = reinterpret_cast<SetHandler>(dlsym(x11, "XSetIOErrorHandler"))) {
+    set(LoseXServer);
+  }
+  dlclose(x11);  // drops only the reference this call took
+#endif
 }
 
 }  // namespace

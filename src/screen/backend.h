@@ -7,6 +7,12 @@
 #include <cstdint>
 #include <string_view>
 
+// Process.
+
+// First thing in main, before anything opens a file or a connection: standard input,
+// output and error are open, so that nothing the program opens later lands on them.
+void PlatformStartProcess();
+
 // Window.
 
 // Whether a window can open, asked before the program talks to the user: nobody should
@@ -32,14 +38,31 @@ void PlatformPumpEvents(int32_t timeoutMs);
 
 // Terminal: standard input and output before and after the window.
 
-// True when standard output is a terminal, so that cursor escape sequences may go out.
+// True when standard output is a terminal that understands cursor escape sequences.
 bool TerminalIsInteractive();
+
+// The size of the terminal on standard output in character cells; false when unknown.
+bool TerminalSize(int16_t& columns, int16_t& rows);
+
+// True when what is typed at standard input is echoed where standard output goes: both
+// are the same terminal, echo on. Otherwise the program ends the line of an answer itself.
+bool TerminalEchoesInput();
 
 void TerminalWrite(std::string_view utf8);       // standard output, flushed
 void TerminalWriteError(std::string_view utf8);  // standard error, flushed
 
+// True once a write to standard output has failed (a full disk, a closed descriptor):
+// text was lost, which the program reports when it ends.
+bool TerminalOutputFailed();
+
+// Lines longer than this are no answer to anything: endless input (/dev/zero) must not
+// keep the program reading one line for ever.
+constexpr std::size_t kLongestTerminalLine = 64 * 1024;
+
 // One line from standard input without its line end, into out (at most capacity bytes;
-// the rest of a longer line is read and dropped). False at end of input.
+// the rest of a longer line is read and dropped). False at end of input. A line that runs
+// past kLongestTerminalLine bytes comes back empty at that point (no answer); the next
+// call drops the rest of it, up to its end, before it reads a line.
 bool TerminalReadLine(char* out, std::size_t capacity, std::size_t& length);
 
 // System.

@@ -6,11 +6,69 @@
 
 namespace {
 
+// The cursor as the program counts it: rows from the last clear, those that scrolled off
+// the top included.
 int16_t cursorColumn = 1;
 int16_t cursorRow = 1;
+// The last column was written: the terminal wraps before the next character, not before
+// a line end.
+bool wrapPending = false;
 
-void WriteEscape(const char* sequence) {
-  if (TerminalIsInteractive()) TerminalWrite(sequence);
+// The terminal's size at the last clear (0: unknown, no wrapping followed) and the rows
+// that have scrolled off its top since.
+int16_t columns = 0;
+int16_t rows = 0;
+int16_t scrolledRows = 0;
+// Escape sequences place the cursor: the terminal understands them, and the place of the
+// text is known since the clear.
+bool placeable = false;
+
+// What the program wrote on a line (the echo of an answer aside) and the row it starts
+// on. Where the cursor cannot be placed, going back to a place on the current or the last
+// line is shown by writing that line again up to the place, on a fresh line.
+struct WrittenLine {
+  Text text;
+  int16_t row = 1;
+};
+WrittenLine currentLine;
+WrittenLine lastLine{Text{}, 0};
+
+void NextRow() {
+  wrapPending = false;
+  ++cursorRow;
+  if (rows > 0 && cursorRow - scrolledRows > rows) ++scrolledRows;  // the bottom: a scroll
+}
+
+void EndLine() {
+  cursorColumn = 1;
+  NextRow();
+  lastLine = currentLine;
+  currentLine = WrittenLine{Text{}, cursorRow};
+}
+
+// A character written at the cursor, wrapping at the right edge when the width is known.
+void Advance() {
+  if (wrapPending) {
+    NextRow();
+    cursorColumn = 1;
+  }
+  if (columns > 0 && cursorColumn >= columns) {
+    wrapPending = true;
+  } else {
+    ++cursorColumn;
+  }
+}
+
+void Follow(char c) {
+  if (c == '\n') {
+    EndLine();
+  } else if (c == '\r') {
+    cursorColumn = 1;
+    wrapPending = false;
+  } else {
+    Advance();
+    currentLine.text.Append(c);
+  }
 }
 
 // Writes code page 437 text as UTF-8 in pieces that fit a small buffer (no allocation),
@@ -20,26 +78,68 @@ void WriteText(std::string_view cp437) {
   while (!cp437.empty()) {
     const std::string_view piece = cp437.substr(0, 256);
     TerminalWrite({utf8, Cp437ToUtf8(piece, utf8, sizeof utf8)});
-    for (const char c : piece) {
-      if (c == '\n') {
-        cursorColumn = 1;
-        ++cursorRow;
-      } else if (c == '\r') {
-        cursorColumn = 1;
-      } else {
-        ++cursorColumn;
-      }
-    }
+    for (const char c : piece) Follow(c);
     cp437.remove_prefix(piece.size());
   }
+}
+
+// The cells the terminal's echo of a typed line takes: one per character, two for a
+// control character (shown as ^X), a tab up to the next multiple of 8.
+void FollowEcho(std::string_view utf8) {
+  for (const char c : utf8) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte & 0xC0) == 0x80) continue;  // inside a character
+    if (byte == '\t') {
+      do {
+        Advance();
+      } while (!wrapPending && (cursorColumn - 1) % 8 != 0);
+    } else {
+      Advance();
+      if (byte < 0x20 || byte == 0x7F) Advance();
+    }
+  }
+  EndLine();  // the echoed Enter
+}
+
+// The characters that stood on line before (column, row), blanks where it held none;
+// nothing when the place is not on it.
+bool TextBefore(const WrittenLine& line, int16_t column, int16_t row, Text& before) {
+  if (row < line.row || (columns <= 0 && row != line.row)) return false;
+  const int offset = (row - line.row) * (columns > 0 ? columns : 0) + column - 1;
+  before = Text{};
+  for (int i = 0; i < offset && i < static_cast<int>(Text::kCapacity); ++i) {
+    before.Append(i < line.text.length ? line.text.chars[i] : ' ');
+  }
+  return true;
+}
+
+// Plain lines: the place again on a fresh line, with what stood before it.
+void ShowPlaceAgain(int16_t column, int16_t row) {
+  WrittenLine again{Text{}, row};
+  if (TextBefore(currentLine, column, row, again.text)) {
+    again.row = currentLine.row;
+  } else if (TextBefore(lastLine, column, row, again.text)) {
+    again.row = lastLine.row;
+  } else {
+    TextBefore(WrittenLine{Text{}, row}, column, row, again.text);  // a line long gone: blanks
+  }
+  if (cursorColumn > 1 || wrapPending) WriteText("\n");
+  char utf8[Text::kCapacity * 3];
+  TerminalWrite({utf8, Cp437ToUtf8(again.text, utf8, sizeof utf8)});
+  currentLine = again;
+  cursorColumn = column;
+  cursorRow = row;
+  wrapPending = false;
 }
 
 }  // namespace
 
 void ConsoleClear() {
-  WriteEscape("\x1b[2J\x1b[H");
-  cursorColumn = 1;
-  cursorRow = 1;
+  ResetConsole();
+  if (!TerminalSize(columns, rows)) columns = rows = 0;
+  if (!TerminalIsInteractive()) return;
+  TerminalWrite("\x1b[2J\x1b[H");
+  placeable = columns > 0;
 }
 
 void ConsoleWrite(std::string_view cp437) { WriteText(cp437); }
@@ -49,29 +149,44 @@ void ConsoleWriteLine(std::string_view cp437) {
   WriteText("\n");
 }
 
-int16_t ConsoleCursorColumn() { return cursorColumn; }
-int16_t ConsoleCursorRow() { return cursorRow; }
+int16_t ConsoleCursorColumn() { return wrapPending ? int16_t{1} : cursorColumn; }
+int16_t ConsoleCursorRow() { return wrapPending ? static_cast<int16_t>(cursorRow + 1) : cursorRow; }
 
 void ConsoleMoveCursor(int16_t column, int16_t row) {
   if (column < 1) column = 1;
   if (row < 1) row = 1;
-  char sequence[32];
-  std::snprintf(sequence, sizeof sequence, "\x1b[%d;%dH", row, column);
-  WriteEscape(sequence);
-  cursorColumn = column;
-  cursorRow = row;
+  const bool alreadyThere = column == ConsoleCursorColumn() && row == ConsoleCursorRow();
+  if (placeable) {
+    const int physicalRow = row - scrolledRows;
+    if (physicalRow >= 1 && physicalRow <= rows && column <= columns) {
+      char sequence[32];
+      std::snprintf(sequence, sizeof sequence, "\x1b[%d;%dH", physicalRow, column);
+      TerminalWrite(sequence);
+      cursorColumn = column;
+      cursorRow = row;
+      wrapPending = false;
+      return;
+    }
+    if (alreadyThere) return;
+    placeable = false;  // the place has scrolled off the screen: plain lines from here on
+  }
+  if (!alreadyThere) ShowPlaceAgain(column, row);
 }
 
-void ConsoleClearToLineEnd() { WriteEscape("\x1b[K"); }
+void ConsoleClearToLineEnd() {
+  if (placeable) TerminalWrite("\x1b[K");
+}
 
 bool ConsoleReadLine(Text& line) {
   line = Text{};
   char utf8[Text::kCapacity * 4];
   std::size_t length = 0;
   if (!TerminalReadLine(utf8, sizeof utf8, length)) return false;
-  // The terminal echoed the line and its Enter: the cursor now starts the next line.
-  cursorColumn = 1;
-  ++cursorRow;
+  if (TerminalEchoesInput()) {
+    FollowEcho({utf8, length});
+  } else {
+    WriteText("\n");  // nobody echoed the answer: its line ends here
+  }
   line = Cp437({utf8, length});
   return true;
 }
@@ -79,4 +194,11 @@ bool ConsoleReadLine(Text& line) {
 void ResetConsole() {
   cursorColumn = 1;
   cursorRow = 1;
+  wrapPending = false;
+  columns = 0;
+  rows = 0;
+  scrolledRows = 0;
+  placeable = false;
+  currentLine = WrittenLine{};
+  lastLine = WrittenLine{Text{}, 0};
 }

@@ -1,8 +1,11 @@
 #pragma once
 // The text screen before the graphics window opens and after it closes. Text is code
 // page 437 and reaches the terminal as UTF-8. The cursor is counted from column 1, row 1
-// and followed by the console itself; escape sequences go out only when standard output
-// is a terminal, so a redirected run leaves a clean log.
+// at the last clear and followed by the console itself, with the terminal's wrapping at
+// its width. Escape sequences go out only to a terminal that understands them; where the
+// cursor cannot be placed (a log, a dumb terminal, a place scrolled away) the console
+// writes plain lines: a move back to an earlier place starts a fresh line that repeats
+// what stood before that place.
 #include <cstdint>
 #include <string_view>
 
@@ -15,8 +18,9 @@ int16_t ConsoleCursorColumn();
 int16_t ConsoleCursorRow();
 void ConsoleMoveCursor(int16_t column, int16_t row);
 void ConsoleClearToLineEnd();
-// Reads one line (the terminal echoes and edits it) of up to 255 characters into line.
-// False at end of input, with line empty.
+// Reads one line (the terminal echoes and edits it) of up to 255 characters into line;
+// the line of the answer ends there, by the terminal's echo or by the console. False at
+// end of input, with line empty.
 bool ConsoleReadLine(Text& line);
 
 void ResetConsole();  // cursor back to 1, 1 (tests)

@@ -562,4 +562,19 @@ TEST(ShutDownDeathTest, ClosesTheWindowWritesTheNumberAndExitsWith0) {
       ::testing::ExitedWithCode(0), "^out:Ein Moment bitte .*\n123456\nerr:$");
 }
 
+// As the standard tools do when their output went nowhere (a full disk, >&-).
+TEST(ShutDownDeathTest, AClosingNumberThatCannotBeWrittenIsExitCode1AndOneLine) {
+  EXPECT_EXIT(
+      {
+        ShowTerminalAtExit();
+        StartProgram({"planet=3"});
+        HeadlessSetOutputFails(true);
+        Post({kEsc});
+        RunMainLoop();
+        ShutDown();
+      },
+      ::testing::ExitedWithCode(1),
+      "^out:Ein Moment bitte .*\nerr:umlaufwerk: Schreibfehler auf der Standardausgabe\n$");
+}
+
 }  // namespace

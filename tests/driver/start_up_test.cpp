@@ -185,7 +185,7 @@ TEST(AskPlanetCountDeathTest, EndOfInputEndsTheProgramWithExitCode1) {
         StartProgram({}, {"", "x"});
       },
       ::testing::ExitedWithCode(1),
-      "^out:Umlaufwerk\n~+\nPlanetenanzahl \\(1-14\\) : \n"
+      "^out:Umlaufwerk\n~+\n(Planetenanzahl \\(1-14\\) : \n){3}"
       "err:umlaufwerk: Eingabe zu Ende, keine Planetenanzahl erhalten\n$");
   EXPECT_EXIT(
       {

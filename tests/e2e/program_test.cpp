@@ -83,7 +83,10 @@ TEST_F(ProgramTest, EndOfInputFromAPipeEndsWithExitCode1) {
   ASSERT_TRUE(session.Start({}, "x\n0\n"));
   EXPECT_EQ(session.WaitForExit(), 1);
   EXPECT_EQ(session.Errors(), kEndOfInput);
-  EXPECT_EQ(session.Output(), "Umlaufwerk\n" + std::string(48, '~') + "\n" + kPrompt + "\n");
+  // Nobody echoes piped answers: each ends its line, and the prompt stands again below.
+  const std::string prompt = std::string(kPrompt) + "\n";
+  EXPECT_EQ(session.Output(),
+            "Umlaufwerk\n" + std::string(48, '~') + "\n" + prompt + prompt + prompt);
 }
 
 TEST(NoDisplay, SaysSoInOneLineBeforeThePromptAndExitsWith1) {

@@ -47,9 +47,10 @@ std::vector<std::string> ChildEnvironment(const EnvironmentChanges& changes) {
 struct ChildSpec {
   std::vector<std::string> argv;
   std::vector<std::string> environment;
-  std::string folder;               // current folder; empty: the caller's
-  int in = -1, out = -1, err = -1;  // -1: /dev/null
-  int inherit = -1;                 // one more descriptor the child keeps (Xvfb's -displayfd)
+  std::string folder;                                        // current folder; empty: the caller's
+  int in = -1, out = -1, err = -1;                           // -1: /dev/null
+  bool closeIn = false, closeOut = false, closeErr = false;  // started without it
+  int inherit = -1;  // one more descriptor the child keeps (Xvfb's -displayfd)
 };
 
 std::vector<char*> Pointers(std::vector<std::string>& strings) {
@@ -69,6 +70,9 @@ pid_t Spawn(ChildSpec child) {
     dup2(child.in >= 0 ? child.in : devNull, 0);
     dup2(child.out >= 0 ? child.out : devNull, 1);
     dup2(child.err >= 0 ? child.err : devNull, 2);
+    if (child.closeIn) close(0);
+    if (child.closeOut) close(1);
+    if (child.closeErr) close(2);
     if (child.inherit >= 0) fcntl(child.inherit, F_SETFD, 0);
     if (!child.folder.empty() && chdir(child.folder.c_str()) != 0) _exit(126);
     setpgid(0, 0);  // its own group, so that its children go with it
@@ -80,8 +84,9 @@ pid_t Spawn(ChildSpec child) {
 }
 
 // The exit code, or nothing on timeout or death by signal. The child is reaped either way
-// except on timeout.
-std::optional<int> WaitForChild(pid_t pid, std::chrono::milliseconds timeout, bool& ended) {
+// except on timeout. shellStatus, when given, gets the status as a shell reports it.
+std::optional<int> WaitForChild(pid_t pid, std::chrono::milliseconds timeout, bool& ended,
+                                std::optional<int>* shellStatus = nullptr) {
   const auto deadline = Clock::now() + timeout;
   ended = false;
   for (;;) {
@@ -89,7 +94,11 @@ std::optional<int> WaitForChild(pid_t pid, std::chrono::milliseconds timeout, bo
     const pid_t done = waitpid(pid, &status, WNOHANG);
     if (done == pid) {
       ended = true;
-      if (WIFEXITED(status)) return WEXITSTATUS(status);
+      if (shellStatus != nullptr && WIFSIGNALED(status)) *shellStatus = 128 + WTERMSIG(status);
+      if (WIFEXITED(status)) {
+        if (shellStatus != nullptr) *shellStatus = WEXITSTATUS(status);
+        return WEXITSTATUS(status);
+      }
       return std::nullopt;
     }
     if (done < 0) {
@@ -207,6 +216,15 @@ std::vector<std::string> ProgramArgv(const std::vector<std::string>& words) {
   return argv;
 }
 
+// A question about a window that changes or goes away meanwhile (a resize, the end of the
+// program) gets an X error: that question has no answer, and the test goes on.
+int IgnoreXError(::Display*, XErrorEvent*) { return 0; }
+
+::Display* OpenDisplayForQuestions(const std::string& display) {
+  XSetErrorHandler(IgnoreXError);
+  return XOpenDisplay(display.c_str());
+}
+
 // The name the program's next screenshot gets: the first free number.
 std::string NextScreenshotPath(const std::string& folder) {
   for (int number = 1;; ++number) {
@@ -260,12 +278,19 @@ XSession::~XSession() {
 }
 
 bool XSession::Start(const std::vector<std::string>& words, const std::string& input) {
+  ProgramStreams streams;
+  streams.input = input;
+  return Start(words, streams);
+}
+
+bool XSession::Start(const std::vector<std::string>& words, const ProgramStreams& streams) {
   if (!Ready() || program_ > 0) return false;
-  const std::string inputPath = folder_ + "/input.txt";
-  std::ofstream(inputPath, std::ios::binary) << input;
+  std::string inputPath = folder_ + "/input.txt";
+  std::ofstream(inputPath, std::ios::binary) << streams.input;
+  if (streams.inputPath) inputPath = *streams.inputPath;
   const int in = open(inputPath.c_str(), O_RDONLY | O_CLOEXEC);
-  const int out =
-      open((folder_ + "/output.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  const std::string outputPath = streams.outputPath.value_or(folder_ + "/output.txt");
+  const int out = open(outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   const int err =
       open((folder_ + "/errors.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   ChildSpec child;
@@ -275,6 +300,9 @@ bool XSession::Start(const std::vector<std::string>& words, const std::string& i
   child.in = in;
   child.out = out;
   child.err = err;
+  child.closeIn = streams.inputClosed;
+  child.closeOut = streams.outputClosed;
+  child.closeErr = streams.errorsClosed;
   program_ = Spawn(child);
   close(in);
   close(out);
@@ -282,17 +310,22 @@ bool XSession::Start(const std::vector<std::string>& words, const std::string& i
   return program_ > 0;
 }
 
-bool XSession::StartInTerminal(const std::vector<std::string>& words) {
+bool XSession::StartInTerminal(const std::vector<std::string>& words, const TerminalSetup& setup) {
   if (!Ready() || program_ > 0) return false;
   std::vector<std::string> argvStrings = ProgramArgv(words);
-  std::vector<std::string> envStrings = ChildEnvironment(ProgramEnvironment(display_));
+  EnvironmentChanges environment = ProgramEnvironment(display_);
+  environment["TERM"] = setup.term;
+  std::vector<std::string> envStrings = ChildEnvironment(environment);
   std::vector<char*> argv = Pointers(argvStrings);
   std::vector<char*> envp = Pointers(envStrings);
   const std::string folder = workFolder_;
   int master = -1;
   // The child leads a session of its own with the terminal as its controlling one, so
   // its process group is its pid, as Spawn's children have.
-  const pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
+  winsize size{};
+  size.ws_col = static_cast<unsigned short>(setup.columns);
+  size.ws_row = static_cast<unsigned short>(setup.rows);
+  const pid_t pid = forkpty(&master, nullptr, nullptr, &size);
   if (pid == 0) {
     if (chdir(folder.c_str()) != 0) _exit(126);
     execve(argv[0], argv.data(), envp.data());
@@ -418,6 +451,15 @@ bool XSession::Resize(int width, int height) {
       .succeeded;
 }
 
+bool XSession::MoveWindow(int x, int y) {
+  ::Display* display = OpenDisplayForQuestions(display_);
+  if (display == nullptr) return false;
+  XMoveWindow(display, window_, x, y);
+  XSync(display, False);
+  XCloseDisplay(display);
+  return true;
+}
+
 bool XSession::CloseWindow() {
   ::Display* x = XOpenDisplay(display_.c_str());
   if (x == nullptr) return false;
@@ -449,33 +491,64 @@ std::optional<std::string> XSession::Screenshot() {
 std::optional<int> XSession::WaitForExit() {
   if (program_ <= 0) return std::nullopt;
   bool ended = false;
-  const std::optional<int> code = WaitForChild(program_, kSessionTimeout, ended);
+  const std::optional<int> code = WaitForChild(program_, kSessionTimeout, ended, &status_);
   if (ended) program_ = -1;
   return code;
 }
 
-// The window's picture as the X server holds it.
-std::optional<RgbImage> XSession::GrabWindow() const {
-  ::Display* x = XOpenDisplay(display_.c_str());
+std::optional<int> XSession::WaitForStatus() {
+  if (program_ <= 0) return status_;
+  bool ended = false;
+  WaitForChild(program_, kSessionTimeout, ended, &status_);
+  if (ended) program_ = -1;
+  return status_;
+}
+
+bool XSession::Signal(int signal) const { return program_ > 0 && kill(program_, signal) == 0; }
+
+void XSession::KillServer() {
+  KillAndReap(server_);
+  server_ = -1;
+}
+
+std::optional<std::pair<int, int>> XSession::WindowSize() const {
+  ::Display* x = OpenDisplayForQuestions(display_);
   if (x == nullptr) return std::nullopt;
   XWindowAttributes attributes;
-  std::optional<RgbImage> result;
+  std::optional<std::pair<int, int>> size;
   if (XGetWindowAttributes(x, window_, &attributes) != 0) {
-    XImage* image = XGetImage(x, window_, 0, 0, static_cast<unsigned>(attributes.width),
-                              static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
-    if (image != nullptr) {
-      RgbImage rgb{attributes.width, attributes.height, {}};
-      for (int y = 0; y < rgb.height; ++y) {
-        for (int xx = 0; xx < rgb.width; ++xx) {
-          const unsigned long pixel = XGetPixel(image, xx, y);
-          rgb.rgb.push_back(static_cast<uint8_t>((pixel & image->red_mask) >> 16));
-          rgb.rgb.push_back(static_cast<uint8_t>((pixel & image->green_mask) >> 8));
-          rgb.rgb.push_back(static_cast<uint8_t>(pixel & image->blue_mask));
-        }
+    size.emplace(attributes.width, attributes.height);
+  }
+  XCloseDisplay(x);
+  return size;
+}
+
+// The window's picture as the X server holds it.
+std::optional<RgbImage> XSession::GrabWindow() const {
+  const std::optional<std::pair<int, int>> size = WindowSize();
+  if (!size) return std::nullopt;
+  return GrabWindowArea(0, 0, size->first, size->second);
+}
+
+std::optional<RgbImage> XSession::GrabWindowArea(int left, int top, int width, int height) const {
+  ::Display* x = OpenDisplayForQuestions(display_);
+  if (x == nullptr) return std::nullopt;
+  std::optional<RgbImage> result;
+  XImage* image = XGetImage(x, window_, left, top, static_cast<unsigned>(width),
+                            static_cast<unsigned>(height), AllPlanes, ZPixmap);
+  if (image != nullptr) {
+    RgbImage rgb{width, height, {}};
+    rgb.rgb.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
+    for (int y = 0; y < rgb.height; ++y) {
+      for (int xx = 0; xx < rgb.width; ++xx) {
+        const unsigned long pixel = XGetPixel(image, xx, y);
+        rgb.rgb.push_back(static_cast<uint8_t>((pixel & image->red_mask) >> 16));
+        rgb.rgb.push_back(static_cast<uint8_t>((pixel & image->green_mask) >> 8));
+        rgb.rgb.push_back(static_cast<uint8_t>(pixel & image->blue_mask));
       }
-      XDestroyImage(image);
-      result = std::move(rgb);
     }
+    XDestroyImage(image);
+    result = std::move(rgb);
   }
   XCloseDisplay(x);
   return result;

@@ -9,11 +9,30 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/png_image.h"
 
 constexpr auto kSessionTimeout = std::chrono::seconds(20);
+
+// The standard streams a script or an unlucky user gives the program.
+struct ProgramStreams {
+  std::string input;                      // standard input's text, then its end
+  std::optional<std::string> inputPath;   // instead: this file (/dev/zero)
+  std::optional<std::string> outputPath;  // standard output here (/dev/full), not Output()
+  bool inputClosed = false;               // started with the descriptor closed (<&-)
+  bool outputClosed = false;              // >&-
+  bool errorsClosed = false;              // 2>&-
+};
+
+// The terminal the program is started in: its size in cells (0 x 0: a terminal that does
+// not know it) and TERM (nothing: unset).
+struct TerminalSetup {
+  int columns = 80;
+  int rows = 24;
+  std::optional<std::string> term = "xterm";
+};
 
 class XSession {
  public:
@@ -29,9 +48,10 @@ class XSession {
   // Starts the binary with the words, in WorkFolder(), with this session's DISPLAY and
   // input as its standard input (then end of input).
   bool Start(const std::vector<std::string>& words, const std::string& input = "");
+  bool Start(const std::vector<std::string>& words, const ProgramStreams& streams);
   // Starts the binary with the words in a terminal of its own (a pseudo-terminal), as a
   // user at a shell would: its standard input, output and error are that terminal.
-  bool StartInTerminal(const std::vector<std::string>& words);
+  bool StartInTerminal(const std::vector<std::string>& words, const TerminalSetup& setup = {});
   // Polls the terminal until its output so far holds text; false on timeout.
   bool WaitForTerminalText(const std::string& text);
   // Types into the terminal (a line end is "\n"; Ctrl+D, end of input, is "\x04").
@@ -55,6 +75,8 @@ class XSession {
 
   // Resizes the window as a user dragging its corner would.
   bool Resize(int width, int height);
+  // Moves the window's top left corner to (x, y) of the screen, off it if need be.
+  bool MoveWindow(int x, int y);
   // Closes the window as a window manager does: WM_DELETE_WINDOW.
   bool CloseWindow();
   // Presses F12 and waits for umlaufwerk-NNNN.png with the first free number to be
@@ -62,9 +84,19 @@ class XSession {
   std::optional<std::string> Screenshot();
   // The window's picture as the X server holds it, borders included.
   std::optional<RgbImage> GrabWindow() const;
+  // A part of it, with its top left corner at (left, top) of the window.
+  std::optional<RgbImage> GrabWindowArea(int left, int top, int width, int height) const;
+  // The window's size as the X server holds it; nothing when it cannot be asked.
+  std::optional<std::pair<int, int>> WindowSize() const;
 
   // The exit code, or nothing when the program did not end in time or died of a signal.
   std::optional<int> WaitForExit();
+  // What a shell reports: the exit code, or 128 + the signal that ended the program;
+  // nothing when it did not end in time. Asked again, the same.
+  std::optional<int> WaitForStatus();
+  bool Signal(int signal) const;  // to the program
+  pid_t Program() const { return program_; }
+  void KillServer();           // the X server goes away under the program
   std::string Output() const;  // standard output so far
   std::string Errors() const;  // standard error so far
 
@@ -74,6 +106,7 @@ class XSession {
   std::string display_;
   pid_t server_ = -1;
   pid_t program_ = -1;
+  std::optional<int> status_;  // once the program has ended
   unsigned long window_ = 0;
   int terminal_ = -1;         // the pseudo-terminal's master side
   std::string terminalText_;  // what came out of it so far
