@@ -23,6 +23,7 @@
 #include "sim/scene_frame.h"
 #include "sim/sim_settings.h"
 #include "sim/solar_system.h"
+#include "view/body_at.h"
 #include "view/scene.h"
 #include "view/view_settings.h"
 
@@ -276,5 +277,20 @@ void BM_SceneRatio(benchmark::State& state) {
       double(std::chrono::nanoseconds(plain).count()) / 1000, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_SceneRatio)->Unit(benchmark::kMicrosecond);
+
+// What a click on the scene costs: the picture's depth order and every disc tested, for a
+// point on no body (the longest search).
+void BM_BodyAtAClick(benchmark::State& state) {
+  StartSixteenBodies();
+  DrawScene();
+  NextPass();
+  int16_t found = 0;
+  for (auto _ : state) {
+    found = BodyAt(2, 470);
+    benchmark::DoNotOptimize(found);
+  }
+  state.counters["found"] = found;
+}
+BENCHMARK(BM_BodyAtAClick)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,8 +1,24 @@
 #pragma once
 // The driver's own globals: the key of the pass, what the command line sets for the
-// driver alone, the pace, and the figures it hands to the graphics surface and to the end.
+// driver alone, the pace, the mouse press in progress, and the figures it hands to the
+// graphics surface and to the end.
 #include <chrono>
 #include <cstdint>
+
+#include "screen/pointer.h"
+
+// A mouse press in progress, as pointer_input follows it from press to release.
+struct PointerPress {
+  bool held = false;
+  bool inScene = false;  // a press in the scene may become a drag
+  bool dragging = false;
+  PointerButton button = PointerButton::kLeft;
+  int16_t x = 0, y = 0;     // where it went down
+  int horizontalSteps = 0;  // turns already given for the way moved so far
+  int verticalSteps = 0;
+
+  bool operator==(const PointerPress&) const = default;
+};
 
 struct DriverState {
   uint8_t lastKey = 0;           // the key read in this pass, 0 when none
@@ -12,6 +28,7 @@ struct DriverState {
   int16_t graphMode = 0;         // mode code handed to OpenGraphics (640 x 480, 16 colours)
   int32_t largestFreeBlock = 0;  // largest free block of dynamic memory, written at the end
   std::chrono::steady_clock::time_point nextStep{};  // when the next paced step is due
+  PointerPress press;                                // the mouse press in progress
 
   bool operator==(const DriverState&) const = default;
 };

@@ -89,6 +89,13 @@ void SelectPreviousBody() {
   AfterSelectionChange();
 }
 
+void SelectBody(int16_t i) {
+  if (i < 1 || i > bodyCount || i == selectedBody) return;
+  previousBody = selectedBody;
+  selectedBody = i;
+  AfterSelectionChange();
+}
+
 // Below 10^9 metres per pixel (q = 100) the discs keep their size; above it they shrink
 // and grow with the scale.
 void ZoomIn() {

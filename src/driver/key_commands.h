@@ -12,6 +12,8 @@ void CarryOutCommand(uint8_t code);
 
 void SelectNextBody();      // Tab
 void SelectPreviousBody();  // Shift-Tab
+// A click on body i: as Tab, landing on i. Nothing when i is already selected or no body.
+void SelectBody(int16_t i);
 void ZoomIn();              // "<": stops at 10^7 metres per pixel
 void ZoomOut();             // ">"
 void DeleteSelectedBody();  // Backspace: nothing with one body left

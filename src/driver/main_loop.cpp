@@ -3,6 +3,7 @@
 #include "driver/driver_state.h"
 #include "driver/key_commands.h"
 #include "driver/pacing.h"
+#include "driver/pointer_input.h"
 #include "driver/screen_areas.h"
 #include "kepler/kepler_state.h"
 #include "kepler/swept_area.h"
@@ -12,6 +13,7 @@
 #include "screen/backend.h"
 #include "screen/graphics.h"
 #include "screen/keyboard.h"
+#include "screen/pointer.h"
 #include "sim/body_table.h"
 #include "sim/gravity.h"
 #include "sim/scene_frame.h"
@@ -107,14 +109,26 @@ void SnapshotAndIntegrate() {
 // A state left by one handler lets the next one read a further waiting key at once.
 void ReadPassKeys() {
   lastKey = 0;
+  // A pointer command (a click that selects a body) is the pass's command, in place of a key.
+  if (TakePointerInput()) {
+    CheckViewChange();
+    return;
+  }
   if (!demoMode && keplerActive && KeyWaiting()) HandleKeplerKey();
   if (!demoMode && !keplerActive && KeyWaiting()) HandleCommandKey();
   if (demoMode && KeyWaiting()) HandleDemoKey();
 }
 
+namespace {
+bool InputWaiting() { return KeyWaiting() || PointerEventDue(); }
+}  // namespace
+
 bool MainLoopPass() {
+  HoldWhilePaused();
   ReadPassKeys();
-  if (!KeyWaiting() && WaitForStepTime()) SimulationStep();
+  if (!InputWaiting() && !StepHeld() && WaitForStepTime()) SimulationStep();
+  // What a key or click did goes to the screen now, not at the next frame.
+  PresentInputEffects();
   largestFreeBlock = LargestFreeBlock();
   return PassEnds();
 }

@@ -6,11 +6,13 @@
 // Passes until Esc (outside demo mode) or any key but D (in demo mode) ends it.
 void RunMainLoop();
 
-// One pass: ReadPassKeys, the simulation step when no further key waits (after the pace's
-// wait), the free-memory figure, then PassEnds.
+// One pass: held while paused (→ lets one through), ReadPassKeys, the simulation step
+// when no further key or pointer event waits (after the pace's wait), the picture
+// presented when input was taken, the free-memory figure, then PassEnds.
 bool MainLoopPass();
 
-// The key part of a pass: lastKey := 0, then a waiting key read by the Kepler test's
+// The key part of a pass: lastKey := 0, the pointer events whose turn has come (a click
+// on a body is the pass's command), then a waiting key read by the Kepler test's
 // handler, the normal one (the key table) and the demo one, each in its own state.
 void ReadPassKeys();
 

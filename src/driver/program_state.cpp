@@ -43,5 +43,7 @@ void SetStartValues() {
   objectPanelState = ObjectPanelState{.clearPending = true};
 
   // The VGA driver in 640 x 480, 16 colours; this surface needs no driver files.
-  driverState = DriverState{.framesPerSecond = 60, .graphDriver = 9, .graphMode = 2};
+  driverState.framesPerSecond = 60;
+  driverState.graphDriver = 9;
+  driverState.graphMode = 2;
 }

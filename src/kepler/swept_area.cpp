@@ -10,7 +10,7 @@
 #include "panels/control_panel.h"
 #include "panels/panel_layout.h"
 #include "screen/graphics.h"
-#include "screen/keyboard.h"
+#include "screen/pointer.h"
 #include "sim/body_table.h"
 #include "sim/sim_settings.h"
 #include "view/projection.h"
@@ -21,6 +21,7 @@ namespace {
 
 constexpr uint8_t kYellow = 14;
 constexpr uint8_t kWhite = 15;
+constexpr int kStopRow = 6;  // "  F Stop Kreisausschnitt"
 
 int16_t RowY(int row) { return PanelRowY(kControlPanelTop, row); }
 
@@ -38,9 +39,9 @@ void StartPanel() {
   WriteAt(0, 3, Cp437("Zeit   t :"));
   WriteAt(0, 4, Cp437("A / t :"));
   SetDrawColour(kYellow);
-  WriteAt(0, 6, Cp437("  F"));
+  WriteAt(0, kStopRow, Cp437("  F"));
   SetDrawColour(kWhite);
-  WriteAt(4, 6, Cp437("Stop Kreisausschnitt"));
+  WriteAt(4, kStopRow, Cp437("Stop Kreisausschnitt"));
 }
 
 // Area per time; while no time has passed (a time step of 0) nothing has been swept
@@ -119,11 +120,17 @@ void KeplerStep() {
 
 void KeplerFinish() {
   ShowKeplerSector();
-  // One key, consumed. A window closed meanwhile reads as Esc here and keeps a key
-  // waiting, so the main loop's next read is Esc again and ends the program.
-  NextKey();
+  // One key (or a click or tap), consumed. A window closed meanwhile reads as Esc here and
+  // keeps a key waiting, so the main loop's next read is Esc again and ends the program.
+  WaitForKeyOrClick();
   EraseKeplerSector();
   keplerActive = false;
   ClipToWholeScreen();
   ControlPanel();
+}
+
+// The panel is on the screen from the test's first step on, which always records the Sun.
+bool KeplerStopRowAt(int16_t x, int16_t y) {
+  if (!keplerActive || keplerPointCount == 0) return false;
+  return x >= kPanelLeft && x <= ScreenMaxX() && y >= RowY(kStopRow) && y < RowY(kStopRow + 1);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The Kepler second-law test: the area the Sun-body line sweeps, summed step by step and
 // shown with the time and the area per time; at its end the swept sector filled.
+#include <cstdint>
+
 #include "base/vector.h"
 
 // Starts the test on the selected body, its area, time and points from nothing; the Sun
@@ -15,6 +17,10 @@ void KeplerAddPoint(Vec3 p);
 // triangle added to the area, the step added to the time, the values and the two radii.
 void KeplerStep();
 
-// Fills the recorded sector, waits for one key, erases it, redraws the recorded path,
+// Fills the recorded sector, waits for one key (or a click), erases it, redraws the recorded path,
 // ends the test and brings the control panel back.
 void KeplerFinish();
+
+// Whether the screen point (x, y) lies on the test panel's "F Stop Kreisausschnitt" row
+// while the panel is shown: a click there is F.
+bool KeplerStopRowAt(int16_t x, int16_t y);

@@ -18,7 +18,7 @@ namespace {
 
 constexpr uint8_t kWhite = 15;
 constexpr int16_t kGlyphHeight = 8;  // the panel font's height: a field's erase depth
-constexpr int16_t kListRow = 8;      // "Entfernung ... zu :"; the other bodies follow it
+constexpr int16_t kListRow = kDistanceListRow;
 constexpr int16_t kStrokeLength = 20;
 
 int16_t RowY(int row) { return PanelRowY(kObjectPanelTop, row); }

@@ -8,6 +8,7 @@
 
 constexpr int16_t kObjectPanelTop = 20;    // y of row 0 of the object panel
 constexpr int16_t kControlPanelTop = 290;  // y of row 0 of the control and Kepler panels
+constexpr int16_t kDistanceListRow = 8;    // object panel: "Entfernung ... zu :"; the list below
 
 inline int16_t PanelColumnX(int column) {
   return static_cast<int16_t>(kPanelLeft + column * charWidth);

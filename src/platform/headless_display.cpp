@@ -1,5 +1,8 @@
 // The headless window: the framebuffer is the picture, presenting only counts, and a
 // wait for a key that no test scripted acts as a closed window.
+#include <deque>
+#include <functional>
+
 #include "platform/headless.h"
 #include "screen/backend.h"
 #include "screen/framebuffer.h"
@@ -10,6 +13,8 @@ bool windowOpen = false;
 int presentCount = 0;
 bool inputExhausted = false;
 bool displayMissing = false;
+bool showsPaused = false;
+std::deque<std::function<void()>> whileWaiting;  // one a wait for an event
 }  // namespace
 
 bool PlatformDisplayReady() {
@@ -27,7 +32,16 @@ void PlatformPresent() {
   ++presentCount;
 }
 
+void PlatformShowPaused(bool paused) { showsPaused = paused; }
+
 void PlatformPumpEvents(int32_t timeoutMs) {
+  if (timeoutMs < 0 && !whileWaiting.empty()) {
+    // What the user does while the program sleeps on its events.
+    const std::function<void()> action = std::move(whileWaiting.front());
+    whileWaiting.pop_front();
+    action();
+    return;
+  }
   if (timeoutMs < 0) {
     // Nothing more will ever arrive: end the program as a closed window would.
     inputExhausted = true;
@@ -38,12 +52,18 @@ void PlatformPumpEvents(int32_t timeoutMs) {
 bool HeadlessWindowOpen() { return windowOpen; }
 int HeadlessPresentCount() { return presentCount; }
 bool HeadlessInputExhausted() { return inputExhausted; }
+bool HeadlessShowsPaused() { return showsPaused; }
+void HeadlessWhenWaiting(std::function<void()> action) {
+  whileWaiting.push_back(std::move(action));
+}
 
 void HeadlessResetDisplay() {
   windowOpen = false;
   presentCount = 0;
   inputExhausted = false;
   displayMissing = false;
+  showsPaused = false;
+  whileWaiting.clear();
 }
 
 void HeadlessSetDisplayMissing(bool missing) { displayMissing = missing; }

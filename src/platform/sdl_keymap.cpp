@@ -56,6 +56,9 @@ WindowCommand ClassifyWindowCommand(const SDL_KeyboardEvent& event) {
   if (sym == SDLK_F11) return WindowCommand::ToggleFullScreen;
   if (IsEnter(sym) && (event.keysym.mod & KMOD_ALT) != 0) return WindowCommand::ToggleFullScreen;
   if (sym == SDLK_F12) return WindowCommand::Screenshot;
+  if (sym == SDLK_PAUSE) return WindowCommand::Pause;
+  const uint16_t mod = event.keysym.mod;
+  if (sym == SDLK_s && (mod & KMOD_CTRL) != 0 && (mod & KMOD_ALT) == 0) return WindowCommand::Pause;
   return WindowCommand::None;
 }
 

@@ -7,8 +7,9 @@
 struct SDL_KeyboardEvent;
 struct SDL_TextInputEvent;
 
-// Keys that the window handles itself and never passes on.
-enum class WindowCommand : uint8_t { None, ToggleFullScreen, Screenshot };
+// Keys that the window handles itself and never passes on as key codes. Pause (the Pause
+// key, or Ctrl+S for keyboards without one) goes to the keyboard layer's pause.
+enum class WindowCommand : uint8_t { None, ToggleFullScreen, Screenshot, Pause };
 
 WindowCommand ClassifyWindowCommand(const SDL_KeyboardEvent& event);
 

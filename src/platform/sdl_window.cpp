@@ -9,16 +9,19 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <clocale>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "platform/png_writer.h"
 #include "platform/sdl_keymap.h"
+#include "platform/window_placement.h"
 #include "screen/backend.h"
 #include "screen/framebuffer.h"
 #include "screen/keyboard.h"
 #include "screen/palette.h"
+#include "screen/pointer.h"
 
 namespace {
 
@@ -157,18 +160,8 @@ int OpeningScale() {
   return usable.w >= 2 * kScreenWidth && usable.h >= 2 * kScreenHeight ? 2 : 1;
 }
 
-struct Placement {
-  int scale;
-  int left;
-  int top;
-};
-
 // The largest whole scale that fits, the picture centred.
-Placement PlaceIn(const SDL_Surface* surface) {
-  const int scale = std::min(surface->w / kScreenWidth, surface->h / kScreenHeight);
-  return Placement{scale, (surface->w - kScreenWidth * scale) / 2,
-                   (surface->h - kScreenHeight * scale) / 2};
-}
+Placement PlaceIn(const SDL_Surface* surface) { return PlaceInWindow(surface->w, surface->h); }
 
 template <typename Pixel>
 void ConvertRect(SDL_Surface* surface, const Placement& at, const DirtyRect& rect,
@@ -245,6 +238,9 @@ void HandleKeyDown(const SDL_KeyboardEvent& key) {
     case WindowCommand::Screenshot:
       if (!key.repeat) TakeScreenshot();
       return;
+    case WindowCommand::Pause:
+      if (!key.repeat) PostPauseKey();
+      return;
     case WindowCommand::None: break;
   }
   uint8_t codes[2];
@@ -278,10 +274,10 @@ void HandleWindowEvent(const SDL_WindowEvent& event) {
   }
 }
 
-// Waits until an event is queued or timeoutMs have passed; the event stays queued. False
-// when the time ran out with nothing new. On X11 the wait is one poll on the connection:
-// SDL's own timed wait looks at the connection a dozen times first, which costs more than
-// the whole step at the default pace.
+// Waits until an event is queued or timeoutMs have passed (negative: no limit); the event
+// stays queued. False when the time ran out with nothing new. On X11 the wait is one poll
+// on the connection: SDL's own timed wait looks at the connection a dozen times first,
+// which costs more than the whole step at the default pace.
 bool WaitForEvent(int32_t timeoutMs) {
   if (xConnection < 0) return SDL_WaitEventTimeout(nullptr, timeoutMs) == 1;
   SDL_PumpEvents();  // leaves nothing unread in Xlib's own queue
@@ -291,10 +287,62 @@ bool WaitForEvent(int32_t timeoutMs) {
   return poll(&connection, 1, timeoutMs) != 0;
 }
 
+// The mouse (and touch, which SDL reports as the mouse too) in framebuffer pixels, placed
+// as the picture is presented.
+void PointerAt(int windowX, int windowY, int16_t& x, int16_t& y) {
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window, &width, &height);
+  WindowToFramebuffer(PlaceInWindow(width, height), windowX, windowY, x, y);
+}
+
+// Shift with the left button is the right button; the release says the same as its press.
+bool leftIsRight = false;
+
+bool PointerButtonOf(const SDL_MouseButtonEvent& event, bool down, PointerButton& button) {
+  if (event.button == SDL_BUTTON_RIGHT) {
+    button = PointerButton::kRight;
+    return true;
+  }
+  if (event.button != SDL_BUTTON_LEFT) return false;
+  if (down) leftIsRight = (SDL_GetModState() & KMOD_SHIFT) != 0;
+  button = leftIsRight ? PointerButton::kRight : PointerButton::kLeft;
+  return true;
+}
+
+void HandleMouseButton(const SDL_MouseButtonEvent& event, bool down) {
+  PointerButton button = PointerButton::kLeft;
+  if (!PointerButtonOf(event, down, button)) return;
+  int16_t x = 0, y = 0;
+  PointerAt(event.x, event.y, x, y);
+  if (down) {
+    PostPointerPress(x, y, button);
+  } else {
+    PostPointerRelease(x, y, button);
+  }
+  keysPosted = true;  // a screenshot after it waits until the program has taken it
+}
+
+void HandleMouseMotion(const SDL_MouseMotionEvent& event) {
+  if (event.state == 0) return;  // only drags matter
+  int16_t x = 0, y = 0;
+  PointerAt(event.x, event.y, x, y);
+  PostPointerMotion(x, y);
+}
+
+void HandleMouseWheel(const SDL_MouseWheelEvent& event) {
+  const int notches = event.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.y : event.y;
+  PostWheel(static_cast<int16_t>(std::clamp(notches, -100, 100)));
+  keysPosted = true;
+}
+
 void HandleEvent(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT: PostQuit(); break;
     case SDL_KEYDOWN: HandleKeyDown(event.key); break;
+    case SDL_MOUSEBUTTONDOWN: HandleMouseButton(event.button, true); break;
+    case SDL_MOUSEBUTTONUP: HandleMouseButton(event.button, false); break;
+    case SDL_MOUSEMOTION: HandleMouseMotion(event.motion); break;
+    case SDL_MOUSEWHEEL: HandleMouseWheel(event.wheel); break;
     case SDL_TEXTINPUT: HandleTextInput(event.text); break;
     case SDL_WINDOWEVENT: HandleWindowEvent(event.window); break;
     default: break;
@@ -393,6 +441,19 @@ void PlatformPresent() {
   }
 }
 
+// Xlib encodes a title by the C library's character-type locale: in the "C" locale the
+// program runs in, it gives up on the dash and the window manager keeps the old title.
+// For the one call the locale is UTF-8, which Xlib knows by that name.
+void PlatformShowPaused(bool paused) {
+  if (window == nullptr) return;
+  char saved[64] = "C";
+  const char* current = std::setlocale(LC_CTYPE, nullptr);
+  if (current != nullptr && std::strlen(current) < sizeof saved) std::strcpy(saved, current);
+  const bool utf8 = std::setlocale(LC_CTYPE, "C.UTF-8") != nullptr;
+  SDL_SetWindowTitle(window, paused ? "Umlaufwerk – angehalten" : "Umlaufwerk");
+  if (utf8) std::setlocale(LC_CTYPE, saved);
+}
+
 void PlatformPumpEvents(int32_t timeoutMs) {
   // No window, no keys will ever come: act as a closed window, so that a wait ends.
   if (window == nullptr) {
@@ -406,7 +467,13 @@ void PlatformPumpEvents(int32_t timeoutMs) {
   keysPosted = false;
   SDL_Event event;
   bool got = false;
-  if (timeoutMs < 0) {
+  if (timeoutMs < 0 && xConnection >= 0) {
+    // On X11 a poll on the connection as well: SDL's own wait wakes itself through a second
+    // connection, and when the program ends right after (the window closed while it waited
+    // for a key or was paused), that wake-up may reach the server after the window is gone:
+    // a BadWindow error, which ends the process with exit code 1.
+    WaitForEvent(-1);
+  } else if (timeoutMs < 0) {
     got = SDL_WaitEvent(&event) == 1;
   } else if (timeoutMs > 0 && !WaitForEvent(timeoutMs)) {
     lastPump = SDL_GetPerformanceCounter();  // nothing came: nothing to read

@@ -78,6 +78,11 @@ mergeInto(LibraryManager.library, {
     Module['page'].closeCanvas();
   },
 
+  // The tab's title says whether the program is paused.
+  UmlaufwerkWebShowPaused: function(paused) {
+    document.title = paused ? 'Umlaufwerk \u2013 angehalten' : 'Umlaufwerk';
+  },
+
   UmlaufwerkWebShowRects__deps: ['$UmlaufwerkWeb'],
   UmlaufwerkWebShowRects: function(rects, count) {
     var image = UmlaufwerkWeb.imageData();

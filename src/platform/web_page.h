@@ -14,6 +14,9 @@ bool UmlaufwerkWebOpenCanvas(char* keyName, int keyNameCapacity, const uint8_t* 
                              const uint8_t* shown);
 void UmlaufwerkWebCloseCanvas();
 
+// The page's title: "Umlaufwerk – angehalten" while paused, "Umlaufwerk" otherwise.
+void UmlaufwerkWebShowPaused(bool paused);
+
 // Copies the rectangles (x, y, width, height each) of rgba to the canvas.
 void UmlaufwerkWebShowRects(const int16_t* rects, int count);
 

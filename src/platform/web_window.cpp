@@ -96,6 +96,8 @@ void PlatformPresent() {
   UmlaufwerkWebShowRects(&rectWords[0][0], count);
 }
 
+void PlatformShowPaused(bool paused) { UmlaufwerkWebShowPaused(paused); }
+
 void PlatformPumpEvents(int32_t timeoutMs) {
   // No canvas, no keys will ever come: act as a closed window, so that a wait ends.
   if (!canvasOpen) {

@@ -28,8 +28,12 @@ void PlatformCloseWindow();
 // Sends the framebuffer's dirty tiles to the window and clears their marks.
 void PlatformPresent();
 
-// Handles pending window events, posting keys. timeoutMs 0 only polls; a negative
-// timeout waits until at least one event arrived; a positive one waits at most that long.
+// The window's title says whether the program is paused: "Umlaufwerk – angehalten" while
+// it is, "Umlaufwerk" otherwise.
+void PlatformShowPaused(bool paused);
+
+// Handles pending window events, posting keys and pointer events. timeoutMs 0 only polls; a
+// negative timeout waits until at least one event arrived; a positive one waits at most that long.
 void PlatformPumpEvents(int32_t timeoutMs);
 
 // Terminal: standard input and output before and after the window.

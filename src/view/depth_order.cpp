@@ -3,15 +3,9 @@
 #include "base/vector.h"
 #include "view/projection.h"
 
-void SortByDepth(DepthOrder& order) {
-  const int16_t count = bodyCount;
-  OneBasedTable<Real, kMaxBodies> depth;
-  for (int16_t k = 1; k <= count; ++k) {
-    order[k] = static_cast<int16_t>(count - k + 1);
-    Vec3 p = bodies[k].position;  // metres: only the order matters
-    RotateToView(p);
-    depth[k] = p.z;
-  }
+namespace {
+
+void SortDepths(DepthOrder& order, int16_t count, const OneBasedTable<Real, kMaxBodies>& depth) {
   // A depth that is not a number compares false and stays where it is.
   for (int16_t k = 1; k < count; ++k) {
     for (int16_t m = static_cast<int16_t>(k + 1); m <= count; ++m) {
@@ -22,4 +16,29 @@ void SortByDepth(DepthOrder& order) {
       }
     }
   }
+}
+
+}  // namespace
+
+void SortByDepth(DepthOrder& order) {
+  const int16_t count = bodyCount;
+  OneBasedTable<Real, kMaxBodies> depth;
+  for (int16_t k = 1; k <= count; ++k) {
+    order[k] = static_cast<int16_t>(count - k + 1);
+    Vec3 p = bodies[k].position;  // metres: only the order matters
+    RotateToView(p);
+    depth[k] = p.z;
+  }
+  SortDepths(order, count, depth);
+}
+
+void SortPictureByDepth(DepthOrder& order, int16_t count) {
+  OneBasedTable<Real, kMaxBodies> depth;
+  for (int16_t k = 1; k <= count; ++k) {
+    order[k] = static_cast<int16_t>(count - k + 1);
+    Vec3 p = savedBodies[k].position;
+    RotateToViewPrevious(p);
+    depth[k] = p.z;
+  }
+  SortDepths(order, count, depth);
 }

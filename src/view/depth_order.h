@@ -12,3 +12,7 @@ using DepthOrder = OneBasedTable<int16_t, kMaxBodies>;
 // bodyCount down to 1, and an exchange sort swaps only for a strictly smaller depth:
 // when all depths are equal nothing moves and body 1 ends on top.
 void SortByDepth(DepthOrder& order);
+
+// The order in which the picture now on the screen was painted: savedBodies[1..count]
+// under the previous angles, count at most savedBodyCount.
+void SortPictureByDepth(DepthOrder& order, int16_t count);

@@ -64,6 +64,10 @@ void Project(Vec3 p, Real a, Real b, Real c, int16_t& sx, int16_t& sy) {
 
 void RotateToView(Vec3& v) { v = Rotate(v, angleW1, angleW2, angleW3); }
 
+void RotateToViewPrevious(Vec3& v) {
+  v = Rotate(v, previousAngleW1, previousAngleW2, previousAngleW3);
+}
+
 void ProjectToScreen(Vec3 p, int16_t& sx, int16_t& sy) {
   Project(p, angleW1, angleW2, angleW3, sx, sy);
 }

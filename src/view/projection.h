@@ -10,6 +10,7 @@
 // each new component is stored as a Real before the next stage reads it. The rotated z
 // is the depth: a larger z lies in front.
 void RotateToView(Vec3& v);
+void RotateToViewPrevious(Vec3& v);  // the same under previousAngleW1..previousAngleW3
 
 // Screen offsets of p (pixel units) from the scene centre under angleW1..angleW3:
 // sx = Round(x'), sy = Round(y' * aspectRatio). Finite values keep the low 16 bits of the

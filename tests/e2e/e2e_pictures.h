@@ -1,6 +1,6 @@
 #pragma once
-// What the end-to-end tests read off the real program: its F12 screenshots as palette
-// indices, the text on them, and its closing number.
+// What the end-to-end tests read off the real program (its F12 screenshots as palette
+// indices, the text on them, its closing number) and the fixture that runs it.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "support/png_image.h"
 #include "support/screen_text.h"
@@ -83,3 +84,23 @@ inline bool IsClosingNumber(const std::string& line) {
   }
   return true;
 }
+
+// A test of the real program in its own X session: started with a window, ended with its
+// closing number.
+class RunningProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(session.Ready()) << "Xvfb did not start"; }
+
+  void StartWithWindow(const std::vector<std::string>& words) {
+    ASSERT_TRUE(session.Start(words));
+    ASSERT_TRUE(session.WaitForWindow()) << "no window; standard error: " << session.Errors();
+  }
+
+  // Exit code 0 and the closing number as the last line on standard output.
+  void ExpectClosedNormally() {
+    EXPECT_EQ(session.WaitForExit(), 0) << session.Errors();
+    EXPECT_TRUE(IsClosingNumber(LastLine(session.Output()))) << session.Output();
+  }
+
+  XSession session;
+};

@@ -11,23 +11,13 @@ namespace {
 constexpr const char* kPrompt = "Planetenanzahl (1-14) : ";
 constexpr const char* kEndOfInput = "umlaufwerk: Eingabe zu Ende, keine Planetenanzahl erhalten\n";
 
-class ProgramTest : public ::testing::Test {
+class ProgramTest : public RunningProgramTest {
  protected:
-  void SetUp() override { ASSERT_TRUE(session.Ready()) << "Xvfb did not start"; }
-
-  void StartWithWindow(const std::vector<std::string>& words) {
-    ASSERT_TRUE(session.Start(words));
-    ASSERT_TRUE(session.WaitForWindow()) << "no window; standard error: " << session.Errors();
-  }
-
-  // Exit code 0 and the closing number as the last line on standard output.
+  // Closed normally, with nothing on standard error.
   void ExpectClosedNormally() {
-    EXPECT_EQ(session.WaitForExit(), 0) << session.Errors();
-    EXPECT_TRUE(IsClosingNumber(LastLine(session.Output()))) << session.Output();
+    RunningProgramTest::ExpectClosedNormally();
     EXPECT_EQ(session.Errors(), "");
   }
-
-  XSession session;
 };
 
 TEST_F(ProgramTest, KeysChangeTheSettingsThePanelsShow) {

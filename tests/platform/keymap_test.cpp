@@ -102,7 +102,7 @@ TEST(KeyMap, KeyRepeatIsDeliveredLikeAPress) {
   EXPECT_EQ(Delivered(KeyDown(SDLK_BACKSPACE, KMOD_NONE, 1)), (std::vector<uint8_t>{8}));
 }
 
-TEST(KeyMap, FullScreenAndScreenshotKeysAreWindowCommands) {
+TEST(KeyMap, FullScreenScreenshotAndPauseKeysAreWindowCommands) {
   struct CommandCase {
     const char* what;
     SDL_Keycode sym;
@@ -119,9 +119,18 @@ TEST(KeyMap, FullScreenAndScreenshotKeysAreWindowCommands) {
       {"Shift+Enter", SDLK_RETURN, KMOD_LSHIFT, WindowCommand::None},
       {"Alt-F10", SDLK_F10, KMOD_LALT, WindowCommand::None},
       {"Esc", SDLK_ESCAPE, KMOD_NONE, WindowCommand::None},
+      {"Pause", SDLK_PAUSE, KMOD_NONE, WindowCommand::Pause},
+      {"Ctrl+S", SDLK_s, KMOD_LCTRL, WindowCommand::Pause},
+      {"Ctrl+Shift+S", SDLK_s, KMOD_RCTRL | KMOD_LSHIFT, WindowCommand::Pause},
+      {"Ctrl+Alt+S (AltGr) types text", SDLK_s, KMOD_LCTRL | KMOD_LALT, WindowCommand::None},
+      {"S", SDLK_s, KMOD_NONE, WindowCommand::None},
   };
   for (const CommandCase& c : cases) {
     EXPECT_EQ(ClassifyWindowCommand(KeyDown(c.sym, c.mod)), c.command) << c.what;
+    // A window command never reaches the program as a key code.
+    if (c.command != WindowCommand::None) {
+      EXPECT_TRUE(Delivered(KeyDown(c.sym, c.mod)).empty()) << c.what;
+    }
   }
 }
 

@@ -392,6 +392,58 @@ bool XSession::Keys(const std::vector<std::string>& names) {
   return RunTool(argv, display_).succeeded;
 }
 
+bool XSession::Click(int x, int y, int button) {
+  return RunTool({FindTool("xdotool"), "mousemove", "--window", std::to_string(window_),
+                  std::to_string(x), std::to_string(y), "click", std::to_string(button)},
+                 display_)
+      .succeeded;
+}
+
+bool XSession::Drag(int fromX, int fromY, int toX, int toY, int button) {
+  const std::string id = std::to_string(window_);
+  std::vector<std::string> argv{
+      FindTool("xdotool"),   "mousemove",           "--window",  id,
+      std::to_string(fromX), std::to_string(fromY), "mousedown", std::to_string(button)};
+  constexpr int kMotions = 8;
+  for (int part = 1; part <= kMotions; ++part) {
+    argv.insert(argv.end(), {"mousemove", "--window", id,
+                             std::to_string(fromX + (toX - fromX) * part / kMotions),
+                             std::to_string(fromY + (toY - fromY) * part / kMotions)});
+  }
+  argv.insert(argv.end(), {"mouseup", std::to_string(button)});
+  return RunTool(argv, display_).succeeded;
+}
+
+bool XSession::Wheel(int x, int y, int notches) {
+  std::vector<std::string> argv{FindTool("xdotool"),     "mousemove",       "--window",
+                                std::to_string(window_), std::to_string(x), std::to_string(y)};
+  for (int i = 0; i < (notches > 0 ? notches : -notches); ++i) {
+    argv.insert(argv.end(), {"click", notches > 0 ? "4" : "5"});
+  }
+  return RunTool(argv, display_).succeeded;
+}
+
+// _NET_WM_NAME, the UTF-8 title window managers show (WM_NAME holds only what the locale
+// can encode).
+std::string XSession::WindowTitle() const {
+  ::Display* x = XOpenDisplay(display_.c_str());
+  if (x == nullptr) return "";
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  std::string title;
+  if (XGetWindowProperty(x, window_, XInternAtom(x, "_NET_WM_NAME", False), 0, 1024, False,
+                         XInternAtom(x, "UTF8_STRING", False), &type, &format, &count, &after,
+                         &data) == Success &&
+      data != nullptr) {
+    title.assign(reinterpret_cast<const char*>(data), count);
+  }
+  if (data != nullptr) XFree(data);
+  XCloseDisplay(x);
+  return title;
+}
+
 bool XSession::Resize(int width, int height) {
   return RunTool({FindTool("xdotool"), "windowsize", std::to_string(window_), std::to_string(width),
                   std::to_string(height)},

@@ -65,6 +65,14 @@ class XSession {
 
   // xdotool key names, e.g. {"a", "less", "F1"}, sent through XTEST.
   bool Keys(const std::vector<std::string>& names);
+  // The pointer at window pixel (x, y) through XTEST, as a user's mouse: xdotool's
+  // mousemove, then a click of a button (1 left, 3 right), a drag with the button held
+  // over a few motions, or wheel notches (> 0 away from the user: button 4; else 5).
+  bool Click(int x, int y, int button = 1);
+  bool Drag(int fromX, int fromY, int toX, int toY, int button = 1);
+  bool Wheel(int x, int y, int notches);
+  std::string WindowTitle() const;  // as UTF-8
+
   // Resizes the window as a user dragging its corner would.
   bool Resize(int width, int height);
   // Moves the window's top left corner to (x, y) of the screen, off it if need be.

@@ -24,6 +24,7 @@
 #include "driver/driver_state.h"
 #include "driver/main_loop.h"
 #include "kepler/kepler_state.h"
+#include "screen/pointer.h"
 #include "sim/asteroids.h"
 #include "sim/body_table.h"
 #include "view/view_settings.h"
@@ -236,6 +237,43 @@ TEST_F(NoAllocationTest, NoPassAllocatesThroughEveryCommandOfEveryState) {
   EXPECT_TRUE(sawDemo);
   EXPECT_EQ(bodyCount, 1);
   EXPECT_FALSE(HeadlessInputExhausted());
+}
+
+// The pointer's gestures and the pause: the events go into the pointer's ring, the keys
+// they stand for into the keyboard's.
+TEST_F(NoAllocationTest, ThePointerAndThePauseAllocateNothing) {
+  StartProgram({"fps=0", "planet=9"});
+  Arm();
+  Passes(5);
+  const auto click = [this](int x, int y, PointerButton button) {
+    PostPointerPress(static_cast<int16_t>(x), static_cast<int16_t>(y), button);
+    PostPointerRelease(static_cast<int16_t>(x), static_cast<int16_t>(y), button);
+    Passes(3);
+  };
+  PostWheel(3);
+  PostWheel(-3);
+  Passes(8);
+  PostPointerPress(100, 100, PointerButton::kLeft);
+  for (int x = 100; x < 400; x += 7) PostPointerMotion(static_cast<int16_t>(x), 150);
+  PostPointerRelease(400, 150, PointerButton::kLeft);
+  Passes(40);
+  for (int y = 0; y < 480; y += 11) click(215, y, PointerButton::kLeft);  // bodies, or nothing
+  for (int row = 0; row < 17; ++row) {
+    if (row == 6 || row == 8 || row == 12) continue;  // demo mode, the Kepler test, the end
+    click(440, 293 + row * 11, PointerButton::kLeft);
+    click(560, 293 + row * 11, PointerButton::kRight);
+  }
+  for (int row = 9; row < 20; ++row) click(450, 23 + row * 11, PointerButton::kLeft);  // the list
+  PostPauseKey();
+  PostExtendedKey(77);  // → while paused: one pass
+  Passes(1);
+  PostKey('x');  // resumes
+  Passes(3);
+  Disarm();
+  Report();
+  EXPECT_FALSE(HeadlessInputExhausted());
+  EXPECT_NE(angleW3, 0) << "the drag turned the view";
+  EXPECT_FALSE(Paused());
 }
 
 // Start-up in demo mode: the asteroids that leave the view are replaced, pass after pass.

@@ -1,0 +1,130 @@
+#include "driver/pointer_input.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "driver/driver_state.h"
+#include "driver/key_commands.h"
+#include "kepler/kepler_state.h"
+#include "kepler/swept_area.h"
+#include "panels/panel_hit.h"
+#include "screen/keyboard.h"
+#include "screen/pointer.h"
+#include "view/body_at.h"
+#include "view/screen_layout.h"
+#include "view/view_settings.h"
+
+namespace {
+
+// The press in progress, a field of the driver's record.
+constexpr PointerPress& press = driverState.press;
+
+bool InScene(int16_t x, int16_t y) {
+  return x >= 0 && x <= kSceneRight && y >= 0 && y <= kSceneBottom;
+}
+
+// Steps of kDragStepPixels in a distance, towards zero: a drag back undoes its steps.
+int StepsIn(int distance) { return distance / kDragStepPixels; }
+
+constexpr int kMostNotches = 10;     // a wheel spun hard zooms ten times, not a hundred
+constexpr int kFarthestDrag = 1280;  // pixels: past the window, a drag turns no further
+
+void PostRepeated(uint8_t code, int times) {
+  for (int i = 0; i < times; ++i) PostGestureKey(code);
+}
+
+// The turns a drag has earned since the last motion, as angle keys. Rightwards turns the
+// front of the scene to the right (key 1), downwards tilts it down (key 4); with the right
+// button a drag to the right turns the picture clockwise (key 9).
+// Only a press in the scene turns it; one on the panels that moves is no click either.
+bool Drag(int16_t x, int16_t y) {
+  const int dx = std::clamp(x - press.x, -kFarthestDrag, kFarthestDrag);
+  const int dy = std::clamp(y - press.y, -kFarthestDrag, kFarthestDrag);
+  if (!press.dragging && std::abs(dx) <= kClickSlop && std::abs(dy) <= kClickSlop) return false;
+  press.dragging = true;
+  if (!press.inScene) return false;
+  const int h = StepsIn(dx);
+  const int v = press.button == PointerButton::kLeft ? StepsIn(dy) : 0;
+  const int dh = h - press.horizontalSteps;
+  const int dv = v - press.verticalSteps;
+  press.horizontalSteps = h;
+  press.verticalSteps = v;
+  if (press.button == PointerButton::kLeft) {
+    PostRepeated(dh > 0 ? '1' : '3', std::abs(dh));
+    PostRepeated(dv > 0 ? '4' : '6', std::abs(dv));
+  } else {
+    PostRepeated(dh > 0 ? '9' : '7', std::abs(dh));
+  }
+  return dh != 0 || dv != 0;
+}
+
+void PostLegendKey(const LegendKey& key) {
+  if (key.extended) {
+    PostGestureExtendedKey(key.code);
+  } else {
+    PostGestureKey(key.code);
+  }
+}
+
+// A click where the press went down. True when it put a key in the queue or selected.
+bool Click(int16_t x, int16_t y, PointerButton button, bool& selected) {
+  if (keplerActive) {
+    if (!KeplerStopRowAt(x, y)) return false;
+    PostGestureKey('F');
+    return true;
+  }
+  const LegendKey key = LegendKeyAt(x, y, button);
+  if (key.found) {
+    PostLegendKey(key);
+    return true;
+  }
+  int16_t body = BodyAt(x, y);
+  if (body == 0) body = ListedBodyAt(x, y);
+  if (body == 0 || body == selectedBody) return false;
+  SelectBody(body);
+  selected = true;
+  return true;
+}
+
+// One event; true when it put keys in the queue or selected a body.
+bool Take(const PointerEvent& event, bool& selected) {
+  switch (event.kind) {
+    case PointerEventKind::kWheel:
+      if (keplerActive) return false;
+      PostRepeated(event.notches > 0 ? '<' : '>',
+                   std::min<int>(std::abs(event.notches), kMostNotches));
+      return true;
+    case PointerEventKind::kPress:
+      press = PointerPress{true,    !keplerActive && InScene(event.x, event.y),
+                           false,   event.button,
+                           event.x, event.y,
+                           0,       0};
+      return false;
+    case PointerEventKind::kMotion: return press.held && press.inScene && Drag(event.x, event.y);
+    case PointerEventKind::kRelease: {
+      if (!press.held) return false;
+      press.held = false;
+      if (Drag(event.x, event.y)) return true;
+      if (press.dragging) return false;
+      return Click(press.x, press.y, press.button, selected);
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+bool TakePointerInput() {
+  // The keys of the last gesture first: a click must not overtake them.
+  if (GestureKeyWaiting()) return false;
+  PointerEvent event;
+  while (NextPointerEvent(event)) {
+    if (demoMode) {
+      press = PointerPress{};
+      continue;
+    }
+    bool selected = false;
+    if (Take(event, selected)) return selected;
+  }
+  return false;
+}
