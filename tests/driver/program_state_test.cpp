@@ -114,6 +114,30 @@ TEST(ResetProgramState, GivesTheStateOfAFreshProcessAfterARun) {
   EXPECT_EQ(offset, fresh.size());
 }
 
+// StartUp begins with the start values and changes only what the words, the set-up and
+// the screen decide: here the planet count, the bodies, the units and the first snapshot.
+TEST(SetStartValues, AreTheValuesStartUpLeavesButWhatTheWordsDecide) {
+  StartProgram({"planet=3", "fps=0"});
+  const SimSettings sim = simSettings;
+  const SceneFrame frame = sceneFrame;
+  const ViewSettings view = viewSettings;
+  const PanelMetrics metrics = panelMetrics;
+  const ObjectPanelState panel = objectPanelState;
+  const SimDate date = simDate;
+  const KeplerState kepler = keplerState;
+
+  SetStartValues();
+  EXPECT_EQ(sim.planetCount, 3);
+  EXPECT_TRUE((SimSettings{simSettings.timeStep, simSettings.gravConst, 3}) == sim);
+  EXPECT_TRUE(sceneFrame == frame);
+  EXPECT_TRUE(viewSettings == view);
+  EXPECT_TRUE(panelMetrics == metrics);
+  EXPECT_TRUE(objectPanelState == panel);
+  EXPECT_TRUE(simDate == date);
+  EXPECT_TRUE(keplerState == kepler);
+  EXPECT_EQ(framesPerSecond, 60) << "the words set 0";
+}
+
 TEST(ResetProgramState, EveryGlobalGoesBackToZero) {
   timeStep = 86400;
   demoMode = true;
