@@ -558,6 +558,20 @@ TEST(MainLoop, FInTheKeplerTestEndsItAndLeavesNoKeyForThePass) {
   EXPECT_FALSE(KeyWaiting()) << "the pause took the blank";
 }
 
+// The key of the pass reaches the scene as its own flag: V (either case, Shift-F3's scan
+// code too) makes the step paint the last picture's vectors over; no V, no such erasing.
+TEST(MainLoop, TheStepTellsTheSceneWhetherVWasRead) {
+  StartProgram({"planet=3"});
+  for (const Key key : {Key{'v'}, Key{'x'}, Key{'V'}, Key{86, true}}) {
+    Post({key});
+    MainLoopPass();
+    EXPECT_EQ(viewSettings.vectorKeyRead, key.code == 'v' || key.code == 'V' || key.code == 86)
+        << int{key.code};
+    MainLoopPass();
+    EXPECT_FALSE(viewSettings.vectorKeyRead) << "a pass without a key";
+  }
+}
+
 TEST(MainLoop, AnAngleKeyFollowedByPlusWipesTheSceneTwice) {
   StartProgram({"planet=9"});
   Post({{'7'}, {'+'}});
