@@ -1,0 +1,97 @@
+// Compares two runs of edition_trace (say native and WebAssembly):
+//   node compare.mjs trace A B    the first step at which a stored value differs, and the
+//                                 largest relative differences after the last step
+//   node compare.mjs picture A B  the framebuffers: identical, or how many pixels differ
+import { readFileSync } from 'node:fs';
+
+const kBodies = 16;
+const kFields = ['mass', 'x', 'y', 'z', 'Fx', 'Fy', 'Fz', 'vx', 'vy', 'vz'];
+const kStepBytes = kBodies * kFields.length * 8 + 6 * 4;
+
+function steps(buffer) {
+  const count = buffer.length / kStepBytes;
+  if (!Number.isInteger(count)) throw new Error('not a trace file');
+  return count;
+}
+
+function values(buffer, step) {
+  const offset = step * kStepBytes;
+  const doubles = new Float64Array(buffer.buffer.slice(buffer.byteOffset + offset,
+    buffer.byteOffset + offset + kBodies * kFields.length * 8));
+  const date = new Int32Array(buffer.buffer.slice(buffer.byteOffset + offset + doubles.byteLength,
+    buffer.byteOffset + offset + kStepBytes));
+  return { doubles, date };
+}
+
+function relative(a, b) {
+  if (a === b) return 0;
+  const scale = Math.max(Math.abs(a), Math.abs(b));
+  return Math.abs(a - b) / scale;
+}
+
+function where(index) {
+  return `body ${Math.floor(index / kFields.length) + 1} ${kFields[index % kFields.length]}`;
+}
+
+function compareTraces(a, b) {
+  const count = Math.min(steps(a), steps(b));
+  let first = null;
+  for (let step = 0; step < count && first === null; ++step) {
+    const offset = step * kStepBytes;
+    if (a.compare(b, offset, offset + kStepBytes, offset, offset + kStepBytes) === 0) continue;
+    const va = values(a, step);
+    const vb = values(b, step);
+    for (let i = 0; i < va.doubles.length; ++i) {
+      if (!Object.is(va.doubles[i], vb.doubles[i])) {
+        first = { step, what: where(i), a: va.doubles[i], b: vb.doubles[i] };
+        break;
+      }
+    }
+    if (first === null) first = { step, what: 'date', a: va.date.join(','), b: vb.date.join(',') };
+  }
+  console.log(`steps compared: ${count - 1} (states 0..${count - 1}; state 0 is after start-up)`);
+  if (first === null) {
+    console.log('every stored value identical at every step');
+    return;
+  }
+  console.log(`first difference: state ${first.step}, ${first.what}: ${first.a} vs ${first.b}` +
+    ` (relative ${relative(first.a, first.b).toExponential(2)})`);
+  const last = count - 1;
+  const va = values(a, last);
+  const vb = values(b, last);
+  const largest = {};
+  for (let i = 0; i < va.doubles.length; ++i) {
+    const group = kFields[i % kFields.length].replace(/^[xyz]$/, 'position')
+      .replace(/^F[xyz]$/, 'force').replace(/^v[xyz]$/, 'velocity');
+    const r = relative(va.doubles[i], vb.doubles[i]);
+    if (!(group in largest) || r > largest[group].r) largest[group] = { r, what: where(i) };
+  }
+  for (const [group, { r, what }] of Object.entries(largest)) {
+    console.log(`after the last step, largest relative difference in ${group}: ` +
+      `${r.toExponential(2)} (${what})`);
+  }
+  console.log(`date after the last step: ${va.date.join(',')} vs ${vb.date.join(',')}`);
+}
+
+function comparePictures(a, b) {
+  if (a.length !== 640 * 480 || b.length !== 640 * 480) throw new Error('not a framebuffer');
+  let differing = 0;
+  let box = null;
+  for (let i = 0; i < a.length; ++i) {
+    if (a[i] === b[i]) continue;
+    ++differing;
+    const x = i % 640;
+    const y = Math.floor(i / 640);
+    box = box ? [Math.min(box[0], x), Math.min(box[1], y), Math.max(box[2], x), Math.max(box[3], y)]
+      : [x, y, x, y];
+  }
+  if (differing === 0) console.log('framebuffers identical');
+  else console.log(`framebuffers differ in ${differing} pixels, within x ${box[0]}..${box[2]}, y ${box[1]}..${box[3]}`);
+}
+
+const [mode, fileA, fileB] = process.argv.slice(2);
+const a = readFileSync(fileA);
+const b = readFileSync(fileB);
+if (mode === 'trace') compareTraces(a, b);
+else if (mode === 'picture') comparePictures(a, b);
+else throw new Error('usage: node compare.mjs trace|picture A B');
