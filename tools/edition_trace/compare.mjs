@@ -29,6 +29,33 @@ function relative(a, b) {
   return Math.abs(a - b) / scale;
 }
 
+// The quantities of one body: its mass, and three vectors compared by their length.
+const kGroups = [['mass', 0, 1], ['position', 1, 4], ['force', 4, 7], ['velocity', 7, 10]];
+
+function vectorRelative(sa, sb, body, from, to) {
+  let difference = 0;
+  let size = 0;
+  let sizeB = 0;
+  for (let i = from; i < to; ++i) {
+    const x = sa[body * kFields.length + i];
+    const y = sb[body * kFields.length + i];
+    difference += (x - y) ** 2;
+    size += x * x;
+    sizeB += y * y;
+  }
+  if (difference === 0) return 0;
+  return Math.sqrt(difference) / Math.sqrt(Math.max(size, sizeB));
+}
+
+// Every body's quantities: [group, body (1-based), relative difference].
+function* differences(sa, sb) {
+  for (let body = 0; body < kBodies; ++body) {
+    for (const [group, from, to] of kGroups) {
+      yield [group, body + 1, vectorRelative(sa, sb, body, from, to)];
+    }
+  }
+}
+
 function where(index) {
   return `body ${Math.floor(index / kFields.length) + 1} ${kFields[index % kFields.length]}`;
 }
@@ -56,15 +83,29 @@ function compareTraces(a, b) {
   }
   console.log(`first difference: state ${first.step}, ${first.what}: ${first.a} vs ${first.b}` +
     ` (relative ${relative(first.a, first.b).toExponential(2)})`);
+  // How the difference grows: the first state in which some quantity (a vector by its length)
+  // differs by more than a millionth, and the first in which a body's mass differs (an asteroid replaced in one
+  // run and not in the other).
+  let visible = null;
+  let replaced = null;
+  for (let step = first.step; step < count && (visible === null || replaced === null); ++step) {
+    const sa = values(a, step).doubles;
+    const sb = values(b, step).doubles;
+    for (const [group, body, r] of differences(sa, sb)) {
+      if (visible === null && r > 1e-6) visible = { step, what: `body ${body} ${group}` };
+      if (replaced === null && group === 'mass' && r > 1e-6) {
+        replaced = { step, what: `body ${body} mass` };
+      }
+    }
+  }
+  console.log(`first relative difference above 1e-6: ${visible ? `state ${visible.step}, ${visible.what}` : 'none'}`);
+  console.log(`first mass that differs by more than 1e-6: ${replaced ? `state ${replaced.step}, ${replaced.what}` : 'none'}`);
   const last = count - 1;
   const va = values(a, last);
   const vb = values(b, last);
   const largest = {};
-  for (let i = 0; i < va.doubles.length; ++i) {
-    const group = kFields[i % kFields.length].replace(/^[xyz]$/, 'position')
-      .replace(/^F[xyz]$/, 'force').replace(/^v[xyz]$/, 'velocity');
-    const r = relative(va.doubles[i], vb.doubles[i]);
-    if (!(group in largest) || r > largest[group].r) largest[group] = { r, what: where(i) };
+  for (const [group, body, r] of differences(va.doubles, vb.doubles)) {
+    if (!(group in largest) || r > largest[group].r) largest[group] = { r, what: `body ${body}` };
   }
   for (const [group, { r, what }] of Object.entries(largest)) {
     console.log(`after the last step, largest relative difference in ${group}: ` +

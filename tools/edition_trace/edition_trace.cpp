@@ -3,8 +3,11 @@
 // framebuffer after a long drawn run, the cost of a step and a pass, and whether the heap
 // grows while the main loop runs. Built on the headless backend.
 //
-//   edition_trace planets FILE  14 planets, 10000 passes: the trace of stored values
-//   edition_trace demo FILE     demo mode, ten asteroids from a fixed seed, 10000 passes
+//   edition_trace planets FILE [START]  14 planets, 10000 passes: the trace of stored values
+//   edition_trace demo FILE [START]     demo mode, ten asteroids from a fixed seed, 10000
+//                                       passes
+//   (START: a trace file of another build whose first state replaces the bodies after
+//   start-up, so that only the steps themselves can differ)
 //   edition_trace picture FILE  planet=14, vectors and light horizons on (orbit lines are
 //                               on from the start), 3000 passes: the framebuffer
 //   edition_trace time          one pass and the physics step alone, in nanoseconds
@@ -111,6 +114,43 @@ bool WriteFile(const char* path, const unsigned char* data, std::size_t size) {
   return std::fclose(file) == 0 && ok;
 }
 
+std::vector<unsigned char> ReadFile(const char* path) {
+  std::vector<unsigned char> data;
+  std::FILE* file = std::fopen(path, "rb");
+  if (file == nullptr) {
+    std::perror(path);
+    return data;
+  }
+  unsigned char buffer[65536];
+  std::size_t got;
+  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+    data.insert(data.end(), buffer, buffer + got);
+  }
+  std::fclose(file);
+  return data;
+}
+
+// The bodies and the date of the first state of a trace file, as AppendState wrote them.
+bool TakeFirstState(const char* path) {
+  const std::vector<unsigned char> data = ReadFile(path);
+  double values[kMaxBodies * 10];
+  int32_t date[6];
+  if (data.size() < sizeof values + sizeof date) return false;
+  std::memcpy(values, data.data(), sizeof values);
+  std::memcpy(date, data.data() + sizeof values, sizeof date);
+  const double* v = values;
+  for (int16_t i = 1; i <= kMaxBodies; ++i) {
+    Body& b = bodies[i];
+    for (double* field : {&b.mass, &b.position.x, &b.position.y, &b.position.z, &b.force.x,
+                          &b.force.y, &b.force.z, &b.velocity.x, &b.velocity.y, &b.velocity.z}) {
+      *field = *v++;
+    }
+  }
+  savedBodies = bodies;
+  simDate = SimDate{date[0], date[1], date[2], date[3], date[4], date[5]};
+  return true;
+}
+
 int Trace(const char* path) {
   std::vector<unsigned char> out;
   out.reserve(static_cast<std::size_t>(kTraceSteps + 1) * (kMaxBodies * 10 * 8 + 24));
@@ -180,17 +220,19 @@ int Random() {
 
 int main(int argc, char** argv) {
   const std::string_view mode = argc > 1 ? argv[1] : "";
-  if (mode == "planets" && argc == 3) {
-    Start({"planet=14", "fps=0"});
-    return Trace(argv[2]);
-  }
-  if (mode == "demo" && argc == 3) {
-    StartDemoWithFixedSeed();
+  if ((mode == "planets" || mode == "demo") && (argc == 3 || argc == 4)) {
+    if (mode == "planets") {
+      Start({"planet=14", "fps=0"});
+    } else {
+      StartDemoWithFixedSeed();
+    }
+    if (argc == 4 && !TakeFirstState(argv[3])) return 1;
     return Trace(argv[2]);
   }
   if (mode == "picture" && argc == 3) return Picture(argv[2]);
   if (mode == "time") return Time();
   if (mode == "random") return Random();
-  std::fprintf(stderr, "usage: edition_trace planets|demo|picture FILE | time | random\n");
+  std::fprintf(stderr,
+               "usage: edition_trace planets|demo FILE [START] | picture FILE | time | random\n");
   return 2;
 }
