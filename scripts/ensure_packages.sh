@@ -22,3 +22,4 @@ UMLAUFWERK_TEST_PACKAGES=(libx11-dev libgtest-dev libgmock-dev libbenchmark-dev 
 UMLAUFWERK_FUZZ_PACKAGES=(clang libclang-rt-dev)
 UMLAUFWERK_BROWSER_TEST_PACKAGES=(chromium nodejs)
 UMLAUFWERK_FORMAT_PACKAGES=(clang-format)
+UMLAUFWERK_WEB_PACKAGES=(cmake ninja-build emscripten nodejs python3)

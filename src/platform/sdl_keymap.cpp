@@ -3,67 +3,49 @@
 #include <SDL.h>
 
 #include "base/text.h"
+#include "platform/pc_keys.h"
 
 namespace {
 
-constexpr uint8_t kScanShiftTab = 15;
-constexpr uint8_t kScanF1 = 59;
-constexpr uint8_t kScanShiftF1 = 84;
-constexpr uint8_t kScanCtrlF1 = 94;
-constexpr uint8_t kScanAltF1 = 104;
-constexpr uint8_t kScanHome = 71;
-constexpr uint8_t kScanUp = 72;
-constexpr uint8_t kScanPageUp = 73;
-constexpr uint8_t kScanLeft = 75;
-constexpr uint8_t kScanRight = 77;
-constexpr uint8_t kScanEnd = 79;
-constexpr uint8_t kScanDown = 80;
-constexpr uint8_t kScanPageDown = 81;
-constexpr uint8_t kScanInsert = 82;
-
-constexpr uint8_t kBackspace = 8;
-
-int Plain(uint8_t code, uint8_t codes[2]) {
-  codes[0] = code;
-  return 1;
-}
-
-int Extended(uint8_t scanCode, uint8_t codes[2]) {
-  codes[0] = 0;
-  codes[1] = scanCode;
-  return 2;
-}
-
 bool IsEnter(SDL_Keycode sym) { return sym == SDLK_RETURN || sym == SDLK_KP_ENTER; }
 
-// The cursor block and, with Num Lock off, the keypad keys printed with the same names.
-int MapCursorKey(SDL_Keycode sym, bool numLock, uint8_t codes[2]) {
+// The keys that type no character; the keypad keys printed with the cursor keys' names
+// count only with Num Lock off (with it on, their digits and point arrive as text input).
+PcKey PcKeyOf(SDL_Keycode sym, bool numLock) {
   switch (sym) {
-    case SDLK_UP: return Extended(kScanUp, codes);
-    case SDLK_DOWN: return Extended(kScanDown, codes);
-    case SDLK_LEFT: return Extended(kScanLeft, codes);
-    case SDLK_RIGHT: return Extended(kScanRight, codes);
-    case SDLK_HOME: return Extended(kScanHome, codes);
-    case SDLK_END: return Extended(kScanEnd, codes);
-    case SDLK_PAGEUP: return Extended(kScanPageUp, codes);
-    case SDLK_PAGEDOWN: return Extended(kScanPageDown, codes);
-    case SDLK_INSERT: return Extended(kScanInsert, codes);
+    case SDLK_ESCAPE: return PcKey::Escape;
+    case SDLK_TAB: return PcKey::Tab;
+    case SDLK_BACKSPACE: return PcKey::Backspace;
+    case SDLK_DELETE: return PcKey::Delete;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return PcKey::Enter;
+    case SDLK_UP: return PcKey::Up;
+    case SDLK_DOWN: return PcKey::Down;
+    case SDLK_LEFT: return PcKey::Left;
+    case SDLK_RIGHT: return PcKey::Right;
+    case SDLK_HOME: return PcKey::Home;
+    case SDLK_END: return PcKey::End;
+    case SDLK_PAGEUP: return PcKey::PageUp;
+    case SDLK_PAGEDOWN: return PcKey::PageDown;
+    case SDLK_INSERT: return PcKey::Insert;
     default: break;
   }
-  // With Num Lock on, the keypad's digits and point arrive as text input.
-  if (numLock) return 0;
+  if (sym >= SDLK_F1 && sym <= SDLK_F10) {
+    return static_cast<PcKey>(static_cast<int>(PcKey::F1) + (sym - SDLK_F1));
+  }
+  if (numLock) return PcKey::None;
   switch (sym) {
-    case SDLK_KP_8: return Extended(kScanUp, codes);
-    case SDLK_KP_2: return Extended(kScanDown, codes);
-    case SDLK_KP_4: return Extended(kScanLeft, codes);
-    case SDLK_KP_6: return Extended(kScanRight, codes);
-    case SDLK_KP_7: return Extended(kScanHome, codes);
-    case SDLK_KP_1: return Extended(kScanEnd, codes);
-    case SDLK_KP_9: return Extended(kScanPageUp, codes);
-    case SDLK_KP_3: return Extended(kScanPageDown, codes);
-    case SDLK_KP_0: return Extended(kScanInsert, codes);
-    case SDLK_KP_PERIOD: return Plain(kBackspace, codes);  // the keypad's Del
-    default: return 0;
+    case SDLK_KP_8: return PcKey::Up;
+    case SDLK_KP_2: return PcKey::Down;
+    case SDLK_KP_4: return PcKey::Left;
+    case SDLK_KP_6: return PcKey::Right;
+    case SDLK_KP_7: return PcKey::Home;
+    case SDLK_KP_1: return PcKey::End;
+    case SDLK_KP_9: return PcKey::PageUp;
+    case SDLK_KP_3: return PcKey::PageDown;
+    case SDLK_KP_0: return PcKey::Insert;
+    case SDLK_KP_PERIOD: return PcKey::Delete;  // the keypad's Del
+    default: return PcKey::None;
   }
 }
 
@@ -81,36 +63,16 @@ int MapKeyDown(const SDL_KeyboardEvent& event, uint8_t codes[2]) {
   if (ClassifyWindowCommand(event) != WindowCommand::None) return 0;
   const SDL_Keycode sym = event.keysym.sym;
   const uint16_t mod = event.keysym.mod;
-  const bool shift = (mod & KMOD_SHIFT) != 0;
-  const bool ctrl = (mod & KMOD_CTRL) != 0;
-  const bool alt = (mod & KMOD_ALT) != 0;
+  const PcModifiers modifiers{(mod & KMOD_SHIFT) != 0, (mod & KMOD_CTRL) != 0,
+                              (mod & KMOD_ALT) != 0};
 
-  switch (sym) {
-    case SDLK_ESCAPE: return Plain(27, codes);
-    case SDLK_TAB: return shift ? Extended(kScanShiftTab, codes) : Plain(9, codes);
-    case SDLK_BACKSPACE:
-    case SDLK_DELETE: return Plain(kBackspace, codes);  // the legend calls it "Del"
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER: return Plain(13, codes);
-    default: break;
+  // Ctrl with a letter gives no text input. Ctrl with Alt is AltGr on some systems, which
+  // types characters.
+  if (modifiers.ctrl && !modifiers.alt && sym >= SDLK_a && sym <= SDLK_z) {
+    codes[0] = ControlCodeOf(static_cast<char>(sym));
+    return 1;
   }
-
-  if (sym >= SDLK_F1 && sym <= SDLK_F10) {
-    const uint8_t index = static_cast<uint8_t>(sym - SDLK_F1);
-    // As on a PC, Alt wins over Ctrl, and Ctrl over Shift.
-    if (alt) return Extended(kScanAltF1 + index, codes);
-    if (ctrl) return Extended(kScanCtrlF1 + index, codes);
-    if (shift) return Extended(kScanShiftF1 + index, codes);
-    return Extended(kScanF1 + index, codes);
-  }
-
-  // Ctrl with a letter gives no text input; the control code is its place in the
-  // alphabet. Ctrl with Alt is AltGr on some systems, which types characters.
-  if (ctrl && !alt && sym >= SDLK_a && sym <= SDLK_z) {
-    return Plain(static_cast<uint8_t>(sym - SDLK_a + 1), codes);
-  }
-
-  return MapCursorKey(sym, (mod & KMOD_NUM) != 0, codes);
+  return PcKeyCodes(PcKeyOf(sym, (mod & KMOD_NUM) != 0), modifiers, codes);
 }
 
 int MapTextInput(const SDL_TextInputEvent& event, uint8_t* codes, int capacity) {

@@ -1,0 +1,32 @@
+#pragma once
+// The page's side of the browser backend, written in JavaScript (web_library.js) and
+// linked into the module: the canvas, the text screen with its line input, and the waits
+// that hand control back to the browser while the program waits.
+#include <cstdint>
+
+extern "C" {
+
+// The canvas shows the picture and the keyboard goes to the program. keyName is where
+// the page writes a pressed key's name before it calls UmlaufwerkWebKeyDown; rgba is the
+// picture as the canvas gets it, shown as the program's palette indices. False when the
+// page has no canvas to draw on.
+bool UmlaufwerkWebOpenCanvas(char* keyName, int keyNameCapacity, const uint8_t* rgba,
+                             const uint8_t* shown);
+void UmlaufwerkWebCloseCanvas();
+
+// Copies the rectangles (x, y, width, height each) of rgba to the canvas.
+void UmlaufwerkWebShowRects(const int16_t* rects, int count);
+
+// Waits until a key arrives or timeoutMs have passed (negative: no time limit; 0: only
+// lets the browser draw and deliver events). Screenshots asked for meanwhile are taken
+// first, of the picture as presented.
+void UmlaufwerkWebWait(int32_t timeoutMs);
+
+// The text screen: writes UTF-8 with the cursor sequences a terminal understands.
+void UmlaufwerkWebWrite(const char* utf8, int length);
+void UmlaufwerkWebWriteError(const char* utf8, int length);
+
+// Shows the line input at the cursor and waits for Enter; the line (UTF-8, at most
+// capacity bytes) goes to out, echoed on the text screen. Returns its length.
+int UmlaufwerkWebReadLine(char* out, int capacity);
+}
