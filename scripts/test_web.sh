@@ -11,4 +11,4 @@ command -v npm >/dev/null || ensure_packages npm
 bash "$here/scripts/build_web.sh"
 (cd "$here/tests/web" && npm ci --no-audit --no-fund)
 cd "$here/build-web"
-ctest --output-on-failure
+ctest --output-on-failure --verbose

@@ -1,11 +1,12 @@
 // The browser edition in Debian's chromium, read as the native tests read the program: the
 // canvas's pixels through the same 8 x 8 cell reader, the text screen, and the page's hooks.
-// UMLAUFWERK_SITE names the site folder (build-web/site), UMLAUFWERK_CELL_READER the cell
-// reader module; CTest sets both.
+// UMLAUFWERK_SITE names the site folder, UMLAUFWERK_CELL_READER the cell reader module;
+// CTest sets both, and without them the suite takes those of build-web/.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
+import { fileURLToPath } from 'node:url';
 
 import {
   canvasPicture, consoleText, exportedFramebuffer, kPalette, kTimeout, launchBrowser,
@@ -16,6 +17,8 @@ import { loadScreenText } from './screen_text.mjs';
 
 const kPrompt = 'Planetenanzahl (1-14) : ';
 const kWaitLine = 'Ein Moment bitte die Planeten werden definiert ...';
+// scripts/build_web.sh's build, where CTest does not say otherwise.
+const kBuild = path.join(path.dirname(fileURLToPath(import.meta.url)), '../../build-web');
 // The page's screenshot key (F12 belongs to the browser's tools).
 const kScreenshotKey = process.env.UMLAUFWERK_SCREENSHOT_KEY ?? 'F9';
 
@@ -24,10 +27,11 @@ let browser;
 let text;  // the cell reader
 
 before(async () => {
-  const site = path.resolve(process.env.UMLAUFWERK_SITE ?? 'build-web/site');
+  const site = path.resolve(process.env.UMLAUFWERK_SITE ?? `${kBuild}/site`);
   server = await startStaticServer(site);
   browser = await launchBrowser();
-  text = await loadScreenText();
+  text = await loadScreenText(process.env.UMLAUFWERK_CELL_READER ??
+    `${kBuild}/tests-web/umlaufwerk_cell_reader.js`);
 });
 
 after(async () => {
@@ -67,7 +71,7 @@ function panelRows(picture) {
   const rows = [];
   for (let y = 0; y + 8 <= 480; y += 1) {
     const row = text.read(picture, 435, y, 25).trimEnd();
-    if (row && !/^[ ?]*$/.test(row)) rows.push(row);
+    if (row && !row.includes('?')) rows.push(row);
   }
   return rows;
 }
@@ -77,9 +81,38 @@ async function runningProgram(page, ready = ['1. Objekt: Sonne', 'Zoom=100']) {
   return pictureShowing(page, ready);
 }
 
-// Presses the keys one after the other; each is a key name for the browser's keyboard.
+// Presses the keys one after the other; each is a key name for the browser's keyboard, or
+// "Keypad0" .. "Keypad9" for a digit of the numeric keypad with Num Lock on (the browser's
+// own keyboard knows the keypad only with Num Lock off).
 async function press(page, keys) {
-  for (const key of keys) await page.keyboard.press(key);
+  for (const key of keys) {
+    const keypad = /^Keypad([0-9])$/.exec(key);
+    if (keypad) await pressKeypadDigit(page, keypad[1]);
+    else await page.keyboard.press(key);
+  }
+}
+
+async function pressKeypadDigit(page, digit) {
+  const session = await page.context().newCDPSession(page);
+  const event = { key: digit, code: `Numpad${digit}`, windowsVirtualKeyCode: 96 + Number(digit),
+    location: 3 };
+  await session.send('Input.dispatchKeyEvent', { type: 'keyDown', text: digit, ...event });
+  await session.send('Input.dispatchKeyEvent', { type: 'keyUp', ...event });
+  await session.detach();
+}
+
+// The picture once every key has been carried out and a step has been drawn after them:
+// a last key whose effect the control panel shows at once, then a new date (the object
+// panel is drawn with the date, in the step).
+async function pictureAfterKeys(page, keys) {
+  const [marker, markerShows] = keys.some((k) => /^[vV]$/.test(k))
+    ? ['+', 'Zeit-Schritt=26 h'] : ['v', 'Vektoranzeige=an'];
+  await press(page, [...keys, marker]);
+  const seen = await pictureShowing(page, [markerShows]);
+  const date = text.rowFrom(seen, 'Datum:', 17);
+  const { picture, held } = await waitForPicture(page, (p) => text.rowFrom(p, 'Datum:', 17) !== date);
+  assert.ok(held, `no step after the keys: the date stays ${date}`);
+  return picture;
 }
 
 function closingNumberValid(number) {
@@ -174,7 +207,8 @@ describe('keys change what the panels show, as in the native program', () => {
     { keys: ['6'], shown: ['W2=-9°'] },
     { keys: ['1'], shown: ['W3=9°'] },
     { keys: ['3'], shown: ['W3=-9°'] },
-    { keys: ['Numpad7', 'Numpad4', 'Numpad1'], shown: ['W1=9°', 'W2=9°', 'W3=9°'], note: 'keypad' },
+    { keys: ['Keypad7', 'Keypad4', 'Keypad1'], shown: ['W1=9°', 'W2=9°', 'W3=9°'], note: 'keypad' },
+    { keys: ['Keypad9', 'Keypad6', 'Keypad3'], shown: ['W1=-9°', 'W2=-9°', 'W3=-9°'], note: 'keypad' },
     { keys: ['Tab', 'Delete'], shown: ['2. Objekt: Venus'], absent: ['Merkur'] },
     { keys: ['Shift+Tab', 'Backspace'], shown: ['1. Objekt: Sonne', 'Pluto'], absent: ['Mond'] },
     { keys: ['a'], shown: ['Asteroid 1'] },
@@ -186,8 +220,10 @@ describe('keys change what the panels show, as in the native program', () => {
       await withProgram(['planet=9'], async (page) => {
         await runningProgram(page);
         const address = page.url();
-        await press(page, keys);
-        await pictureShowing(page, shown, absent);
+        const picture = await pictureAfterKeys(page, keys);
+        const rows = JSON.stringify(panelRows(picture));
+        for (const t of shown) assert.ok(text.shows(picture, t), `"${t}" not shown: ${rows}`);
+        for (const t of absent) assert.ok(!text.shows(picture, t), `"${t}" still shown: ${rows}`);
         assert.equal(await programState(page), 'running');
         assert.equal(page.url(), address, 'the page stayed where it was');
       });
@@ -320,13 +356,13 @@ describe('memory', () => {
       await press(page, ['v', 'l']);
       await pictureShowing(page, ['Vektoranzeige=an', 'Lichthorizont=an']);
       const before = await page.evaluate(() => window.umlaufwerk.heapBytes());
-      // Two simulated years at a day a step: about 730 passes, at any pace.
+      // Ten simulated years at a day a step: about 3700 passes, at any pace.
       const { picture, held } = await waitForPicture(page, (p) => {
         const at = text.find(p, 'Datum:');
         const year = at ? Number(text.read(p, at.x, at.y, 17).slice(-4)) : 0;
-        return year >= 1977;
+        return year >= 1985;
       }, 4 * kTimeout);
-      assert.ok(held, `the date did not reach 1977: ${text.rowFrom(picture, 'Datum:', 17)}`);
+      assert.ok(held, `the date did not reach 1985: ${text.rowFrom(picture, 'Datum:', 17)}`);
       const afterwards = await page.evaluate(() => window.umlaufwerk.heapBytes());
       assert.equal(afterwards, before, 'the module\'s memory grew');
     });

@@ -1,12 +1,10 @@
 // Text off a picture of palette indices (640 x 480, row-major), read by the native tests'
-// own cell reader compiled to WebAssembly (cell_reader/). The module's path comes from
-// UMLAUFWERK_CELL_READER (set by CTest).
+// own cell reader compiled to WebAssembly (cell_reader/).
 import { createRequire } from 'node:module';
 
 const require = createRequire(import.meta.url);
 
-export async function loadScreenText(modulePath = process.env.UMLAUFWERK_CELL_READER) {
-  if (!modulePath) throw new Error('UMLAUFWERK_CELL_READER names no cell reader module');
+export async function loadScreenText(modulePath) {
   const factory = require(modulePath);
   const m = await factory();
   const pictureAt = m._CellReaderPicture();
