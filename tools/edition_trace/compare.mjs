@@ -2,6 +2,7 @@
 //   node compare.mjs trace A B    the first step at which a stored value differs, and the
 //                                 largest relative differences after the last step
 //   node compare.mjs picture A B  the framebuffers: identical, or how many pixels differ
+//                                 (exit code 1)
 import { readFileSync } from 'node:fs';
 
 const kBodies = 16;
@@ -128,11 +129,12 @@ function comparePictures(a, b) {
   }
   if (differing === 0) console.log('framebuffers identical');
   else console.log(`framebuffers differ in ${differing} pixels, within x ${box[0]}..${box[2]}, y ${box[1]}..${box[3]}`);
+  return differing === 0;
 }
 
 const [mode, fileA, fileB] = process.argv.slice(2);
 const a = readFileSync(fileA);
 const b = readFileSync(fileB);
 if (mode === 'trace') compareTraces(a, b);
-else if (mode === 'picture') comparePictures(a, b);
+else if (mode === 'picture') process.exitCode = comparePictures(a, b) ? 0 : 1;
 else throw new Error('usage: node compare.mjs trace|picture A B');

@@ -4,6 +4,7 @@
 # and prints where their stored values first differ, how far apart they are after 10000
 # steps, whether the long drawn picture is the same, the heap before and after each loop,
 # and the cost of a pass and of a step in each build. The files land in build-trace/.
+# Fails when the pictures differ: the same program must draw the same picture.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 out="$here/build-trace"
@@ -28,9 +29,11 @@ done
 "${native[@]}" picture "$out/picture.native" >"$out/picture.native.log"
 "${wasm[@]}" picture "$out/picture.wasm" >"$out/picture.wasm.log"
 echo "== planet=14 with vectors, light horizons and orbit lines after 3000 passes"
-"${compare[@]}" picture "$out/picture.native" "$out/picture.wasm"
+same_picture=0
+"${compare[@]}" picture "$out/picture.native" "$out/picture.wasm" || same_picture=1
 echo "== the heap before and after each loop (WebAssembly: memory is the module's size)"
 grep -H heap "$out"/*.wasm.log
 echo "== a demo pass and the physics step alone, sixteen bodies"
 echo "native:      $("${native[@]}" time | tail -1)"
 echo "WebAssembly: $("${wasm[@]}" time | tail -1)"
+exit "$same_picture"
