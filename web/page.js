@@ -16,6 +16,12 @@
   var consoleBefore = document.getElementById('console-before');
   var consoleAfter = document.getElementById('console-after');
   var lineInput = document.getElementById('line');
+  var textBox = document.getElementById('text');
+  var textCanvas = document.getElementById('text-screen');
+  var textContext = textCanvas.getContext('2d', {alpha: false});
+  var font = null;  // the program's glyphs, once it has handed them over
+  var cursorShown = true;
+  var blinking = 0;
   var stage = document.getElementById('stage');
   var presentedFramebuffer = null;
   var screenshotWanted = false;
@@ -113,6 +119,63 @@
     while (after.length > 1 && after[after.length - 1] === '') after.pop();
     consoleBefore.textContent = before.join('\n');
     consoleAfter.textContent = after.join('\n');
+    drawTextScreen();
+  }
+
+  function setFont(glyphRows, codePoints) {
+    var codes = new Map();
+    for (var code = 255; code >= 0; --code) codes.set(codePoints[code], code);
+    font = {rows: glyphRows, codes: codes};
+    textBox.classList.add('drawn');
+    showTerminal();
+  }
+
+  // The text screen as the program's text looks: 80 columns of 8 x 8 cells, light grey on
+  // black, the line being typed at the cursor and the cursor a blinking underline.
+  var kColumns = 80;
+  var kGrey = [0xAA, 0xAA, 0xAA];
+
+  function drawTextScreen() {
+    if (font === null) return;
+    var lines = terminal.lines.slice();
+    var asking = !lineInput.hidden;
+    var cursorColumn = terminal.column;
+    if (asking) {
+      var current = lines[terminal.row];
+      while (current.length < terminal.column) current += ' ';
+      lines[terminal.row] = current.slice(0, terminal.column) + lineInput.value +
+                            current.slice(terminal.column + lineInput.value.length);
+      cursorColumn += Array.from(lineInput.value).length;
+    }
+    while (lines.length > 1 && lines[lines.length - 1] === '' && lines.length - 1 > terminal.row) {
+      lines.pop();
+    }
+    var rows = Math.max(lines.length, hooks.state === 'ended' ? 0 : 25);
+    if (textCanvas.height !== rows * 8) {
+      textCanvas.height = rows * 8;
+      fitCanvas();
+    }
+    var image = textContext.createImageData(640, rows * 8);
+    var pixels = image.data;
+    for (var i = 3; i < pixels.length; i += 4) pixels[i] = 0xFF;
+    function cellRow(row, column, bits, y) {
+      for (var x = 0; x < 8; ++x) {
+        if ((bits & (0x80 >> x)) === 0) continue;
+        var at = ((row * 8 + y) * 640 + column * 8 + x) * 4;
+        pixels[at] = kGrey[0];
+        pixels[at + 1] = kGrey[1];
+        pixels[at + 2] = kGrey[2];
+      }
+    }
+    lines.forEach(function(line, row) {
+      Array.from(line).slice(0, kColumns).forEach(function(character, column) {
+        var code = font.codes.get(character.codePointAt(0));
+        if (code === undefined) code = 0x3F;  // "?", as the program writes what it lacks
+        for (var y = 0; y < 8; ++y) cellRow(row, column, font.rows[code * 8 + y], y);
+      });
+    });
+    if (asking && cursorShown && cursorColumn < kColumns) cellRow(terminal.row, cursorColumn, 0xFF, 7);
+    textContext.putImageData(image, 0, 0);
   }
 
   function readLine(done) {
@@ -120,12 +183,21 @@
     lineInput.hidden = false;
     setState('prompt');
     lineInput.focus();
+    lineInput.oninput = drawTextScreen;
+    cursorShown = true;
+    blinking = setInterval(function() {
+      cursorShown = !cursorShown;
+      drawTextScreen();
+    }, 266);
     lineInput.onkeydown = function(event) {
+      if (event.key === 'Tab') event.preventDefault();  // the keyboard stays on the line
       if (event.key !== 'Enter' || event.isComposing) return;
       event.preventDefault();
       var line = lineInput.value;
       lineInput.hidden = true;
       lineInput.onkeydown = null;
+      lineInput.oninput = null;
+      clearInterval(blinking);
       write(line + '\n');  // echoed, as a terminal does
       setState('loading');
       done(line);
@@ -141,15 +213,22 @@
   });
 
   // The largest whole scale in device pixels that fits, so that every program pixel
-  // covers the same number of screen pixels.
+  // covers the same number of screen pixels. The text screen takes the same scale; at the
+  // end, below the picture, it takes what room is left (the picture keeps its size).
   function fitCanvas() {
     var ratio = window.devicePixelRatio || 1;
-    var width = stage.clientWidth;
-    var height = stage.clientHeight;
-    if (document.body.className === 'ended') height -= document.getElementById('console').offsetHeight;
-    var scale = Math.max(1, Math.floor(Math.min(width * ratio / 640, height * ratio / 480)));
+    var width = stage.clientWidth * ratio;
+    var height = stage.clientHeight * ratio;
+    var scale = Math.max(1, Math.floor(Math.min(width / 640, height / 480)));
+    var textScale = scale;
+    if (document.body.className === 'ended') {
+      var room = height - 480 * scale;
+      textScale = Math.max(1, Math.min(scale, Math.floor(room / Math.max(1, textCanvas.height))));
+    }
     canvas.style.width = (640 * scale / ratio) + 'px';
     canvas.style.height = (480 * scale / ratio) + 'px';
+    textCanvas.style.width = (640 * textScale / ratio) + 'px';
+    textCanvas.style.height = (textCanvas.height * textScale / ratio) + 'px';
   }
   window.addEventListener('resize', fitCanvas);
 
@@ -208,6 +287,7 @@
     restart.href = location.href;
     restart.hidden = false;
     setState('ended');
+    drawTextScreen();
   }
 
   var words = wordsOfAddress();
@@ -218,6 +298,7 @@
     page: {
       write: write,
       readLine: readLine,
+      setFont: setFont,
       openCanvas: function(framebuffer) {
         if (context === null) return false;
         presentedFramebuffer = framebuffer;
@@ -234,6 +315,8 @@
       toggleFullScreen: toggleFullScreen,
     },
     onExit: end,
+    // Only a fault of the page or the browser gets here (a module that does not load).
+    onAbort: function(what) { write('\numlaufwerk: ' + what + '\n'); },
     print: function(text) { write(text + '\n'); },
     printErr: function(text) { console.warn(text); },
   };

@@ -106,6 +106,11 @@ mergeInto(LibraryManager.library, {
     });
   },
 
+  UmlaufwerkWebSetFont: function(glyphRows, codePoints) {
+    Module['page'].setFont(HEAPU8.slice(glyphRows, glyphRows + 256 * 8),
+                           HEAPU32.slice(codePoints >> 2, (codePoints >> 2) + 256));
+  },
+
   UmlaufwerkWebWrite: function(utf8, length) {
     Module['page'].write(UTF8ToString(utf8, length));
   },

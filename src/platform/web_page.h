@@ -22,6 +22,10 @@ void UmlaufwerkWebShowRects(const int16_t* rects, int count);
 // first, of the picture as presented.
 void UmlaufwerkWebWait(int32_t timeoutMs);
 
+// The program's font for the text screen: 8 rows a glyph for each of the 256 code page
+// 437 bytes (high bit leftmost), and the Unicode character each byte stands for.
+void UmlaufwerkWebSetFont(const uint8_t* glyphRows, const uint32_t* codePoints);
+
 // The text screen: writes UTF-8 with the cursor sequences a terminal understands.
 void UmlaufwerkWebWrite(const char* utf8, int length);
 void UmlaufwerkWebWriteError(const char* utf8, int length);

@@ -1,0 +1,136 @@
+#include "platform/web_keymap.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+struct Modifiers {
+  bool shift = false;
+  bool ctrl = false;
+  bool alt = false;
+  bool meta = false;
+};
+
+constexpr Modifiers kNone{};
+constexpr Modifiers kShift{true, false, false, false};
+constexpr Modifiers kCtrl{false, true, false, false};
+constexpr Modifiers kAlt{false, false, true, false};
+constexpr Modifiers kCtrlShift{true, true, false, false};
+constexpr Modifiers kCtrlAlt{false, true, true, false};
+constexpr Modifiers kMeta{false, false, false, true};
+
+BrowserKeyEvent KeyDown(const char* key, Modifiers modifiers) {
+  return BrowserKeyEvent{key, modifiers.shift, modifiers.ctrl, modifiers.alt, modifiers.meta};
+}
+
+std::vector<uint8_t> Delivered(const BrowserKeyEvent& event) {
+  uint8_t codes[2] = {0xEE, 0xEE};
+  const int count = MapBrowserKey(event, codes);
+  return std::vector<uint8_t>(codes, codes + count);
+}
+
+struct KeyCase {
+  const char* what;
+  const char* key;
+  Modifiers modifiers;
+  std::vector<uint8_t> codes;
+};
+
+// The native key map's cases, as a browser names the keys. The browser applies Num Lock
+// itself: the keypad's 8 arrives as "8" with it on and as "ArrowUp" with it off.
+TEST(WebKeyMap, KeyPressesGiveThePcCodesOfTheNativeKeyMap) {
+  const KeyCase cases[] = {
+      {"Esc", "Escape", kNone, {27}},
+      {"Esc, old name", "Esc", kNone, {27}},
+      {"Tab", "Tab", kNone, {9}},
+      {"Shift-Tab", "Tab", kShift, {0, 15}},
+      {"Backspace", "Backspace", kNone, {8}},
+      {"Delete acts as Backspace", "Delete", kNone, {8}},
+      {"Enter", "Enter", kNone, {13}},
+      {"F1", "F1", kNone, {0, 59}},
+      {"F2", "F2", kNone, {0, 60}},
+      {"F10", "F10", kNone, {0, 68}},
+      {"Shift-F1", "F1", kShift, {0, 84}},
+      {"Shift-F10", "F10", kShift, {0, 93}},
+      {"Ctrl-F1", "F1", kCtrl, {0, 94}},
+      {"Ctrl-F10", "F10", kCtrl, {0, 103}},
+      {"Alt-F1", "F1", kAlt, {0, 104}},
+      {"Alt-F10", "F10", kAlt, {0, 113}},
+      {"Ctrl+Shift-F3 is Ctrl-F3", "F3", kCtrlShift, {0, 96}},
+      {"up", "ArrowUp", kNone, {0, 72}},
+      {"left", "ArrowLeft", kNone, {0, 75}},
+      {"right", "ArrowRight", kNone, {0, 77}},
+      {"down", "ArrowDown", kNone, {0, 80}},
+      {"up, old name", "Up", kNone, {0, 72}},
+      {"Home", "Home", kNone, {0, 71}},
+      {"End", "End", kNone, {0, 79}},
+      {"PgUp", "PageUp", kNone, {0, 73}},
+      {"PgDn", "PageDown", kNone, {0, 81}},
+      {"Insert", "Insert", kNone, {0, 82}},
+      {"keypad 5, Num Lock off: nothing", "Clear", kNone, {}},
+      {"a", "a", kNone, {'a'}},
+      {"Shift+a: case is kept", "A", kShift, {'A'}},
+      {"digit (keypad too, with Num Lock on)", "7", kNone, {'7'}},
+      {"less: the layout decides", "<", kNone, {'<'}},
+      {"greater", ">", kShift, {'>'}},
+      {"plus", "+", kNone, {'+'}},
+      {"minus", "-", kNone, {'-'}},
+      {"space", " ", kNone, {' '}},
+      {"umlaut in code page 437", "ä", kNone, {0x84}},
+      {"sharp s", "ß", kNone, {0xE1}},
+      {"not in code page 437", "€", kNone, {'?'}},
+      {"Alt+letter types the letter", "a", kAlt, {'a'}},
+      {"Ctrl+Alt+Q (AltGr) types its character", "@", kCtrlAlt, {'@'}},
+      {"Shift alone", "Shift", kShift, {}},
+      {"dead key", "Dead", kNone, {}},
+      {"unknown key", "Unidentified", kNone, {}},
+      {"empty name", "", kNone, {}},
+      {"F11 is the browser's full screen", "F11", kNone, {}},
+      {"F12 is the browser's tools", "F12", kNone, {}},
+  };
+  for (const KeyCase& c : cases) {
+    EXPECT_EQ(Delivered(KeyDown(c.key, c.modifiers)), c.codes) << c.what;
+  }
+}
+
+// Unlike the native window, the page leaves the browser's and the system's shortcuts alone:
+// Ctrl+R must still reload, Cmd+Q still quit.
+TEST(WebKeyMap, ShortcutsStayTheBrowsers) {
+  const KeyCase cases[] = {
+      {"Ctrl+R", "r", kCtrl, {}},    {"Ctrl+Shift+C", "C", kCtrlShift, {}},
+      {"Ctrl+plus", "+", kCtrl, {}}, {"Cmd+Q", "q", kMeta, {}},
+      {"Cmd+Tab", "Tab", kMeta, {}}, {"Cmd+F1", "F1", kMeta, {}},
+  };
+  for (const KeyCase& c : cases) {
+    EXPECT_EQ(Delivered(KeyDown(c.key, c.modifiers)), c.codes) << c.what;
+  }
+}
+
+TEST(WebKeyMap, ScreenshotAndFullScreenKeysArePageCommands) {
+  struct CommandCase {
+    const char* what;
+    const char* key;
+    Modifiers modifiers;
+    PageCommand command;
+  };
+  const CommandCase cases[] = {
+      {"F9", "F9", kNone, PageCommand::Screenshot},
+      {"Shift-F9", "F9", kShift, PageCommand::Screenshot},
+      {"Alt+Enter", "Enter", kAlt, PageCommand::ToggleFullScreen},
+      {"Enter", "Enter", kNone, PageCommand::None},
+      {"F12 stays the browser's", "F12", kNone, PageCommand::None},
+      {"F11 stays the browser's", "F11", kNone, PageCommand::None},
+      {"Cmd+F9", "F9", kMeta, PageCommand::None},
+      {"Esc", "Escape", kNone, PageCommand::None},
+  };
+  for (const CommandCase& c : cases) {
+    EXPECT_EQ(ClassifyPageCommand(KeyDown(c.key, c.modifiers)), c.command) << c.what;
+    if (c.command != PageCommand::None) {
+      EXPECT_EQ(Delivered(KeyDown(c.key, c.modifiers)), std::vector<uint8_t>{}) << c.what;
+    }
+  }
+}
+
+}  // namespace
