@@ -120,16 +120,34 @@ function closingNumberValid(number) {
     Number(number) <= 2147483647;
 }
 
+// The text screen's rows as its canvas shows them (80 cells of 8 x 8 in grey), read by the
+// cell reader; the blinking cursor, an underline, reads as "_" where it is shown.
+async function textScreenRows(page, rows = 6) {
+  const picture = await canvasPicture(page, 'text-screen');
+  const lines = [];
+  for (let row = 0; row < rows; row += 1) lines.push(text.read(picture, 0, 8 * row, 80, 7).trimEnd());
+  return lines;
+}
+
+// The row without the cursor's cell at its end.
+function withoutCursor(row) {
+  return row.replace(/_$/, '').trimEnd();
+}
+
 describe('the prompt on the text screen', () => {
   test('"abc" and "15" are erased and asked again, "3" is taken', async () => {
     await withProgram([], async (page) => {
       await waitForState(page, 'prompt');
       const line = page.locator('#line');
-      await line.waitFor({ state: 'visible', timeout: kTimeout });
       const start = await consoleText(page);
       assert.ok(start.includes(`Umlaufwerk\n${'~'.repeat(48)}\n${kPrompt}`), start);
+      const [title, rule, prompt] = await textScreenRows(page);
+      assert.deepEqual([title, rule, withoutCursor(prompt)],
+        ['Umlaufwerk', '~'.repeat(48), kPrompt.trimEnd()], 'the text screen in the font');
       for (const wrong of ['abc', '15']) {
         await line.fill(wrong);
+        const typed = await textScreenRows(page);
+        assert.equal(withoutCursor(typed[2]), `${kPrompt}${wrong}`, 'typing shows on the text screen');
         await line.press('Enter');
         await page.waitForFunction(() => document.getElementById('line').value === '',
           null, { timeout: kTimeout });
@@ -137,6 +155,9 @@ describe('the prompt on the text screen', () => {
         const asked = await consoleText(page);
         assert.ok(!asked.includes(wrong), `"${wrong}" still on the text screen: ${asked}`);
         assert.equal(asked.split(kPrompt).length - 1, 1, `asked again in the same place: ${asked}`);
+        const rows = await textScreenRows(page);
+        assert.deepEqual(rows.slice(2).map(withoutCursor), [kPrompt.trimEnd(), '', '', ''],
+          `"${wrong}" erased from the text screen`);
       }
       await line.fill('3');
       await line.press('Enter');
@@ -145,6 +166,7 @@ describe('the prompt on the text screen', () => {
       assert.ok(!text.shows(picture, 'Mars'));
       const console = await consoleText(page);
       assert.ok(console.includes(`${kPrompt}3\n${kWaitLine}`), console);
+      assert.deepEqual((await textScreenRows(page)).slice(2, 4), [`${kPrompt}3`, kWaitLine]);
       assert.ok(!(await line.isVisible()), 'the line input hides once answered');
     });
   });
@@ -304,6 +326,8 @@ describe('the end', () => {
       assert.ok(closingNumberValid(number), `closing number ${number}`);
       const console = (await consoleText(page)).trimEnd();
       assert.ok(console.endsWith(number), `the text screen ends with it: ${console}`);
+      const rows = (await textScreenRows(page, 60)).filter((row) => row !== '');
+      assert.equal(rows.at(-1), number, `the text screen's last row: ${JSON.stringify(rows)}`);
       const last = await canvasPicture(page);
       assert.ok(text.shows(last, 'Zoom=100') && text.shows(last, 'Mond'), 'the last picture stays');
       const restart = page.locator('#restart');

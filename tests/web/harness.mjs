@@ -129,20 +129,22 @@ export async function waitForState(page, state, timeout = kTimeout) {
   await page.waitForFunction((s) => window.umlaufwerk?.state === s, state, { timeout });
 }
 
-// The canvas as the browser holds it, each pixel turned back into its palette index (255
-// for a colour outside the palette).
-export async function canvasPicture(page) {
-  const base64 = await page.evaluate((palette) => {
-    const canvas = document.getElementById('screen');
-    const data = canvas.getContext('2d').getImageData(0, 0, 640, 480).data;
+// A canvas as the browser holds it, each pixel turned back into its palette index (255
+// for a colour outside the palette): the program's screen, or (id 'text-screen') the
+// text screen, which is 640 wide and at most 480 high; rows below it read as black.
+export async function canvasPicture(page, id = 'screen') {
+  const base64 = await page.evaluate(([palette, canvasId]) => {
+    const canvas = document.getElementById(canvasId);
+    const height = Math.min(canvas.height, 480);
+    const data = canvas.getContext('2d').getImageData(0, 0, 640, height).data;
     const index = new Map(palette.map((hex, i) => [parseInt(hex.slice(1), 16), i]));
     let text = '';
-    for (let i = 0; i < 640 * 480; i += 1) {
+    for (let i = 0; i < 640 * height; i += 1) {
       const rgb = (data[4 * i] << 16) | (data[4 * i + 1] << 8) | data[4 * i + 2];
       text += String.fromCharCode(data[4 * i + 3] === 255 ? (index.get(rgb) ?? 255) : 255);
     }
-    return btoa(text);
-  }, kPalette);
+    return btoa(text + '\0'.repeat(640 * (480 - height)));
+  }, [kPalette, id]);
   return new Uint8Array(Buffer.from(base64, 'base64'));
 }
 
@@ -164,11 +166,11 @@ export async function nextFrame(page) {
 
 // Reads the canvas frame after frame until condition(picture) holds; the last picture,
 // and whether it held, either way.
-export async function waitForPicture(page, condition, timeout = kTimeout) {
+export async function waitForPicture(page, condition, timeout = kTimeout, id = 'screen') {
   const deadline = Date.now() + timeout;
   let picture;
   do {
-    picture = await canvasPicture(page);
+    picture = await canvasPicture(page, id);
     if (condition(picture)) return { picture, held: true };
     await nextFrame(page);
   } while (Date.now() < deadline);
