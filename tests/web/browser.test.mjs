@@ -10,7 +10,7 @@ import { fileURLToPath } from 'node:url';
 
 import {
   canvasPicture, consoleText, exportedFramebuffer, kPalette, kTimeout, launchBrowser,
-  openProgram, programState, startStaticServer, waitForPicture, waitForState,
+  nextFrame, openProgram, programState, startStaticServer, waitForPicture, waitForState,
 } from './harness.mjs';
 import { decodePng, toPaletteIndices } from './png.mjs';
 import { loadScreenText } from './screen_text.mjs';
@@ -159,6 +159,9 @@ describe('the prompt on the text screen', () => {
         assert.deepEqual(rows.slice(2).map(withoutCursor), [kPrompt.trimEnd(), '', '', ''],
           `"${wrong}" erased from the text screen`);
       }
+      await line.press('Tab');
+      assert.ok(await page.evaluate(() => document.activeElement?.id === 'line'),
+        'Tab leaves the keyboard on the line');
       await line.fill('3');
       await line.press('Enter');
       const picture = await runningProgram(page);
@@ -168,6 +171,56 @@ describe('the prompt on the text screen', () => {
       assert.ok(console.includes(`${kPrompt}3\n${kWaitLine}`), console);
       assert.deepEqual((await textScreenRows(page)).slice(2, 4), [`${kPrompt}3`, kWaitLine]);
       assert.ok(!(await line.isVisible()), 'the line input hides once answered');
+    });
+  });
+});
+
+describe('the page', () => {
+  test('without words: the start page, whose links start the program', async () => {
+    await withProgram([], async (page) => {
+      await waitForState(page, 'prompt');
+      const start = page.locator('#start');
+      assert.ok(await start.isVisible(), 'the start page');
+      assert.ok((await start.locator('[lang="en"]').count()) === 1, 'one English sentence');
+      const link = start.locator('a[href="index.html?planet=9"]');
+      await link.click();
+      await page.waitForURL(/index\.html\?planet=9$/);
+      const picture = await runningProgram(page);
+      assert.ok(text.shows(picture, 'Pluto') && text.shows(picture, 'Mond'));
+    });
+  });
+
+  test('the canvas is scaled by the largest whole number that fits and follows resizing', async () => {
+    await withProgram(['planet=2'], async (page) => {
+      await runningProgram(page);
+      // In device pixels: the scale of the picture, and the largest one the room below the
+      // bar would take.
+      const scales = () => page.evaluate(() => {
+        const ratio = window.devicePixelRatio || 1;
+        const canvas = document.getElementById('screen');
+        const box = canvas.getBoundingClientRect();
+        const stage = document.getElementById('stage');
+        return {
+          x: (box.width * ratio) / 640, y: (box.height * ratio) / 480,
+          fits: Math.max(1, Math.floor(Math.min((stage.clientWidth * ratio) / 640,
+            (stage.clientHeight * ratio) / 480))),
+          rendering: getComputedStyle(canvas).imageRendering,
+        };
+      });
+      const seen = [];
+      for (const [width, height] of [[1400, 1100], [900, 700], [2000, 1600]]) {
+        await page.setViewportSize({ width, height });
+        const deadline = Date.now() + kTimeout;
+        let s = await scales();
+        while ((s.x !== s.fits || s.y !== s.fits) && Date.now() < deadline) {
+          await nextFrame(page);
+          s = await scales();
+        }
+        assert.deepEqual([s.x, s.y], [s.fits, s.fits], `in ${width} x ${height}`);
+        assert.equal(s.rendering, 'pixelated');
+        seen.push(s.x);
+      }
+      assert.deepEqual(seen, [2, 1, 3], 'the scales of the three windows');
     });
   });
 });

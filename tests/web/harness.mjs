@@ -105,13 +105,17 @@ export function pageAddress(base, words = []) {
   return `${base}index.html${words.length ? '?' + words.join('&') : ''}`;
 }
 
-// A page of the program, with every page error, console error and failed request kept.
+// A page of the program, with every page error, console error or warning and failed
+// request kept.
 export async function openProgram(browser, base, words = []) {
   const page = await browser.context.newPage();
   const problems = [];
   page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+  // The program's standard error goes to the console as warnings: nothing should come.
   page.on('console', (message) => {
-    if (message.type() === 'error') problems.push(`console error: ${message.text()}`);
+    if (message.type() === 'error' || message.type() === 'warning') {
+      problems.push(`console ${message.type()}: ${message.text()}`);
+    }
   });
   page.on('requestfailed', (request) => problems.push(`request failed: ${request.url()}`));
   page.on('response', (response) => {
@@ -136,7 +140,16 @@ export async function canvasPicture(page, id = 'screen') {
   const base64 = await page.evaluate(([palette, canvasId]) => {
     const canvas = document.getElementById(canvasId);
     const height = Math.min(canvas.height, 480);
-    const data = canvas.getContext('2d').getImageData(0, 0, 640, height).data;
+    // Read through a copy of our own, made for reading back: the page's context stays as
+    // the page made it.
+    window.umlaufwerkTestCopy ??= document.createElement('canvas');
+    const copy = window.umlaufwerkTestCopy;
+    copy.width = 640;
+    copy.height = height;
+    const context = copy.getContext('2d', { willReadFrequently: true });
+    context.imageSmoothingEnabled = false;
+    context.drawImage(canvas, 0, 0);
+    const data = context.getImageData(0, 0, 640, height).data;
     const index = new Map(palette.map((hex, i) => [parseInt(hex.slice(1), 16), i]));
     let text = '';
     for (let i = 0; i < 640 * height; i += 1) {
