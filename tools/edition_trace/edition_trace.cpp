@@ -8,8 +8,10 @@
 //                                       passes
 //   (START: a trace file of another build whose first state replaces the bodies after
 //   start-up, so that only the steps themselves can differ)
-//   edition_trace picture FILE  planet=14, vectors and light horizons on (orbit lines are
-//                               on from the start), 3000 passes: the framebuffer
+//   edition_trace picture FILE [PASSES]  planet=14, vectors and light horizons on (orbit
+//                               lines are on from the start), 3000 passes: the framebuffer
+//   edition_trace demo-picture FILE [PASSES]  demo mode as for the trace, 3000 passes: the
+//                               framebuffer
 //   edition_trace time          one pass and the physics step alone, in nanoseconds
 //   edition_trace random        the first random numbers after a fixed seed
 //
@@ -21,6 +23,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -168,12 +171,9 @@ int Trace(const char* path) {
   return WriteFile(path, out.data(), out.size()) ? 0 : 1;
 }
 
-int Picture(const char* path) {
-  Start({"planet=14", "fps=0"});
-  PostKey('V');
-  PostKey('L');
+int Picture(const char* path, long passes) {
   PrintHeap("before");
-  for (int pass = 0; pass < kPicturePasses; ++pass) {
+  for (long pass = 0; pass < passes; ++pass) {
     if (MainLoopPass()) return 1;
   }
   PrintHeap("after");
@@ -229,10 +229,20 @@ int main(int argc, char** argv) {
     if (argc == 4 && !TakeFirstState(argv[3])) return 1;
     return Trace(argv[2]);
   }
-  if (mode == "picture" && argc == 3) return Picture(argv[2]);
+  if ((mode == "picture" || mode == "demo-picture") && (argc == 3 || argc == 4)) {
+    if (mode == "picture") {
+      Start({"planet=14", "fps=0"});
+      PostKey('V');
+      PostKey('L');
+    } else {
+      StartDemoWithFixedSeed();
+    }
+    return Picture(argv[2], argc == 4 ? std::atol(argv[3]) : kPicturePasses);
+  }
   if (mode == "time") return Time();
   if (mode == "random") return Random();
   std::fprintf(stderr,
-               "usage: edition_trace planets|demo FILE [START] | picture FILE | time | random\n");
+               "usage: edition_trace planets|demo FILE [START] | picture|demo-picture FILE "
+               "[PASSES] | time | random\n");
   return 2;
 }
