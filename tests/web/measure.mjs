@@ -19,19 +19,23 @@ const seconds = Number(process.argv[3] ?? 10);
 const text = await loadScreenText(`${build}/tests-web/umlaufwerk_cell_reader.js`);
 
 // Days since 1.1.1970 of the date line "Datum: dd.mm.yyyy" (blanks before one-digit parts).
+// In demo mode the bare date stands at the top left.
 function shownDay(picture) {
   const at = text.find(picture, 'Datum:');
-  if (!at) return null;
-  const match = /(\d+)\.\s*(\d+)\.(\d+)/.exec(text.read(picture, at.x, at.y, 17));
+  const line = at ? text.read(picture, at.x, at.y, 17) : text.read(picture, 0, 0, 10, 7);
+  const match = /(\d+)\.\s*(\d+)\.(\d+)$/.exec(line);
   return match ? Date.UTC(Number(match[3]), Number(match[2]) - 1, Number(match[1])) / 86400000 : null;
 }
 
 const server = await startStaticServer(site);
 const browser = await launchBrowser();
 try {
-  for (const words of [['planet=9'], ['planet=9', 'fps=0'], ['planet=14', 'fps=0', 'v', 'l']]) {
-    const pageWords = words.filter((w) => w.includes('='));
-    const keys = words.filter((w) => !w.includes('='));
+  const runs = [['planet=9'], ['planet=9', 'fps=0'], ['planet=14', 'fps=0'],
+    ['planet=14', 'fps=0', 'v', 'l'], ['demo', 'fps=0']];
+  for (const words of runs) {
+    // Single letters are keys pressed once the program runs; the rest are words.
+    const pageWords = words.filter((w) => w.length > 1);
+    const keys = words.filter((w) => w.length === 1);
     const opened = Date.now();
     const { page } = await openProgram(browser, server.base, pageWords);
     await waitForState(page, 'running');
