@@ -110,7 +110,8 @@ async function pictureAfterKeys(page, keys) {
   await press(page, [...keys, marker]);
   const seen = await pictureShowing(page, [markerShows]);
   const date = text.rowFrom(seen, 'Datum:', 17);
-  const { picture, held } = await waitForPicture(page, (p) => text.rowFrom(p, 'Datum:', 17) !== date);
+  const { picture, held } = await waitForPicture(page,
+    (p) => text.rowFrom(p, 'Datum:', 17) !== date);
   assert.ok(held, `no step after the keys: the date stays ${date}`);
   return picture;
 }
@@ -125,7 +126,9 @@ function closingNumberValid(number) {
 async function textScreenRows(page, rows = 6) {
   const picture = await canvasPicture(page, 'text-screen');
   const lines = [];
-  for (let row = 0; row < rows; row += 1) lines.push(text.read(picture, 0, 8 * row, 80, 7).trimEnd());
+  for (let row = 0; row < rows; row += 1) {
+    lines.push(text.read(picture, 0, 8 * row, 80, 7).trimEnd());
+  }
   return lines;
 }
 
@@ -147,7 +150,8 @@ describe('the prompt on the text screen', () => {
       for (const wrong of ['abc', '15']) {
         await line.fill(wrong);
         const typed = await textScreenRows(page);
-        assert.equal(withoutCursor(typed[2]), `${kPrompt}${wrong}`, 'typing shows on the text screen');
+        assert.equal(withoutCursor(typed[2]), `${kPrompt}${wrong}`,
+          'typing shows on the text screen');
         await line.press('Enter');
         await page.waitForFunction(() => document.getElementById('line').value === '',
           null, { timeout: kTimeout });
@@ -190,7 +194,7 @@ describe('the page', () => {
     });
   });
 
-  test('the canvas is scaled by the largest whole number that fits and follows resizing', async () => {
+  test('the canvas scales by the largest whole number that fits, also after resizing', async () => {
     await withProgram(['planet=2'], async (page) => {
       await runningProgram(page);
       // In device pixels: the scale of the picture, and the largest one the room below the
@@ -229,8 +233,10 @@ describe('words from the address', () => {
   const cases = [
     { words: ['planet=2'], shown: ['Merkur', 'Venus', 'Zeit-Schritt=24 h'], absent: ['Erde'] },
     { words: ['planet=2', 'speed=3'], shown: ['Zeit-Schritt=6 h'] },
-    { words: ['planet=2', 'speed=3', 'speed=5'], shown: ['Zeit-Schritt=10 h'], note: 'the later wins' },
-    { words: ['planet=2', 'speed=abc'], shown: ['Zeit-Schritt=20 h'], note: 'a bad value falls back' },
+    { words: ['planet=2', 'speed=3', 'speed=5'], shown: ['Zeit-Schritt=10 h'],
+      note: 'the later wins' },
+    { words: ['planet=2', 'speed=abc'], shown: ['Zeit-Schritt=20 h'],
+      note: 'a bad value falls back' },
     { words: ['planet=3', 'Speed=3'], shown: ['Zeit-Schritt=24 h', 'Mond'], absent: ['Mars'],
       note: 'case-sensitive: ignored' },
   ];
@@ -282,8 +288,10 @@ describe('keys change what the panels show, as in the native program', () => {
     { keys: ['6'], shown: ['W2=-9°'] },
     { keys: ['1'], shown: ['W3=9°'] },
     { keys: ['3'], shown: ['W3=-9°'] },
-    { keys: ['Keypad7', 'Keypad4', 'Keypad1'], shown: ['W1=9°', 'W2=9°', 'W3=9°'], note: 'keypad' },
-    { keys: ['Keypad9', 'Keypad6', 'Keypad3'], shown: ['W1=-9°', 'W2=-9°', 'W3=-9°'], note: 'keypad' },
+    { keys: ['Keypad7', 'Keypad4', 'Keypad1'], shown: ['W1=9°', 'W2=9°', 'W3=9°'],
+      note: 'keypad' },
+    { keys: ['Keypad9', 'Keypad6', 'Keypad3'], shown: ['W1=-9°', 'W2=-9°', 'W3=-9°'],
+      note: 'keypad' },
     { keys: ['Tab', 'Delete'], shown: ['2. Objekt: Venus'], absent: ['Merkur'] },
     { keys: ['Shift+Tab', 'Backspace'], shown: ['1. Objekt: Sonne', 'Pluto'], absent: ['Mond'] },
     { keys: ['a'], shown: ['Asteroid 1'] },
@@ -333,8 +341,8 @@ describe('the Kepler test and demo mode', () => {
       await press(page, ['Tab', 'Tab', 'Tab']);
       await pictureShowing(page, ['4. Objekt: Erde']);
       await press(page, ['f']);
-      const running = await pictureShowing(page, ['Test 2.Keplersche Gesetz', 'Stop Kreisausschnitt'],
-        ['Zoom=']);
+      const running = await pictureShowing(page,
+        ['Test 2.Keplersche Gesetz', 'Stop Kreisausschnitt'], ['Zoom=']);
       assert.match(text.rowFrom(running, 'Fläche A :', 25), /^Fläche A : [0-9]/);
       await press(page, ['f']);
       await pictureShowing(page, ['Drücken Sie eine Taste um', 'fortzufahren.']);
@@ -370,7 +378,7 @@ describe('the Kepler test and demo mode', () => {
 });
 
 describe('the end', () => {
-  test('Esc: the closing number on the page, the last picture kept, a link to start again', async () => {
+  test('Esc: the closing number on the page, the last picture kept, a link to restart', async () => {
     await withProgram(['planet=3'], async (page) => {
       await runningProgram(page);
       await press(page, ['Escape']);
@@ -420,14 +428,15 @@ describe('the screenshot', () => {
         assert.deepEqual(indices, still, `${name} equals the canvas`);
       }
       assert.equal(await page.evaluate(() => window.umlaufwerk.screenshots), 2);
-      assert.deepEqual(await canvasPicture(page), still, 'the screenshot key did not reach the program');
+      assert.deepEqual(await canvasPicture(page), still,
+        'the screenshot key did not reach the program');
       assert.deepEqual(await exportedFramebuffer(page), still, 'the hook shows the canvas');
     });
   });
 });
 
 describe('memory', () => {
-  test('the heap does not grow while planet=14 runs fast with vectors and light horizons', async () => {
+  test('the heap stays as it is while planet=14 runs fast, vectors and horizons on', async () => {
     await withProgram(['planet=14', 'fps=0'], async (page) => {
       await runningProgram(page);
       await press(page, ['v', 'l']);

@@ -24,7 +24,8 @@ function shownDay(picture) {
   const at = text.find(picture, 'Datum:');
   const line = at ? text.read(picture, at.x, at.y, 17) : text.read(picture, 0, 0, 10, 7);
   const match = /(\d+)\.\s*(\d+)\.(\d+)$/.exec(line);
-  return match ? Date.UTC(Number(match[3]), Number(match[2]) - 1, Number(match[1])) / 86400000 : null;
+  if (!match) return null;
+  return Date.UTC(Number(match[3]), Number(match[2]) - 1, Number(match[1])) / 86400000;
 }
 
 const server = await startStaticServer(site);

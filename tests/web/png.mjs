@@ -40,7 +40,9 @@ export function decodePng(file) {
   if (interlace !== 0) throw new Error('interlaced PNG');
   const channels = { 0: 1, 2: 3, 3: 1, 4: 2, 6: 4 }[colourType];
   if (channels === undefined) throw new Error(`colour type ${colourType}`);
-  if (colourType !== 3 && depth !== 8) throw new Error(`depth ${depth} of colour type ${colourType}`);
+  if (colourType !== 3 && depth !== 8) {
+    throw new Error(`depth ${depth} of colour type ${colourType}`);
+  }
   const bitsPerPixel = channels * depth;
   const stride = Math.ceil((width * bitsPerPixel) / 8);
   const step = Math.max(1, bitsPerPixel / 8);

@@ -84,9 +84,9 @@ function compareTraces(a, b) {
   }
   console.log(`first difference: state ${first.step}, ${first.what}: ${first.a} vs ${first.b}` +
     ` (relative ${relative(first.a, first.b).toExponential(2)})`);
-  // How the difference grows: the first state in which some quantity (a vector by its length)
-  // differs by more than a millionth, and the first in which a body's mass differs (an asteroid replaced in one
-  // run and not in the other).
+  // How the difference grows: the first state in which some quantity (a vector by its
+  // length) differs by more than a millionth, and the first in which a body's mass differs
+  // (an asteroid replaced in one run and not in the other).
   let visible = null;
   let replaced = null;
   for (let step = first.step; step < count && (visible === null || replaced === null); ++step) {
@@ -99,8 +99,9 @@ function compareTraces(a, b) {
       }
     }
   }
-  console.log(`first relative difference above 1e-6: ${visible ? `state ${visible.step}, ${visible.what}` : 'none'}`);
-  console.log(`first mass that differs by more than 1e-6: ${replaced ? `state ${replaced.step}, ${replaced.what}` : 'none'}`);
+  const at = (found) => (found ? `state ${found.step}, ${found.what}` : 'none');
+  console.log(`first relative difference above 1e-6: ${at(visible)}`);
+  console.log(`first mass that differs by more than 1e-6: ${at(replaced)}`);
   const last = count - 1;
   const va = values(a, last);
   const vb = values(b, last);
@@ -128,7 +129,10 @@ function comparePictures(a, b) {
       : [x, y, x, y];
   }
   if (differing === 0) console.log('framebuffers identical');
-  else console.log(`framebuffers differ in ${differing} pixels, within x ${box[0]}..${box[2]}, y ${box[1]}..${box[3]}`);
+  else {
+    console.log(`framebuffers differ in ${differing} pixels, ` +
+      `within x ${box[0]}..${box[2]}, y ${box[1]}..${box[3]}`);
+  }
   return differing === 0;
 }
 

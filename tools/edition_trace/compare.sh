@@ -20,7 +20,8 @@ for run in planets demo; do
   "${native[@]}" "$run" "$out/$run.native" >"$out/$run.native.log"
   "${wasm[@]}" "$run" "$out/$run.wasm" >"$out/$run.wasm.log"
   # From the native build's first state: only the steps themselves can differ.
-  "${wasm[@]}" "$run" "$out/$run.wasm-from-native" "$out/$run.native" >"$out/$run.wasm-from-native.log"
+  "${wasm[@]}" "$run" "$out/$run.wasm-from-native" "$out/$run.native" \
+    >"$out/$run.wasm-from-native.log"
   echo "== $run: native against WebAssembly"
   "${compare[@]}" trace "$out/$run.native" "$out/$run.wasm"
   echo "== $run: native against WebAssembly started from the native first state"
