@@ -213,14 +213,15 @@
   });
 
   // The largest whole scale in device pixels that fits, so that every program pixel
-  // covers the same number of screen pixels. The text screen takes the same scale; at the
-  // end, below the picture, it takes what room is left (the picture keeps its size).
+  // covers the same number of screen pixels. The text screen, 640 pixels wide too, fills
+  // the room the same way; at the end, below the picture, it takes what room is left (the
+  // picture keeps its size).
   function fitCanvas() {
     var ratio = window.devicePixelRatio || 1;
     var width = stage.clientWidth * ratio;
     var height = stage.clientHeight * ratio;
     var scale = Math.max(1, Math.floor(Math.min(width / 640, height / 480)));
-    var textScale = scale;
+    var textScale = Math.max(1, Math.floor(Math.min(width / 640, height / textCanvas.height)));
     if (document.body.className === 'ended') {
       var room = height - 480 * scale;
       textScale = Math.max(1, Math.min(scale, Math.floor(room / Math.max(1, textCanvas.height))));
@@ -286,6 +287,8 @@
     var restart = document.getElementById('restart');
     restart.href = location.href;
     restart.hidden = false;
+    // As the window closes natively: the page comes back, with its restart link.
+    if (document.fullscreenElement) document.exitFullscreen().catch(function() {});
     setState('ended');
     drawTextScreen();
   }
