@@ -191,6 +191,10 @@ describe('the page', () => {
       await page.waitForURL(/index\.html\?planet=9$/);
       const picture = await runningProgram(page);
       assert.ok(text.shows(picture, 'Pluto') && text.shows(picture, 'Mond'));
+      // With a page to go back to, Backspace still goes to the program: the Sun is deleted.
+      await press(page, ['Backspace']);
+      await pictureShowing(page, ['1. Objekt: Merkur'], ['Sonne']);
+      assert.match(page.url(), /index\.html\?planet=9$/, 'Backspace did not go back');
     });
   });
 
