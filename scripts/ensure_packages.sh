@@ -20,5 +20,6 @@ UMLAUFWERK_BUILD_PACKAGES=(cmake g++ ninja-build pkg-config libsdl2-dev libpng-d
 UMLAUFWERK_TEST_PACKAGES=(libx11-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool
   dpkg-dev desktop-file-utils man-db)
 UMLAUFWERK_FUZZ_PACKAGES=(clang libclang-rt-dev)
+UMLAUFWERK_BROWSER_TEST_PACKAGES=(chromium nodejs)
 UMLAUFWERK_FORMAT_PACKAGES=(clang-format)
 UMLAUFWERK_WEB_PACKAGES=(cmake ninja-build emscripten nodejs python3)

@@ -25,6 +25,15 @@ TEST(Random, DrawsCoverZeroToNMinusOneEvenlyAndRepeatWithTheSeed) {
   EXPECT_EQ(RandomBelow(1000000), a);
 }
 
+// The C++ standard gives mt19937's 10000th number after the default seed 5489: 4123659995.
+// Scaled to 0 .. 999 by a library-independent rule, it must give the same draw in every
+// build (GCC's library natively, libc++ in the browser), so a seed means the same asteroids.
+TEST(Random, TheSameDrawsInEveryStandardLibrary) {
+  SeedRandom(5489);
+  for (int i = 1; i < 10000; ++i) RandomBelow(1000);
+  EXPECT_EQ(RandomBelow(1000), static_cast<int32_t>(4123659995ULL * 1000 >> 32));  // 960
+}
+
 TEST(Random, ARangeBelowOneGivesZero) {
   EXPECT_EQ(RandomBelow(1), 0);
   EXPECT_EQ(RandomBelow(0), 0);

@@ -1,0 +1,460 @@
+// The browser edition in Debian's chromium, read as the native tests read the program: the
+// canvas's pixels through the same 8 x 8 cell reader, the text screen, and the page's hooks.
+// UMLAUFWERK_SITE names the site folder, UMLAUFWERK_CELL_READER the cell reader module;
+// CTest sets both, and without them the suite takes those of build-web/.
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import path from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { fileURLToPath } from 'node:url';
+
+import {
+  canvasPicture, consoleText, exportedFramebuffer, kPalette, kTimeout, launchBrowser,
+  nextFrame, openProgram, programState, startStaticServer, waitForPicture, waitForState,
+} from './harness.mjs';
+import { decodePng, toPaletteIndices } from './png.mjs';
+import { loadScreenText } from './screen_text.mjs';
+
+const kPrompt = 'Planetenanzahl (1-14) : ';
+const kWaitLine = 'Ein Moment bitte die Planeten werden definiert ...';
+// scripts/build_web.sh's build, where CTest does not say otherwise.
+const kBuild = path.join(path.dirname(fileURLToPath(import.meta.url)), '../../build-web');
+// The page's screenshot key (F12 belongs to the browser's tools).
+const kScreenshotKey = process.env.UMLAUFWERK_SCREENSHOT_KEY ?? 'F9';
+
+let server;
+let browser;
+let text;  // the cell reader
+
+before(async () => {
+  const site = path.resolve(process.env.UMLAUFWERK_SITE ?? `${kBuild}/site`);
+  server = await startStaticServer(site);
+  browser = await launchBrowser();
+  text = await loadScreenText(process.env.UMLAUFWERK_CELL_READER ??
+    `${kBuild}/tests-web/umlaufwerk_cell_reader.js`);
+});
+
+after(async () => {
+  await browser?.close();
+  await server?.close();
+  assert.deepEqual(server?.missing ?? [], [], 'the page asked for files the site lacks');
+});
+
+// Opens the program with the words, runs the case, and at the end requires that nothing
+// went wrong in the page: no page error, no console error, no failed request.
+async function withProgram(words, run) {
+  const { page, problems } = await openProgram(browser, server.base, words);
+  try {
+    await run(page);
+    assert.deepEqual(problems, [], 'the page reported problems');
+  } finally {
+    await page.close();
+  }
+}
+
+// The canvas once every text in `shown` is on it and none in `absent`; fails with what the
+// panels showed instead.
+async function pictureShowing(page, shown, absent = []) {
+  const { picture, held } = await waitForPicture(page, (p) =>
+    shown.every((t) => text.shows(p, t)) && absent.every((t) => !text.shows(p, t)));
+  if (!held) {
+    const missing = shown.filter((t) => !text.shows(picture, t));
+    const present = absent.filter((t) => text.shows(picture, t));
+    assert.fail(`the canvas never showed ${JSON.stringify(missing)} without ` +
+      `${JSON.stringify(present)}; it shows ${JSON.stringify(panelRows(picture))}`);
+  }
+  return picture;
+}
+
+// The panel column's rows of text as the cell reader sees them (for failure messages).
+function panelRows(picture) {
+  const rows = [];
+  for (let y = 0; y + 8 <= 480; y += 1) {
+    const row = text.read(picture, 435, y, 25).trimEnd();
+    if (row && !row.includes('?')) rows.push(row);
+  }
+  return rows;
+}
+
+async function runningProgram(page, ready = ['1. Objekt: Sonne', 'Zoom=100']) {
+  await waitForState(page, 'running');
+  return pictureShowing(page, ready);
+}
+
+// Presses the keys one after the other; each is a key name for the browser's keyboard, or
+// "Keypad0" .. "Keypad9" for a digit of the numeric keypad with Num Lock on (the browser's
+// own keyboard knows the keypad only with Num Lock off).
+async function press(page, keys) {
+  for (const key of keys) {
+    const keypad = /^Keypad([0-9])$/.exec(key);
+    if (keypad) await pressKeypadDigit(page, keypad[1]);
+    else await page.keyboard.press(key);
+  }
+}
+
+async function pressKeypadDigit(page, digit) {
+  const session = await page.context().newCDPSession(page);
+  const event = { key: digit, code: `Numpad${digit}`, windowsVirtualKeyCode: 96 + Number(digit),
+    location: 3 };
+  await session.send('Input.dispatchKeyEvent', { type: 'keyDown', text: digit, ...event });
+  await session.send('Input.dispatchKeyEvent', { type: 'keyUp', ...event });
+  await session.detach();
+}
+
+// The picture once every key has been carried out and a step has been drawn after them:
+// a last key whose effect the control panel shows at once, then a new date (the object
+// panel is drawn with the date, in the step).
+async function pictureAfterKeys(page, keys) {
+  const [marker, markerShows] = keys.some((k) => /^[vV]$/.test(k))
+    ? ['+', 'Zeit-Schritt=26 h'] : ['v', 'Vektoranzeige=an'];
+  await press(page, [...keys, marker]);
+  const seen = await pictureShowing(page, [markerShows]);
+  const date = text.rowFrom(seen, 'Datum:', 17);
+  const { picture, held } = await waitForPicture(page,
+    (p) => text.rowFrom(p, 'Datum:', 17) !== date);
+  assert.ok(held, `no step after the keys: the date stays ${date}`);
+  return picture;
+}
+
+function closingNumberValid(number) {
+  return typeof number === 'string' && /^(0|[1-9][0-9]{0,9})$/.test(number) &&
+    Number(number) <= 2147483647;
+}
+
+// The text screen's rows as its canvas shows them (80 cells of 8 x 8 in grey), read by the
+// cell reader; the blinking cursor, an underline, reads as "_" where it is shown.
+async function textScreenRows(page, rows = 6) {
+  const picture = await canvasPicture(page, 'text-screen');
+  const lines = [];
+  for (let row = 0; row < rows; row += 1) {
+    lines.push(text.read(picture, 0, 8 * row, 80, 7).trimEnd());
+  }
+  return lines;
+}
+
+// The row without the cursor's cell at its end.
+function withoutCursor(row) {
+  return row.replace(/_$/, '').trimEnd();
+}
+
+describe('the prompt on the text screen', () => {
+  test('"abc" and "15" are erased and asked again, "3" is taken', async () => {
+    await withProgram([], async (page) => {
+      await waitForState(page, 'prompt');
+      const line = page.locator('#line');
+      const start = await consoleText(page);
+      assert.ok(start.includes(`Umlaufwerk\n${'~'.repeat(48)}\n${kPrompt}`), start);
+      const [title, rule, prompt] = await textScreenRows(page);
+      assert.deepEqual([title, rule, withoutCursor(prompt)],
+        ['Umlaufwerk', '~'.repeat(48), kPrompt.trimEnd()], 'the text screen in the font');
+      for (const wrong of ['abc', '15']) {
+        await line.fill(wrong);
+        const typed = await textScreenRows(page);
+        assert.equal(withoutCursor(typed[2]), `${kPrompt}${wrong}`,
+          'typing shows on the text screen');
+        await line.press('Enter');
+        await page.waitForFunction(() => document.getElementById('line').value === '',
+          null, { timeout: kTimeout });
+        assert.equal(await programState(page), 'prompt', `after "${wrong}"`);
+        const asked = await consoleText(page);
+        assert.ok(!asked.includes(wrong), `"${wrong}" still on the text screen: ${asked}`);
+        assert.equal(asked.split(kPrompt).length - 1, 1, `asked again in the same place: ${asked}`);
+        const rows = await textScreenRows(page);
+        assert.deepEqual(rows.slice(2).map(withoutCursor), [kPrompt.trimEnd(), '', '', ''],
+          `"${wrong}" erased from the text screen`);
+      }
+      await line.press('Tab');
+      assert.ok(await page.evaluate(() => document.activeElement?.id === 'line'),
+        'Tab leaves the keyboard on the line');
+      await line.fill('3');
+      await line.press('Enter');
+      const picture = await runningProgram(page);
+      assert.ok(text.shows(picture, 'Mond'), 'three planets and the Moon');
+      assert.ok(!text.shows(picture, 'Mars'));
+      const console = await consoleText(page);
+      assert.ok(console.includes(`${kPrompt}3\n${kWaitLine}`), console);
+      assert.deepEqual((await textScreenRows(page)).slice(2, 4), [`${kPrompt}3`, kWaitLine]);
+      assert.ok(!(await line.isVisible()), 'the line input hides once answered');
+    });
+  });
+});
+
+describe('the page', () => {
+  test('without words: the start page, whose links start the program', async () => {
+    await withProgram([], async (page) => {
+      await waitForState(page, 'prompt');
+      const start = page.locator('#start');
+      assert.ok(await start.isVisible(), 'the start page');
+      assert.ok((await start.locator('[lang="en"]').count()) === 1, 'one English sentence');
+      const link = start.locator('a[href="index.html?planet=9"]');
+      await link.click();
+      await page.waitForURL(/index\.html\?planet=9$/);
+      const picture = await runningProgram(page);
+      assert.ok(text.shows(picture, 'Pluto') && text.shows(picture, 'Mond'));
+      // With a page to go back to, Backspace still goes to the program: the Sun is deleted.
+      await press(page, ['Backspace']);
+      await pictureShowing(page, ['1. Objekt: Merkur'], ['Sonne']);
+      assert.match(page.url(), /index\.html\?planet=9$/, 'Backspace did not go back');
+    });
+  });
+
+  test('the canvas scales by the largest whole number that fits, also after resizing', async () => {
+    await withProgram(['planet=2'], async (page) => {
+      await runningProgram(page);
+      // In device pixels: the scale of the picture, and the largest one the room below the
+      // bar would take.
+      const scales = () => page.evaluate(() => {
+        const ratio = window.devicePixelRatio || 1;
+        const canvas = document.getElementById('screen');
+        const box = canvas.getBoundingClientRect();
+        const stage = document.getElementById('stage');
+        return {
+          x: (box.width * ratio) / 640, y: (box.height * ratio) / 480,
+          fits: Math.max(1, Math.floor(Math.min((stage.clientWidth * ratio) / 640,
+            (stage.clientHeight * ratio) / 480))),
+          rendering: getComputedStyle(canvas).imageRendering,
+        };
+      });
+      const seen = [];
+      for (const [width, height] of [[1400, 1100], [900, 700], [2000, 1600]]) {
+        await page.setViewportSize({ width, height });
+        const deadline = Date.now() + kTimeout;
+        let s = await scales();
+        while ((s.x !== s.fits || s.y !== s.fits) && Date.now() < deadline) {
+          await nextFrame(page);
+          s = await scales();
+        }
+        assert.deepEqual([s.x, s.y], [s.fits, s.fits], `in ${width} x ${height}`);
+        assert.equal(s.rendering, 'pixelated');
+        seen.push(s.x);
+      }
+      assert.deepEqual(seen, [2, 1, 3], 'the scales of the three windows');
+    });
+  });
+});
+
+describe('words from the address', () => {
+  const cases = [
+    { words: ['planet=2'], shown: ['Merkur', 'Venus', 'Zeit-Schritt=24 h'], absent: ['Erde'] },
+    { words: ['planet=2', 'speed=3'], shown: ['Zeit-Schritt=6 h'] },
+    { words: ['planet=2', 'speed=3', 'speed=5'], shown: ['Zeit-Schritt=10 h'],
+      note: 'the later wins' },
+    { words: ['planet=2', 'speed=abc'], shown: ['Zeit-Schritt=20 h'],
+      note: 'a bad value falls back' },
+    { words: ['planet=3', 'Speed=3'], shown: ['Zeit-Schritt=24 h', 'Mond'], absent: ['Mars'],
+      note: 'case-sensitive: ignored' },
+  ];
+  for (const { words, shown, absent = [], note } of cases) {
+    test(`?${words.join('&')}${note ? ` (${note})` : ''}`, async () => {
+      await withProgram(words, async (page) => {
+        await waitForState(page, 'running');
+        const picture = await pictureShowing(page, ['1. Objekt: Sonne', ...shown], absent);
+        const speed = shown.find((t) => t.startsWith('Zeit-Schritt='));
+        if (speed) {
+          // The control panel's first row: "+/- Zeit-Schritt=... h" right under the distances.
+          const at = text.find(picture, 'Zeit-Schritt=');
+          assert.equal(text.read(picture, at.x - 32, at.y, 4).trimEnd(), '+/-');
+          assert.equal(text.find(picture, '+/-').y, at.y, 'the first row of the legend');
+        }
+      });
+    });
+  }
+  test('?demo&asteroid=5: the scene alone with the date', async () => {
+    await withProgram(['demo', 'asteroid=5'], async (page) => {
+      await waitForState(page, 'running');
+      const { picture, held } = await waitForPicture(page, (p) =>
+        /^\d\d\.\d\d\.\d{4}$/.test(text.read(p, 0, 0, 10, 7).replace(/ /g, '0')));
+      assert.ok(held, `no bare date at the top left: ${text.read(picture, 0, 0, 10, 7)}`);
+      assert.ok(!text.shows(picture, 'Datum:') && !text.shows(picture, 'Zoom='));
+    });
+  });
+});
+
+describe('keys change what the panels show, as in the native program', () => {
+  // Started with planet=9: the Sun, nine planets and the Moon; the Sun selected.
+  const cases = [
+    { keys: ['v'], shown: ['Vektoranzeige=an'] },
+    { keys: ['l'], shown: ['Lichthorizont=an'] },
+    { keys: ['b'], shown: ['Bahnlinien=aus'] },
+    { keys: ['V', 'L', 'B'], shown: ['Vektoranzeige=an', 'Lichthorizont=an', 'Bahnlinien=aus'] },
+    { keys: ['z'], shown: ['Zentrierung=an'] },
+    { keys: ['Tab'], shown: ['2. Objekt: Merkur', 'Entfernung Merkur zu :'] },
+    { keys: ['Tab', 'Tab', 'Tab'], shown: ['4. Objekt: Erde'] },
+    { keys: ['Shift+Tab'], shown: ['11. Objekt: Mond'] },
+    { keys: ['Tab', 'Tab', 'Shift+Tab'], shown: ['2. Objekt: Merkur'] },
+    { keys: ['+'], shown: ['Zeit-Schritt=26 h'] },
+    { keys: ['-', '-'], shown: ['Zeit-Schritt=20 h'] },
+    { keys: ['<'], shown: ['Zoom=50'], absent: ['Zoom=100'] },
+    { keys: ['>'], shown: ['Zoom=200'] },
+    { keys: ['7'], shown: ['W1=9°'] },
+    { keys: ['9', '9'], shown: ['W1=-18°'] },
+    { keys: ['4'], shown: ['W2=9°'] },
+    { keys: ['6'], shown: ['W2=-9°'] },
+    { keys: ['1'], shown: ['W3=9°'] },
+    { keys: ['3'], shown: ['W3=-9°'] },
+    { keys: ['Keypad7', 'Keypad4', 'Keypad1'], shown: ['W1=9°', 'W2=9°', 'W3=9°'],
+      note: 'keypad' },
+    { keys: ['Keypad9', 'Keypad6', 'Keypad3'], shown: ['W1=-9°', 'W2=-9°', 'W3=-9°'],
+      note: 'keypad' },
+    { keys: ['Tab', 'Delete'], shown: ['2. Objekt: Venus'], absent: ['Merkur'] },
+    { keys: ['Shift+Tab', 'Backspace'], shown: ['1. Objekt: Sonne', 'Pluto'], absent: ['Mond'] },
+    { keys: ['a'], shown: ['Asteroid 1'] },
+    { keys: ['x', 'ArrowUp', 'Space'], shown: ['Zoom=100', '1. Objekt: Sonne', 'Zeit-Schritt=24 h'],
+      note: 'keys without a command change nothing' },
+  ];
+  for (const { keys, shown, absent = [], note } of cases) {
+    test(`${keys.join(' ')}${note ? ` (${note})` : ''}`, async () => {
+      await withProgram(['planet=9'], async (page) => {
+        await runningProgram(page);
+        const address = page.url();
+        const picture = await pictureAfterKeys(page, keys);
+        const rows = JSON.stringify(panelRows(picture));
+        for (const t of shown) assert.ok(text.shows(picture, t), `"${t}" not shown: ${rows}`);
+        for (const t of absent) assert.ok(!text.shows(picture, t), `"${t}" still shown: ${rows}`);
+        assert.equal(await programState(page), 'running');
+        assert.equal(page.url(), address, 'the page stayed where it was');
+      });
+    });
+  }
+
+  test('Tab keeps the focus in the page', async () => {
+    await withProgram(['planet=9'], async (page) => {
+      await runningProgram(page);
+      const focused = () => page.evaluate(() => {
+        const e = document.activeElement;
+        return e ? `${e.tagName}#${e.id}` : null;
+      });
+      const before = await focused();
+      for (let i = 1; i <= 4; i += 1) {
+        await page.keyboard.press('Tab');
+        await pictureShowing(page, [`${i + 1}. Objekt:`]);
+        assert.equal(await focused(), before, `focus moved after Tab ${i}`);
+      }
+      await page.keyboard.press('Shift+Tab');
+      await pictureShowing(page, ['4. Objekt: Erde']);
+      assert.equal(await focused(), before, 'focus moved after Shift+Tab');
+      assert.ok(await page.evaluate(() => document.hasFocus()));
+    });
+  });
+});
+
+describe('the Kepler test and demo mode', () => {
+  test('F on the Earth: the test, its pause, and back to the control panel', async () => {
+    await withProgram(['planet=9'], async (page) => {
+      await runningProgram(page);
+      await press(page, ['Tab', 'Tab', 'Tab']);
+      await pictureShowing(page, ['4. Objekt: Erde']);
+      await press(page, ['f']);
+      const running = await pictureShowing(page,
+        ['Test 2.Keplersche Gesetz', 'Stop Kreisausschnitt'], ['Zoom=']);
+      assert.match(text.rowFrom(running, 'Fläche A :', 25), /^Fläche A : [0-9]/);
+      await press(page, ['f']);
+      await pictureShowing(page, ['Drücken Sie eine Taste um', 'fortzufahren.']);
+      assert.equal(await programState(page), 'running', 'waiting for a key, not ended');
+      await press(page, ['Space']);
+      await pictureShowing(page, ['Zoom=100', '4. Objekt: Erde'], ['Keplersche', 'Drücken Sie']);
+      assert.equal(await programState(page), 'running');
+    });
+  });
+
+  test('D into demo mode and D back', async () => {
+    await withProgram(['planet=9'], async (page) => {
+      await runningProgram(page);
+      await press(page, ['d']);
+      await pictureShowing(page, [], ['Zoom=', 'Datum:', 'Objekt']);
+      await press(page, ['d']);
+      await pictureShowing(page, ['Zoom=100', 'Datum:']);
+      assert.equal(await programState(page), 'running');
+    });
+  });
+
+  for (const key of ['x', 'Escape', 'Tab', '5']) {
+    test(`in demo mode "${key}" ends the program`, async () => {
+      await withProgram(['demo'], async (page) => {
+        await waitForState(page, 'running');
+        await waitForPicture(page, (p) => /\d{4}$/.test(text.read(p, 0, 0, 10, 7)));
+        await press(page, [key]);
+        await waitForState(page, 'ended');
+        assert.ok(closingNumberValid(await page.evaluate(() => window.umlaufwerk.closingNumber)));
+      });
+    });
+  }
+});
+
+describe('the end', () => {
+  test('Esc: the closing number on the page, the last picture kept, a link to restart', async () => {
+    await withProgram(['planet=3'], async (page) => {
+      await runningProgram(page);
+      await press(page, ['Escape']);
+      await waitForState(page, 'ended');
+      const number = await page.evaluate(() => window.umlaufwerk.closingNumber);
+      assert.ok(closingNumberValid(number), `closing number ${number}`);
+      const console = (await consoleText(page)).trimEnd();
+      assert.ok(console.endsWith(number), `the text screen ends with it: ${console}`);
+      const rows = (await textScreenRows(page, 60)).filter((row) => row !== '');
+      assert.equal(rows.at(-1), number, `the text screen's last row: ${JSON.stringify(rows)}`);
+      const last = await canvasPicture(page);
+      assert.ok(text.shows(last, 'Zoom=100') && text.shows(last, 'Mond'), 'the last picture stays');
+      const restart = page.locator('#restart');
+      assert.ok(await restart.isVisible(), 'the link that starts again');
+      // Keys after the end change nothing and raise nothing.
+      await press(page, ['v', 'Tab']);
+      assert.deepEqual(await canvasPicture(page), last);
+      await restart.click();
+      await page.waitForFunction(() => window.umlaufwerk?.state !== 'ended', null,
+        { timeout: kTimeout });
+      await runningProgram(page);
+    });
+  });
+});
+
+describe('the screenshot', () => {
+  test('the button and the key give 640 x 480 PNGs equal to the canvas', async () => {
+    await withProgram(['planet=9'], async (page) => {
+      await runningProgram(page);
+      // The Kepler test's pause holds the picture still while it is compared.
+      await press(page, ['Tab', 'Tab', 'Tab', 'v', 'f']);
+      await pictureShowing(page, ['Stop Kreisausschnitt']);
+      await press(page, ['f']);
+      const still = await pictureShowing(page, ['Drücken Sie eine Taste um']);
+      const takes = [
+        ['umlaufwerk-0001.png', () => page.locator('#screenshot').click()],
+        ['umlaufwerk-0002.png', () => page.keyboard.press(kScreenshotKey)],
+      ];
+      for (const [name, take] of takes) {
+        const [download] = await Promise.all([page.waitForEvent('download', { timeout: kTimeout }),
+          take()]);
+        assert.equal(download.suggestedFilename(), name);
+        const png = decodePng(readFileSync(await download.path()));
+        assert.equal(`${png.width}x${png.height}`, '640x480');
+        const indices = toPaletteIndices(png.rgba, kPalette);
+        assert.ok(!indices.includes(255), 'only the sixteen colours');
+        assert.deepEqual(indices, still, `${name} equals the canvas`);
+      }
+      assert.equal(await page.evaluate(() => window.umlaufwerk.screenshots), 2);
+      assert.deepEqual(await canvasPicture(page), still,
+        'the screenshot key did not reach the program');
+      assert.deepEqual(await exportedFramebuffer(page), still, 'the hook shows the canvas');
+    });
+  });
+});
+
+describe('memory', () => {
+  test('the heap stays as it is while planet=14 runs fast, vectors and horizons on', async () => {
+    await withProgram(['planet=14', 'fps=0'], async (page) => {
+      await runningProgram(page);
+      await press(page, ['v', 'l']);
+      await pictureShowing(page, ['Vektoranzeige=an', 'Lichthorizont=an']);
+      const before = await page.evaluate(() => window.umlaufwerk.heapBytes());
+      // Ten simulated years at a day a step: about 3700 passes, at any pace.
+      const { picture, held } = await waitForPicture(page, (p) => {
+        const at = text.find(p, 'Datum:');
+        const year = at ? Number(text.read(p, at.x, at.y, 17).slice(-4)) : 0;
+        return year >= 1985;
+      }, 4 * kTimeout);
+      assert.ok(held, `the date did not reach 1985: ${text.rowFrom(picture, 'Datum:', 17)}`);
+      const afterwards = await page.evaluate(() => window.umlaufwerk.heapBytes());
+      assert.equal(afterwards, before, 'the module\'s memory grew');
+    });
+  });
+});

@@ -1,0 +1,195 @@
+// What the browser tests stand on: the site served on 127.0.0.1 by a small static server of
+// the test's own, Debian's chromium driven by playwright-core, and the page read as a user
+// sees it: the canvas's pixels as palette indices, the text screen, the page's hooks.
+import { execFileSync } from 'node:child_process';
+import { existsSync, mkdtempSync, rmSync } from 'node:fs';
+import { readFile } from 'node:fs/promises';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+import { chromium } from 'playwright-core';
+
+// Generous: a loaded 2-core machine runs the module's quad-precision arithmetic slowly.
+export const kTimeout = 60_000;
+
+export const kPalette = ['#000000', '#0000AA', '#00AA00', '#00AAAA', '#AA0000', '#AA00AA',
+  '#AA5500', '#AAAAAA', '#555555', '#5555FF', '#55FF55', '#55FFFF', '#FF5555', '#FF55FF',
+  '#FFFF55', '#FFFFFF'];
+
+const kTypes = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.wasm': 'application/wasm',
+  '.png': 'image/png',
+  '.ico': 'image/x-icon',
+  '.css': 'text/css; charset=utf-8',
+};
+
+// Serves root under a sub-folder (the page must use relative URLs only) on a free port of
+// 127.0.0.1. Requests for anything missing are answered 404 and kept in `missing`.
+export async function startStaticServer(root, folder = '/sub/umlaufwerk/') {
+  const missing = [];
+  const server = http.createServer(async (request, response) => {
+    const url = new URL(request.url, 'http://127.0.0.1');
+    let name = decodeURIComponent(url.pathname);
+    if (name.endsWith('/')) name += 'index.html';
+    const file = name.startsWith(folder) ? path.join(root, name.slice(folder.length)) : null;
+    try {
+      if (file === null || !file.startsWith(root + path.sep)) throw new Error('outside the site');
+      const body = await readFile(file);
+      response.writeHead(200, {
+        'Content-Type': kTypes[path.extname(file)] ?? 'application/octet-stream',
+        'Cache-Control': 'no-store',
+      });
+      response.end(body);
+    } catch {
+      if (name !== '/favicon.ico') missing.push(name);
+      response.writeHead(404, { 'Content-Type': 'text/plain' });
+      response.end('not found');
+    }
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  const { port } = server.address();
+  return {
+    base: `http://127.0.0.1:${port}${folder}`,
+    missing,
+    close: () => new Promise((resolve) => server.close(resolve)),
+  };
+}
+
+// Debian's browser: UMLAUFWERK_CHROMIUM, else chromium on the PATH, else /usr/bin/chromium.
+export function chromiumPath() {
+  if (process.env.UMLAUFWERK_CHROMIUM) return process.env.UMLAUFWERK_CHROMIUM;
+  try {
+    const found = execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
+    if (found) return found;
+  } catch {
+    // not on the PATH
+  }
+  return '/usr/bin/chromium';
+}
+
+// A fresh profile every run, nothing fetched in the background.
+export async function launchBrowser() {
+  const profile = mkdtempSync(path.join(os.tmpdir(), 'umlaufwerk-chromium-'));
+  const downloads = mkdtempSync(path.join(os.tmpdir(), 'umlaufwerk-downloads-'));
+  const root = process.getuid?.() === 0;
+  const executablePath = chromiumPath();
+  if (!existsSync(executablePath)) throw new Error(`no browser at ${executablePath}`);
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath,
+    headless: true,
+    chromiumSandbox: !root,
+    acceptDownloads: true,
+    downloadsPath: downloads,
+    viewport: { width: 1280, height: 1000 },
+    args: [
+      ...(root ? ['--no-sandbox'] : []),
+      '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+      '--disable-component-update', '--disable-sync',
+    ],
+  });
+  return {
+    context,
+    async close() {
+      await context.close();
+      rmSync(profile, { recursive: true, force: true });
+      rmSync(downloads, { recursive: true, force: true });
+    },
+  };
+}
+
+// The address of the page with the program's words: ['planet=9', 'demo'] gives
+// index.html?planet=9&demo.
+export function pageAddress(base, words = []) {
+  return `${base}index.html${words.length ? '?' + words.join('&') : ''}`;
+}
+
+// A page of the program, with every page error, console error or warning and failed
+// request kept.
+export async function openProgram(browser, base, words = []) {
+  const page = await browser.context.newPage();
+  const problems = [];
+  page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+  // The program's standard error goes to the console as warnings: nothing should come.
+  page.on('console', (message) => {
+    if (message.type() === 'error' || message.type() === 'warning') {
+      problems.push(`console ${message.type()}: ${message.text()}`);
+    }
+  });
+  page.on('requestfailed', (request) => problems.push(`request failed: ${request.url()}`));
+  page.on('response', (response) => {
+    if (response.status() >= 400) problems.push(`HTTP ${response.status()}: ${response.url()}`);
+  });
+  await page.goto(pageAddress(base, words));
+  return { page, problems };
+}
+
+export async function programState(page) {
+  return page.evaluate(() => window.umlaufwerk?.state ?? null);
+}
+
+export async function waitForState(page, state, timeout = kTimeout) {
+  await page.waitForFunction((s) => window.umlaufwerk?.state === s, state, { timeout });
+}
+
+// A canvas as the browser holds it, each pixel turned back into its palette index (255
+// for a colour outside the palette): the program's screen, or (id 'text-screen') the
+// text screen, which is 640 wide and at most 480 high; rows below it read as black.
+export async function canvasPicture(page, id = 'screen') {
+  const base64 = await page.evaluate(([palette, canvasId]) => {
+    const canvas = document.getElementById(canvasId);
+    const height = Math.min(canvas.height, 480);
+    // Read through a copy of our own, made for reading back: the page's context stays as
+    // the page made it.
+    window.umlaufwerkTestCopy ??= document.createElement('canvas');
+    const copy = window.umlaufwerkTestCopy;
+    copy.width = 640;
+    copy.height = height;
+    const context = copy.getContext('2d', { willReadFrequently: true });
+    context.imageSmoothingEnabled = false;
+    context.drawImage(canvas, 0, 0);
+    const data = context.getImageData(0, 0, 640, height).data;
+    const index = new Map(palette.map((hex, i) => [parseInt(hex.slice(1), 16), i]));
+    let text = '';
+    for (let i = 0; i < 640 * height; i += 1) {
+      const rgb = (data[4 * i] << 16) | (data[4 * i + 1] << 8) | data[4 * i + 2];
+      text += String.fromCharCode(data[4 * i + 3] === 255 ? (index.get(rgb) ?? 255) : 255);
+    }
+    return btoa(text + '\0'.repeat(640 * (480 - height)));
+  }, [kPalette, id]);
+  return new Uint8Array(Buffer.from(base64, 'base64'));
+}
+
+// The program's framebuffer as last presented, through the page's hook.
+export async function exportedFramebuffer(page) {
+  const base64 = await page.evaluate(() => {
+    const pixels = window.umlaufwerk.framebuffer();
+    let text = '';
+    for (let i = 0; i < pixels.length; i += 1) text += String.fromCharCode(pixels[i]);
+    return btoa(text);
+  });
+  return new Uint8Array(Buffer.from(base64, 'base64'));
+}
+
+// The next frame the browser draws: the pace at which a poll looks again.
+export async function nextFrame(page) {
+  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve())));
+}
+
+// Reads the canvas frame after frame until condition(picture) holds; the last picture,
+// and whether it held, either way.
+export async function waitForPicture(page, condition, timeout = kTimeout, id = 'screen') {
+  const deadline = Date.now() + timeout;
+  let picture;
+  do {
+    picture = await canvasPicture(page, id);
+    if (condition(picture)) return { picture, held: true };
+    await nextFrame(page);
+  } while (Date.now() < deadline);
+  return { picture, held: false };
+}
+
+export async function consoleText(page) {
+  return page.evaluate(() => document.getElementById('console')?.textContent ?? null);
+}
