@@ -90,7 +90,7 @@ TEST(Pause, ThePointerIsIgnoredWhileFrozen) {
   SimulationStep();
   PostPauseKey();
   HeadlessWhenWaiting([] {
-    PostWheel(1);
+    PostWheel(215, 240, 1);
     PostPointerPress(100, 100, PointerButton::kLeft);
     PostPointerMotion(300, 300);
     PostPointerRelease(300, 300, PointerButton::kLeft);
@@ -156,7 +156,7 @@ TEST(AtOnce, APassThatTookInputEndsWithEverythingPresented) {
     PostKey('+');
     EXPECT_FALSE(MainLoopPass());
     EXPECT_FALSE(AnyTileDirty()) << "the key's pass presented after its drawing";
-    PostWheel(1);
+    PostWheel(215, 240, 1);
     EXPECT_FALSE(MainLoopPass());
     EXPECT_FALSE(AnyTileDirty()) << "and a notch's";
   }
