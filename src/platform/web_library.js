@@ -61,7 +61,7 @@ mergeInto(LibraryManager.library, {
 
     // The pointers down on the stage (the canvas and the black around it), by pointerId:
     // one mouse, pen or finger is the program's pointer; a second finger makes a pinch.
-    pointers: new Map(),
+    pointers: null,  // a Map, made when the canvas opens
     pointerType: '',
     pinching: false,
 
@@ -159,6 +159,7 @@ mergeInto(LibraryManager.library, {
     UmlaufwerkWeb.rgba = rgba;
     UmlaufwerkWeb.shown = shown;
     if (!Module['page'].openCanvas(UmlaufwerkWeb.framebuffer)) return 0;
+    UmlaufwerkWeb.pointers = new Map();
     UmlaufwerkWeb.listen(true);
     Module['wakeProgram'] = UmlaufwerkWeb.wake;
     return 1;
