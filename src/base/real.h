@@ -7,9 +7,16 @@
 // undefined behaviour).
 #include <cstdint>
 #include <cstring>
+#include <limits>
+#include <type_traits>
 
 using Real = double;
-using Ext = long double;
+// Where long double is the 80-bit extended format (x86), Ext is that. Where it is only a
+// quadruple format done in software (WebAssembly), Ext is double: quadruple arithmetic
+// makes a step ten to fifteen times slower there and brings the results no closer to the
+// 80-bit ones (either way they differ from them by about 1e-11 after 10 000 steps and draw
+// the same pictures).
+using Ext = std::conditional_t<std::numeric_limits<long double>::digits == 64, long double, double>;
 
 // Nearest integer, a value exactly halfway going to the even neighbour (0.5 -> 0, 1.5 -> 2).
 // Still a real: NaN and ±infinity come back unchanged.

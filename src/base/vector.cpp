@@ -29,7 +29,10 @@ Real Power(Real base, Real exponent) {
 // within a few units of its 64th bit of the integer, far inside half a unit of a Real's
 // 53rd bit, so the rounding lands on the integer itself and FormatReal's truncation of it
 // gives the power's own exponent (1000 -> 3, never 2.9999...).
+// Where Ext is only a double, the quotient can fall just short of the integer (1000 ->
+// 2.9999999999999996): there log10 itself, which is exact for the powers of ten.
 Real Log10(Real x) {
   if (x == 0) return 0;
+  if constexpr (sizeof(Ext) == sizeof(Real)) return std::log10(x);
   return Real(std::log(Ext(x)) / std::log(Ext(10)));
 }

@@ -104,7 +104,7 @@ void KeplerStep() {
   // the Sun sweeps nothing (and would give 0 / 0).
   const Ext meanRadius = (Ext(a) + b) / 2;
   const Real phi = meanRadius > 0 ? Real(std::atan(Ext(c) / meanRadius)) : 0;
-  keplerArea = Real(Ext(keplerArea) + Ext(a) * 0.5L * b * std::sin(Ext(phi)));
+  keplerArea = Real(Ext(keplerArea) + Ext(a) * 0.5 * b * std::sin(Ext(phi)));
   KeplerAddPoint(body);
 
   ShowValues();

@@ -62,7 +62,7 @@ Real AtFortyBits(Ext value) {
 }
 
 Text ZoomText() {
-  const Real zoom = AtFortyBits(Ext(viewScale) / (1.1L * Power(10, 7)));
+  const Real zoom = AtFortyBits(Ext(viewScale) / (Ext(1.1L) * Power(10, 7)));
   return Text::FromBytes("Zoom=").Append(FormatReal(zoom, 0, 0));
 }
 
