@@ -23,6 +23,7 @@
   var cursorShown = true;
   var blinking = 0;
   var stage = document.getElementById('stage');
+  var pauseButton = document.getElementById('pause');
   var presentedFramebuffer = null;
   var screenshotWanted = false;
   var hooks = {
@@ -39,6 +40,7 @@
   function setState(state) {
     hooks.state = state;
     document.body.className = state;
+    pauseButton.disabled = state !== 'running';
     fitCanvas();
   }
 
@@ -312,6 +314,14 @@
       closeCanvas: function() {},
       putImage: function(image, x, y, width, height) {
         context.putImageData(image, 0, 0, x, y, width, height);
+      },
+      // Where the pointer acts (the canvas and the black around it), and the pause.
+      canvas: canvas,
+      stage: stage,
+      pauseButton: pauseButton,
+      showPaused: function(paused) {
+        pauseButton.textContent = paused ? 'Weiter' : 'Anhalten';
+        pauseButton.setAttribute('aria-pressed', paused ? 'true' : 'false');
       },
       requestScreenshot: requestScreenshot,
       takeWantedScreenshot: takeWantedScreenshot,

@@ -90,7 +90,8 @@ bool Click(int16_t x, int16_t y, PointerButton button, bool& selected) {
 bool Take(const PointerEvent& event, bool& selected) {
   switch (event.kind) {
     case PointerEventKind::kWheel:
-      if (keplerActive) return false;
+      // Over the panels or the black border the wheel is on nothing.
+      if (keplerActive || !InScene(event.x, event.y)) return false;
       PostRepeated(event.notches > 0 ? '<' : '>',
                    std::min<int>(std::abs(event.notches), kMostNotches));
       return true;
@@ -101,6 +102,7 @@ bool Take(const PointerEvent& event, bool& selected) {
                            0,       0};
       return false;
     case PointerEventKind::kMotion: return press.held && press.inScene && Drag(event.x, event.y);
+    case PointerEventKind::kCancel: press = Press{}; return false;
     case PointerEventKind::kRelease: {
       if (!press.held) return false;
       press.held = false;

@@ -1,10 +1,10 @@
 #pragma once
 // The pointer in the main loop. What a key can say, the pointer says with that key: a wheel
-// notch is "<" or ">", a drag turns the view in steps of the angle keys, a click on a legend
-// row is that row's key; these go ahead of the keys typed after them. A click on a body
-// in the scene or a row of the distance list selects that body, the pointer's one command
-// of its own. In the Kepler test only a click on its "F" row acts (as F); in demo mode
-// the pointer does nothing.
+// notch over the scene is "<" or ">", a drag turns the view in steps of the angle keys, a click on
+// a legend row is that row's key; these go ahead of the keys typed after them. A click on a body in
+// the scene or a row of the distance list selects that body, the pointer's one command of its own.
+// In the Kepler test only a click on its "F" row acts (as F); in demo mode the pointer does
+// nothing.
 #include <cstdint>
 
 // Pixels of drag per step of 9 degrees: a drag across the scene turns it about 180.

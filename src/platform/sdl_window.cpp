@@ -329,9 +329,12 @@ void HandleMouseMotion(const SDL_MouseMotionEvent& event) {
   PostPointerMotion(x, y);
 }
 
+// The wheel acts only over the scene: it comes with the pointer's place.
 void HandleMouseWheel(const SDL_MouseWheelEvent& event) {
   const int notches = event.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.y : event.y;
-  PostWheel(static_cast<int16_t>(std::clamp(notches, -100, 100)));
+  int16_t x = 0, y = 0;
+  PointerAt(event.mouseX, event.mouseY, x, y);
+  PostWheel(x, y, static_cast<int16_t>(std::clamp(notches, -100, 100)));
   keysPosted = true;
 }
 

@@ -71,6 +71,9 @@ PageCommand ClassifyPageCommand(const BrowserKeyEvent& event) {
   // F12 opens the browser's tools and F11 is its own full screen: the page takes F9.
   if (event.key == "F9") return PageCommand::Screenshot;
   if (event.key == "Enter" && event.alt) return PageCommand::ToggleFullScreen;
+  if (event.key == "Pause") return PageCommand::Pause;
+  // Ctrl+S instead of the browser's "save page".
+  if ((event.key == "s" || event.key == "S") && event.ctrl && !event.alt) return PageCommand::Pause;
   return PageCommand::None;
 }
 

@@ -14,8 +14,9 @@ struct BrowserKeyEvent {
   bool meta = false;
 };
 
-// Keys that the page handles itself and never passes on.
-enum class PageCommand : uint8_t { None, ToggleFullScreen, Screenshot };
+// Keys that the page handles itself and never passes on. Pause (the Pause key, or Ctrl+S
+// for keyboards without one) goes to the keyboard layer's pause.
+enum class PageCommand : uint8_t { None, ToggleFullScreen, Screenshot, Pause };
 
 PageCommand ClassifyPageCommand(const BrowserKeyEvent& event);
 

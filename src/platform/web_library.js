@@ -48,7 +48,7 @@ mergeInto(LibraryManager.library, {
       if (event.isComposing) return;
       stringToUTF8(event.key, UmlaufwerkWeb.keyName, UmlaufwerkWeb.keyNameCapacity);
       var action = Module['_UmlaufwerkWebKeyDown'](event.shiftKey, event.ctrlKey, event.altKey,
-                                                   event.metaKey);
+                                                   event.metaKey, event.repeat);
       if (action === 0) return;
       event.preventDefault();
       event.stopPropagation();
@@ -57,6 +57,98 @@ mergeInto(LibraryManager.library, {
       // The program runs from here until it waits again: no compiled code is on the
       // stack now, which waking needs.
       if (action === 1) UmlaufwerkWeb.wake();
+    },
+
+    // The pointers down on the stage (the canvas and the black around it), by pointerId:
+    // one mouse, pen or finger is the program's pointer; a second finger makes a pinch.
+    pointers: null,  // a Map, made when the canvas opens
+    pointerType: '',
+    pinching: false,
+
+    pinch: function(kind) {
+      var points = Array.from(UmlaufwerkWeb.pointers.values());
+      var a = points[0], b = points[1];
+      var distance = Math.hypot(a.x - b.x, a.y - b.y);
+      var box = Module['page'].canvas.getBoundingClientRect();
+      Module['_UmlaufwerkWebPinch'](kind, (a.x + b.x) / 2 - box.left, (a.y + b.y) / 2 - box.top,
+                                    box.width, box.height, distance);
+    },
+
+    onPointerDown: function(event) {
+      var pointers = UmlaufwerkWeb.pointers;
+      if (pointers.size > 0 && event.pointerType !== UmlaufwerkWeb.pointerType) return;
+      if (pointers.size >= (event.pointerType === 'touch' ? 2 : 1)) return;
+      event.preventDefault();  // no selection, no focus moved, no emulated mouse events
+      event.currentTarget.setPointerCapture(event.pointerId);
+      pointers.set(event.pointerId, {x: event.clientX, y: event.clientY});
+      UmlaufwerkWeb.pointerType = event.pointerType;
+      if (pointers.size === 1) {
+        UmlaufwerkWeb.pinching = false;
+        UmlaufwerkWeb.send(0, event);
+      } else {
+        UmlaufwerkWeb.pinching = true;
+        UmlaufwerkWeb.pinch(0);
+      }
+      UmlaufwerkWeb.wake();
+    },
+
+    onPointerMove: function(event) {
+      var place = UmlaufwerkWeb.pointers.get(event.pointerId);
+      if (place === undefined) return;
+      place.x = event.clientX;
+      place.y = event.clientY;
+      if (UmlaufwerkWeb.pinching) {
+        if (UmlaufwerkWeb.pointers.size === 2) UmlaufwerkWeb.pinch(1);
+      } else {
+        UmlaufwerkWeb.send(1, event);
+      }
+      UmlaufwerkWeb.wake();
+    },
+
+    // kind 2 the release, 3 the system took the pointer.
+    onPointerEnd: function(event, kind) {
+      if (!UmlaufwerkWeb.pointers.delete(event.pointerId)) return;
+      // After a pinch the finger left on the glass does nothing until it is lifted too.
+      if (!UmlaufwerkWeb.pinching) UmlaufwerkWeb.send(kind, event);
+      if (UmlaufwerkWeb.pointers.size === 0) UmlaufwerkWeb.pinching = false;
+      UmlaufwerkWeb.wake();
+    },
+    onPointerUp: function(event) { UmlaufwerkWeb.onPointerEnd(event, 2); },
+    onPointerCancel: function(event) { UmlaufwerkWeb.onPointerEnd(event, 3); },
+
+    send: function(kind, event) {
+      var box = Module['page'].canvas.getBoundingClientRect();
+      Module['_UmlaufwerkWebPointer'](kind, event.clientX - box.left, event.clientY - box.top,
+                                      box.width, box.height, event.button, event.shiftKey);
+    },
+
+    onWheel: function(event) {
+      event.preventDefault();  // neither the page scrolls nor the browser zooms
+      var box = Module['page'].canvas.getBoundingClientRect();
+      Module['_UmlaufwerkWebWheel'](event.clientX - box.left, event.clientY - box.top, box.width,
+                                    box.height, event.deltaY, event.deltaMode, event.timeStamp);
+      UmlaufwerkWeb.wake();
+    },
+
+    onContextMenu: function(event) { event.preventDefault(); },
+
+    onPauseButton: function(event) {
+      event.currentTarget.blur();  // Space and Enter go to the program, not to the button
+      Module['_UmlaufwerkWebPauseButton']();
+      UmlaufwerkWeb.wake();
+    },
+
+    listen: function(on) {
+      var page = Module['page'];
+      var method = on ? 'addEventListener' : 'removeEventListener';
+      window[method]('keydown', UmlaufwerkWeb.onKeyDown, true);
+      page.stage[method]('pointerdown', UmlaufwerkWeb.onPointerDown);
+      page.stage[method]('pointermove', UmlaufwerkWeb.onPointerMove);
+      page.stage[method]('pointerup', UmlaufwerkWeb.onPointerUp);
+      page.stage[method]('pointercancel', UmlaufwerkWeb.onPointerCancel);
+      page.stage[method]('wheel', UmlaufwerkWeb.onWheel, {passive: false});
+      page.stage[method]('contextmenu', UmlaufwerkWeb.onContextMenu);
+      page.pauseButton[method]('click', UmlaufwerkWeb.onPauseButton);
     },
   },
 
@@ -67,20 +159,23 @@ mergeInto(LibraryManager.library, {
     UmlaufwerkWeb.rgba = rgba;
     UmlaufwerkWeb.shown = shown;
     if (!Module['page'].openCanvas(UmlaufwerkWeb.framebuffer)) return 0;
-    window.addEventListener('keydown', UmlaufwerkWeb.onKeyDown, true);
+    UmlaufwerkWeb.pointers = new Map();
+    UmlaufwerkWeb.listen(true);
     Module['wakeProgram'] = UmlaufwerkWeb.wake;
     return 1;
   },
 
   UmlaufwerkWebCloseCanvas__deps: ['$UmlaufwerkWeb'],
   UmlaufwerkWebCloseCanvas: function() {
-    window.removeEventListener('keydown', UmlaufwerkWeb.onKeyDown, true);
+    UmlaufwerkWeb.listen(false);
+    UmlaufwerkWeb.pointers.clear();
     Module['page'].closeCanvas();
   },
 
-  // The tab's title says whether the program is paused.
+  // The tab's title and the pause button say whether the program is paused.
   UmlaufwerkWebShowPaused: function(paused) {
     document.title = paused ? 'Umlaufwerk \u2013 angehalten' : 'Umlaufwerk';
+    Module['page'].showPaused(paused);
   },
 
   UmlaufwerkWebShowRects__deps: ['$UmlaufwerkWeb'],

@@ -1,16 +1,19 @@
-// The browser's window: the framebuffer's dirty tiles go to the page's canvas as RGBA, and
-// the page's key events become key codes. While the program waits, the module sleeps
-// (Asyncify) and the browser draws and delivers events.
+// The browser's window: the framebuffer's dirty tiles go to the page's canvas as RGBA, the
+// page's key events become key codes and its pointer events (mouse, pen and touch alike)
+// the program's pointer. While the program waits, the module sleeps (Asyncify) and the
+// browser draws and delivers events.
 #include <emscripten/emscripten.h>
 
 #include <cstring>
 
 #include "platform/web_keymap.h"
 #include "platform/web_page.h"
+#include "platform/web_pointer.h"
 #include "screen/backend.h"
 #include "screen/framebuffer.h"
 #include "screen/keyboard.h"
 #include "screen/palette.h"
+#include "screen/pointer.h"
 
 namespace {
 
@@ -25,6 +28,11 @@ uint8_t shown[kScreenHeight][kScreenWidth];  // the palette indices the canvas s
 DirtyRect dirtyRects[kMaxDirtyRects];
 int16_t rectWords[kMaxDirtyRects][4];
 double lastYield = 0;
+
+PointerButton pressedButton = PointerButton::kLeft;  // its release says the same
+WheelTravel wheelTravel;
+PinchTravel pinch;
+int16_t pinchX = 0, pinchY = 0;  // where the fingers began, between them: the wheel's place
 
 void ConvertRect(const DirtyRect& rect) {
   for (int y = rect.y; y < rect.y + rect.height; ++y) {
@@ -44,14 +52,19 @@ void ConvertRect(const DirtyRect& rect) {
 }  // namespace
 
 // Called by the page for every key press while the canvas is open, with the key's name in
-// keyName. Returns what the page does with the event: 0 leaves it to the browser, 1 it was
-// the program's, 2 take a screenshot, 3 toggle full screen.
-extern "C" EMSCRIPTEN_KEEPALIVE int UmlaufwerkWebKeyDown(int shift, int ctrl, int alt, int meta) {
+// keyName; repeat is set for the presses of a key held down. Returns what the page does with
+// the event: 0 leaves it to the browser, 1 it was the program's, 2 take a screenshot, 3
+// toggle full screen.
+extern "C" EMSCRIPTEN_KEEPALIVE int UmlaufwerkWebKeyDown(int shift, int ctrl, int alt, int meta,
+                                                         int repeat) {
   keyName[sizeof keyName - 1] = '\0';
   const BrowserKeyEvent event{keyName, shift != 0, ctrl != 0, alt != 0, meta != 0};
   switch (ClassifyPageCommand(event)) {
     case PageCommand::Screenshot: return 2;
     case PageCommand::ToggleFullScreen: return 3;
+    case PageCommand::Pause:
+      if (repeat == 0) PostPauseKey();
+      return 1;
     case PageCommand::None: break;
   }
   uint8_t codes[2];
@@ -60,6 +73,56 @@ extern "C" EMSCRIPTEN_KEEPALIVE int UmlaufwerkWebKeyDown(int shift, int ctrl, in
   if (count == 2) PostExtendedKey(codes[1]);
   return count > 0 ? 1 : 0;
 }
+
+// The page's pointer: kind 0 a press, 1 a move while pressed, 2 the release, 3 the press
+// taken away (by the system, or by a second finger). (x, y) is the place in CSS pixels from
+// the canvas's corner, the canvas shown width x height; button is PointerEvent.button (0
+// the main one, 2 the secondary one), shift whether Shift is held.
+extern "C" EMSCRIPTEN_KEEPALIVE void UmlaufwerkWebPointer(int kind, double x, double y,
+                                                          double width, double height, int button,
+                                                          int shift) {
+  int16_t atX = 0, atY = 0;
+  CanvasToFramebuffer(x, y, width, height, atX, atY);
+  switch (kind) {
+    case 0:
+      if (button != 0 && button != 2) return;  // the middle button means nothing here
+      pressedButton = button == 2 || shift != 0 ? PointerButton::kRight : PointerButton::kLeft;
+      PostPointerPress(atX, atY, pressedButton);
+      break;
+    case 1: PostPointerMotion(atX, atY); break;
+    case 2: PostPointerRelease(atX, atY, pressedButton); break;
+    default: PostPointerCancel(); break;
+  }
+}
+
+// The wheel at (x, y) as above; deltaY, deltaMode and timeStamp of the WheelEvent.
+extern "C" EMSCRIPTEN_KEEPALIVE void UmlaufwerkWebWheel(double x, double y, double width,
+                                                        double height, double deltaY, int deltaMode,
+                                                        double timeMs) {
+  const int notches =
+      TakeWheelNotches(wheelTravel, deltaY, static_cast<WheelUnit>(deltaMode & 3), timeMs);
+  if (notches == 0) return;
+  int16_t atX = 0, atY = 0;
+  CanvasToFramebuffer(x, y, width, height, atX, atY);
+  PostWheel(atX, atY, static_cast<int16_t>(notches));
+}
+
+// Two fingers on the canvas: kind 0 the second one came (the first one's press is no click
+// and no drag now), 1 they moved. (x, y) between them, distance between them, in CSS pixels.
+extern "C" EMSCRIPTEN_KEEPALIVE void UmlaufwerkWebPinch(int kind, double x, double y, double width,
+                                                        double height, double distance) {
+  if (kind == 0) {
+    PostPointerCancel();
+    StartPinch(pinch, distance);
+    CanvasToFramebuffer(x, y, width, height, pinchX, pinchY);
+    return;
+  }
+  const int notches = TakePinchNotches(pinch, distance);
+  if (notches != 0) PostWheel(pinchX, pinchY, static_cast<int16_t>(notches));
+}
+
+// The page's pause button: the Pause key.
+extern "C" EMSCRIPTEN_KEEPALIVE void UmlaufwerkWebPauseButton() { PostPauseKey(); }
 
 bool PlatformDisplayReady() { return true; }
 

@@ -55,9 +55,15 @@ void PostPointerRelease(int16_t x, int16_t y, PointerButton button) {
   Push(PointerEvent{PointerEventKind::kRelease, button, x, y, 0});
 }
 
-void PostWheel(int16_t notches) {
+void PostPointerCancel() {
+  if (Paused() || !buttonHeld) return;
+  buttonHeld = false;
+  Push(PointerEvent{PointerEventKind::kCancel, PointerButton::kLeft, 0, 0, 0});
+}
+
+void PostWheel(int16_t x, int16_t y, int16_t notches) {
   if (Paused() || notches == 0) return;
-  Push(PointerEvent{PointerEventKind::kWheel, PointerButton::kLeft, 0, 0, notches});
+  Push(PointerEvent{PointerEventKind::kWheel, PointerButton::kLeft, x, y, notches});
 }
 
 bool PointerEventQueued() { return queueCount > 0; }
@@ -91,6 +97,7 @@ void WaitForKeyOrClick() {
         pressed = true;
         press = event;
       }
+      if (event.kind == PointerEventKind::kCancel) pressed = false;
       if (event.kind == PointerEventKind::kRelease && pressed &&
           std::abs(event.x - press.x) <= kClickSlop && std::abs(event.y - press.y) <= kClickSlop) {
         return;

@@ -2,7 +2,8 @@
 // The pointer beside the keyboard: a mouse or a touch screen, as presses, motion, releases
 // and wheel notches in framebuffer pixels. A backend posts them into a small fixed queue;
 // the driver takes each in its turn among the keys (after every key that came before it)
-// and turns it into a key code or a command of its own.
+// and turns it into a key code or a command of its own. A wheel notch has a place too: it
+// zooms only over the scene.
 #include <cstdint>
 
 // Shift with the left button is reported as the right one.
@@ -11,7 +12,7 @@ enum class PointerButton : uint8_t { kLeft, kRight };
 // A press and its release at most this far apart (in x and in y) are a click, not a drag.
 constexpr int16_t kClickSlop = 4;
 
-enum class PointerEventKind : uint8_t { kPress, kMotion, kRelease, kWheel };
+enum class PointerEventKind : uint8_t { kPress, kMotion, kRelease, kCancel, kWheel };
 
 struct PointerEvent {
   PointerEventKind kind = PointerEventKind::kMotion;
@@ -26,7 +27,10 @@ struct PointerEvent {
 void PostPointerPress(int16_t x, int16_t y, PointerButton button);
 void PostPointerMotion(int16_t x, int16_t y);
 void PostPointerRelease(int16_t x, int16_t y, PointerButton button);
-void PostWheel(int16_t notches);  // > 0: away from the user
+// The press ends without a release: neither a click nor more of a drag (a touch screen's
+// second finger, or the system taking the touch for itself).
+void PostPointerCancel();
+void PostWheel(int16_t x, int16_t y, int16_t notches);  // > 0: away from the user
 
 // True when a pointer event has its turn: every key posted before it has been read.
 bool PointerEventDue();

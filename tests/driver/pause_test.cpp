@@ -93,7 +93,7 @@ TEST(Pause, ThePointerIsIgnoredWhileFrozen) {
   SimulationStep();
   PostPauseKey();
   HeadlessWhenWaiting([] {
-    PostWheel(1);
+    PostWheel(215, 240, 1);
     PostPointerPress(100, 100, PointerButton::kLeft);
     PostPointerMotion(300, 300);
     PostPointerRelease(300, 300, PointerButton::kLeft);
@@ -159,7 +159,7 @@ TEST(AtOnce, APassThatTookInputEndsWithEverythingPresented) {
     PostKey('+');
     EXPECT_FALSE(MainLoopPass());
     EXPECT_FALSE(AnyTileDirty()) << "the key's pass presented after its drawing";
-    PostWheel(1);
+    PostWheel(215, 240, 1);
     EXPECT_FALSE(MainLoopPass());
     EXPECT_FALSE(AnyTileDirty()) << "and a notch's";
   }

@@ -43,6 +43,11 @@ void Click(Point at, PointerButton button = kLeft) {
   PostPointerRelease(static_cast<int16_t>(at.x), static_cast<int16_t>(at.y), button);
 }
 
+// Notches of the wheel with the pointer at a place, the middle of the scene unless said.
+void Wheel(int notches, Point at = {215, 240}) {
+  PostWheel(static_cast<int16_t>(at.x), static_cast<int16_t>(at.y), static_cast<int16_t>(notches));
+}
+
 // A drag by (dx, dy) in a few motions, as a hand moves.
 void Drag(Point from, int dx, int dy, PointerButton button = kLeft) {
   PostPointerPress(static_cast<int16_t>(from.x), static_cast<int16_t>(from.y), button);
@@ -118,7 +123,7 @@ const std::vector<PointerCase>& PointerCases() {
       {"a notch away from the user zooms in as <",
        {"planet=9"},
        Nothing,
-       [] { PostWheel(1); },
+       [] { Wheel(1); },
        [] {
          EXPECT_DOUBLE_EQ(viewScale, 5.5e8);
          EXPECT_TRUE(SceneWiped());
@@ -127,7 +132,7 @@ const std::vector<PointerCase>& PointerCases() {
       {"a notch towards the user zooms out as >",
        {"planet=9"},
        Nothing,
-       [] { PostWheel(-1); },
+       [] { Wheel(-1); },
        [] {
          EXPECT_DOUBLE_EQ(viewScale, 2.2e9);
          EXPECT_EQ(sizeDivisor, 2);
@@ -136,7 +141,7 @@ const std::vector<PointerCase>& PointerCases() {
       {"three notches at once zoom three times",
        {"planet=9"},
        Nothing,
-       [] { PostWheel(3); },
+       [] { Wheel(3); },
        [] { EXPECT_DOUBLE_EQ(viewScale, 1.375e8); }},
       {"at the zoom limit a notch in does nothing, not even a wipe",
        {"planet=9"},
@@ -145,7 +150,7 @@ const std::vector<PointerCase>& PointerCases() {
          SimulationStep();
          SetSceneMarker();
        },
-       [] { PostWheel(1); },
+       [] { Wheel(1); },
        [] {
          EXPECT_DOUBLE_EQ(viewScale, 8593750);
          EXPECT_FALSE(SceneWiped());
@@ -158,19 +163,46 @@ const std::vector<PointerCase>& PointerCases() {
        },
        [] {
          const Real widest = viewScale;
-         PostWheel(-1);
+         Wheel(-1);
          EXPECT_FALSE(TakeInput());
          EXPECT_EQ(viewScale, widest);
-         PostWheel(1);
+         Wheel(1);
        },
        [] { EXPECT_TRUE(std::isfinite(viewScale * 2)) << "one notch back in from the widest"; }},
+      {"the wheel zooms over the whole scene, to its last column beside the separator",
+       {"planet=9"},
+       Nothing,
+       [] {
+         Wheel(1, {0, 0});
+         Wheel(1, {430, 479});
+         Wheel(-1, {0, 479});
+       },
+       [] { EXPECT_TRUE(Shows("Zoom=50")); }},
+      {"the wheel over the separator, the panels or the black border does nothing",
+       {"planet=9"},
+       Nothing,
+       [] {
+         Wheel(1, {431, 240});             // the separator line
+         Wheel(1, TextOnScreen("Zoom="));  // the legend's zoom row
+         Wheel(-1, TextOnScreen("Erde"));  // the distance list
+         Wheel(1, {500, 20});              // the object panel
+         for (const Point border : {Point{-1, 240}, Point{215, -1}, Point{215, 480},
+                                    Point{640, 240}, Point{-300, -200}}) {
+           Wheel(1, border);
+         }
+       },
+       [] {
+         EXPECT_DOUBLE_EQ(viewScale, 1.1e9);
+         EXPECT_FALSE(SceneWiped());
+         EXPECT_TRUE(Shows("Zoom=100"));
+       }},
       {"at the zoom limit a notch out comes back",
        {"planet=9"},
        [] {
          for (int i = 0; i < 7; ++i) CarryOutCommand('<');
          SimulationStep();
        },
-       [] { PostWheel(-1); },
+       [] { Wheel(-1); },
        [] { EXPECT_DOUBLE_EQ(viewScale, 17187500); }},
 
       // Drags in the scene.
@@ -261,6 +293,25 @@ const std::vector<PointerCase>& PointerCases() {
          EXPECT_EQ(angleW2, 0);
          EXPECT_EQ(selectedBody, 1);
          EXPECT_FALSE(SceneWiped());
+       }},
+
+      {"a cancelled press is no click, and a cancelled drag turns no further",
+       {"planet=9"},
+       Nothing,
+       [] {
+         const Point erde = BodyOnScreen(kErde);
+         PostPointerPress(static_cast<int16_t>(erde.x + 5), static_cast<int16_t>(erde.y), kLeft);
+         PostPointerCancel();
+         PostPointerRelease(static_cast<int16_t>(erde.x + 5), static_cast<int16_t>(erde.y), kLeft);
+         PostPointerPress(100, 240, kLeft);
+         PostPointerMotion(100 + 2 * kDragStepPixels, 240);
+         PostPointerCancel();
+         PostPointerMotion(100 + 5 * kDragStepPixels, 240);
+         PostPointerRelease(100 + 5 * kDragStepPixels, 240, kLeft);
+       },
+       [] {
+         EXPECT_EQ(selectedBody, 1);
+         EXPECT_TRUE(Shows("+/- W3=18°")) << "the steps before the cancel stay";
        }},
 
       // Clicks in the scene.
@@ -552,8 +603,8 @@ const std::vector<PointerCase>& PointerCases() {
          SetSceneMarker();
        },
        [] {
-         PostWheel(1);
-         PostWheel(-1);
+         Wheel(1);
+         Wheel(-1);
          Drag({100, 240}, 100, 100);
          Click(BodyOnScreen(1));
          Click(TextOnScreen("Merkur"));
@@ -578,11 +629,17 @@ const std::vector<PointerCase>& PointerCases() {
          // click is.
          HeadlessWhenWaiting([] {
            EXPECT_TRUE(Shows("Drücken Sie eine Taste um"));
-           PostWheel(1);
+           Wheel(1);
          });
          HeadlessWhenWaiting([] { Drag({100, 100}, 80, 0); });
          HeadlessWhenWaiting([] {
-           EXPECT_TRUE(keplerActive) << "the wheel and the drag did not end the wait";
+           PostPointerPress(100, 100, kLeft);
+           PostPointerCancel();
+           PostPointerRelease(100, 100, kLeft);
+         });
+         HeadlessWhenWaiting([] {
+           EXPECT_TRUE(keplerActive) << "the wheel, the drag and the cancelled press did not "
+                                        "end the wait";
            Click({100, 100});
          });
        },
@@ -613,7 +670,7 @@ const std::vector<PointerCase>& PointerCases() {
        {"demo"},
        Nothing,
        [] {
-         PostWheel(1);
+         Wheel(1);
          Drag({100, 240}, 200, 50);
          Click(BodyOnScreen(1));
          Click({500, 300}, kRight);
@@ -671,8 +728,8 @@ TEST(Pointer, KeysAndPointerEventsAreTakenInTheOrderTheyCame) {
 // A pointer event waiting keeps the step back, as a key does.
 TEST(Pointer, AWaitingPointerEventComesBeforeTheStep) {
   StartProgram({"planet=9"});
-  PostWheel(1);
-  PostWheel(1);
+  Wheel(1);
+  Wheel(1);
   EXPECT_FALSE(MainLoopPass());
   EXPECT_EQ(simDate.day, 19) << "no step while a notch waits";
   EXPECT_FALSE(MainLoopPass());

@@ -60,13 +60,16 @@ TEST_F(MouseAndPauseTest, AClickOnTheErdeSelectsIt) {
   ExpectClosedNormally();
 }
 
-TEST_F(MouseAndPauseTest, ADragTurnsTheViewAndTheWheelZooms) {
+TEST_F(MouseAndPauseTest, ADragTurnsTheViewAndTheWheelOverTheSceneZooms) {
   StartWithWindow({"planet=9", "speed=0"});
   // 3 steps of 21 pixels and a bit to the right: the third angle, as key 1 three times.
   ASSERT_TRUE(session.Drag(InWindow(100), InWindow(300), InWindow(100 + 70), InWindow(300)));
   const IndexedImage turned = ScreenshotShowing(session, "+/- W3=27°");
   EXPECT_EQ(RowFrom(turned, "+/- W3=", 12), "+/- W3=27°");
   EXPECT_EQ(RowFrom(turned, "+/- W2=", 12), "+/- W2=0°");
+  // Over the panels the wheel does nothing: were this notch out taken, the two in after it
+  // would never show 25.
+  ASSERT_TRUE(session.Wheel(InWindow(520), InWindow(240), -1));
   ASSERT_TRUE(session.Wheel(InWindow(200), InWindow(200), 2));  // away from the user: in
   const IndexedImage zoomed = ScreenshotShowing(session, "Zoom=25");
   EXPECT_EQ(RowFrom(zoomed, "Zoom=", 10), "Zoom=25");

@@ -108,7 +108,7 @@ TEST(WebKeyMap, ShortcutsStayTheBrowsers) {
   }
 }
 
-TEST(WebKeyMap, ScreenshotAndFullScreenKeysArePageCommands) {
+TEST(WebKeyMap, ScreenshotFullScreenAndPauseKeysArePageCommands) {
   struct CommandCase {
     const char* what;
     const char* key;
@@ -124,6 +124,14 @@ TEST(WebKeyMap, ScreenshotAndFullScreenKeysArePageCommands) {
       {"F11 stays the browser's", "F11", kNone, PageCommand::None},
       {"Cmd+F9", "F9", kMeta, PageCommand::None},
       {"Esc", "Escape", kNone, PageCommand::None},
+      {"Pause", "Pause", kNone, PageCommand::Pause},
+      {"Shift+Pause", "Pause", kShift, PageCommand::Pause},
+      {"Ctrl+S, not the browser's saving", "s", kCtrl, PageCommand::Pause},
+      {"Ctrl+S with Caps Lock or Shift", "S", kCtrlShift, PageCommand::Pause},
+      {"s alone types", "s", kNone, PageCommand::None},
+      {"Ctrl+Alt+S (AltGr) types", "s", kCtrlAlt, PageCommand::None},
+      {"Cmd+S stays the system's", "s", kMeta, PageCommand::None},
+      {"Ctrl+D is no pause", "d", kCtrl, PageCommand::None},
   };
   for (const CommandCase& c : cases) {
     EXPECT_EQ(ClassifyPageCommand(KeyDown(c.key, c.modifiers)), c.command) << c.what;

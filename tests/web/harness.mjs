@@ -69,8 +69,9 @@ export function chromiumPath() {
   return '/usr/bin/chromium';
 }
 
-// A fresh profile every run, nothing fetched in the background.
-export async function launchBrowser() {
+// A fresh profile every run, nothing fetched in the background. contextOptions go to
+// playwright's context as they are (hasTouch: a touch screen).
+export async function launchBrowser(contextOptions = {}) {
   const profile = mkdtempSync(path.join(os.tmpdir(), 'umlaufwerk-chromium-'));
   const downloads = mkdtempSync(path.join(os.tmpdir(), 'umlaufwerk-downloads-'));
   const root = process.getuid?.() === 0;
@@ -88,6 +89,7 @@ export async function launchBrowser() {
       '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
       '--disable-component-update', '--disable-sync',
     ],
+    ...contextOptions,
   });
   return {
     context,

@@ -250,8 +250,8 @@ TEST_F(NoAllocationTest, ThePointerAndThePauseAllocateNothing) {
     PostPointerRelease(static_cast<int16_t>(x), static_cast<int16_t>(y), button);
     Passes(3);
   };
-  PostWheel(3);
-  PostWheel(-3);
+  PostWheel(215, 240, 3);
+  PostWheel(215, 240, -3);
   Passes(8);
   PostPointerPress(100, 100, PointerButton::kLeft);
   for (int x = 100; x < 400; x += 7) PostPointerMotion(static_cast<int16_t>(x), 150);

@@ -1,0 +1,43 @@
+#pragma once
+// The page's pointer in the program's terms. The page reports places in CSS pixels from the
+// canvas's top-left corner and the size the canvas is shown at; wheel travel in the
+// browser's units; a two-finger pinch as the distance between the fingers. Pure functions
+// of those values, so they test without a browser.
+#include <cstdint>
+
+// The framebuffer pixel under a CSS pixel of the canvas shown width x height CSS pixels.
+// Left of or above the canvas the result is negative (-1 just beside it), right of or below
+// it 640 or 480 and more: the black border, on nothing. Clamped to the int16_t range.
+void CanvasToFramebuffer(double x, double y, double width, double height, int16_t& framebufferX,
+                         int16_t& framebufferY);
+
+// WheelEvent.deltaMode.
+enum class WheelUnit : uint8_t { kPixel = 0, kLine = 1, kPage = 2 };
+
+// A mouse wheel's click comes as one event of about 50 to 120 pixels (several when the
+// wheel is spun fast); a touchpad or a fine wheel gives many small ones. Each large event
+// counts by its size (at least one notch), small ones add up to a notch per kPixelsPerNotch.
+struct WheelTravel {
+  double pending = 0;        // small travel not yet a notch, in pixels; > 0 towards the user
+  double lastTimeMs = -1e9;  // of the last event: after a rest, small travel starts afresh
+};
+
+constexpr double kPixelsPerNotch = 100;
+
+// The notches of one wheel event (deltaY > 0 towards the user, as the browser gives it):
+// > 0 away from the user, the program's sense. At most 100 either way.
+int TakeWheelNotches(WheelTravel& travel, double deltaY, WheelUnit unit, double timeMs);
+
+// Two fingers moving apart zoom in, as the wheel turned away from the user: one notch each
+// time their distance has grown by kPinchRatio since the pinch began, and back when they
+// come together again.
+struct PinchTravel {
+  double startDistance = 0;  // CSS pixels between the fingers when the pinch began
+  int notchesGiven = 0;
+};
+
+constexpr double kPinchRatio = 1.5;
+
+void StartPinch(PinchTravel& pinch, double distance);
+// The notches since the last call (> 0 apart: zoom in).
+int TakePinchNotches(PinchTravel& pinch, double distance);
