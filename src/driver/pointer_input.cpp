@@ -102,7 +102,7 @@ bool Take(const PointerEvent& event, bool& selected) {
                            0,       0};
       return false;
     case PointerEventKind::kMotion: return press.held && press.inScene && Drag(event.x, event.y);
-    case PointerEventKind::kCancel: press = Press{}; return false;
+    case PointerEventKind::kCancel: press = PointerPress{}; return false;
     case PointerEventKind::kRelease: {
       if (!press.held) return false;
       press.held = false;
