@@ -10,7 +10,8 @@ import { fileURLToPath } from 'node:url';
 
 import {
   canvasPicture, consoleText, exportedFramebuffer, kPalette, kTimeout, launchBrowser,
-  nextFrame, openProgram, programState, startStaticServer, waitForPicture, waitForState,
+  nextFrame, openProgram, pictureShowing, programState, startStaticServer, waitForPicture,
+  waitForState,
 } from './harness.mjs';
 import { decodePng, toPaletteIndices } from './png.mjs';
 import { loadScreenText } from './screen_text.mjs';
@@ -52,33 +53,11 @@ async function withProgram(words, run) {
   }
 }
 
-// The canvas once every text in `shown` is on it and none in `absent`; fails with what the
-// panels showed instead.
-async function pictureShowing(page, shown, absent = []) {
-  const { picture, held } = await waitForPicture(page, (p) =>
-    shown.every((t) => text.shows(p, t)) && absent.every((t) => !text.shows(p, t)));
-  if (!held) {
-    const missing = shown.filter((t) => !text.shows(picture, t));
-    const present = absent.filter((t) => text.shows(picture, t));
-    assert.fail(`the canvas never showed ${JSON.stringify(missing)} without ` +
-      `${JSON.stringify(present)}; it shows ${JSON.stringify(panelRows(picture))}`);
-  }
-  return picture;
-}
 
-// The panel column's rows of text as the cell reader sees them (for failure messages).
-function panelRows(picture) {
-  const rows = [];
-  for (let y = 0; y + 8 <= 480; y += 1) {
-    const row = text.read(picture, 435, y, 25).trimEnd();
-    if (row && !row.includes('?')) rows.push(row);
-  }
-  return rows;
-}
 
 async function runningProgram(page, ready = ['1. Objekt: Sonne', 'Zoom=100']) {
   await waitForState(page, 'running');
-  return pictureShowing(page, ready);
+  return pictureShowing(page, text, ready);
 }
 
 // Presses the keys one after the other; each is a key name for the browser's keyboard, or
@@ -108,7 +87,7 @@ async function pictureAfterKeys(page, keys) {
   const [marker, markerShows] = keys.some((k) => /^[vV]$/.test(k))
     ? ['+', 'Zeit-Schritt=26 h'] : ['v', 'Vektoranzeige=an'];
   await press(page, [...keys, marker]);
-  const seen = await pictureShowing(page, [markerShows]);
+  const seen = await pictureShowing(page, text, [markerShows]);
   const date = text.rowFrom(seen, 'Datum:', 17);
   const { picture, held } = await waitForPicture(page,
     (p) => text.rowFrom(p, 'Datum:', 17) !== date);
@@ -193,7 +172,7 @@ describe('the page', () => {
       assert.ok(text.shows(picture, 'Pluto') && text.shows(picture, 'Mond'));
       // With a page to go back to, Backspace still goes to the program: the Sun is deleted.
       await press(page, ['Backspace']);
-      await pictureShowing(page, ['1. Objekt: Merkur'], ['Sonne']);
+      await pictureShowing(page, text, ['1. Objekt: Merkur'], ['Sonne']);
       assert.match(page.url(), /index\.html\?planet=9$/, 'Backspace did not go back');
     });
   });
@@ -248,7 +227,7 @@ describe('words from the address', () => {
     test(`?${words.join('&')}${note ? ` (${note})` : ''}`, async () => {
       await withProgram(words, async (page) => {
         await waitForState(page, 'running');
-        const picture = await pictureShowing(page, ['1. Objekt: Sonne', ...shown], absent);
+        const picture = await pictureShowing(page, text, ['1. Objekt: Sonne', ...shown], absent);
         const speed = shown.find((t) => t.startsWith('Zeit-Schritt='));
         if (speed) {
           // The control panel's first row: "+/- Zeit-Schritt=... h" right under the distances.
@@ -308,7 +287,7 @@ describe('keys change what the panels show, as in the native program', () => {
         await runningProgram(page);
         const address = page.url();
         const picture = await pictureAfterKeys(page, keys);
-        const rows = JSON.stringify(panelRows(picture));
+        const rows = JSON.stringify(text.panelRows(picture));
         for (const t of shown) assert.ok(text.shows(picture, t), `"${t}" not shown: ${rows}`);
         for (const t of absent) assert.ok(!text.shows(picture, t), `"${t}" still shown: ${rows}`);
         assert.equal(await programState(page), 'running');
@@ -327,11 +306,11 @@ describe('keys change what the panels show, as in the native program', () => {
       const before = await focused();
       for (let i = 1; i <= 4; i += 1) {
         await page.keyboard.press('Tab');
-        await pictureShowing(page, [`${i + 1}. Objekt:`]);
+        await pictureShowing(page, text, [`${i + 1}. Objekt:`]);
         assert.equal(await focused(), before, `focus moved after Tab ${i}`);
       }
       await page.keyboard.press('Shift+Tab');
-      await pictureShowing(page, ['4. Objekt: Erde']);
+      await pictureShowing(page, text, ['4. Objekt: Erde']);
       assert.equal(await focused(), before, 'focus moved after Shift+Tab');
       assert.ok(await page.evaluate(() => document.hasFocus()));
     });
@@ -343,16 +322,16 @@ describe('the Kepler test and demo mode', () => {
     await withProgram(['planet=9'], async (page) => {
       await runningProgram(page);
       await press(page, ['Tab', 'Tab', 'Tab']);
-      await pictureShowing(page, ['4. Objekt: Erde']);
+      await pictureShowing(page, text, ['4. Objekt: Erde']);
       await press(page, ['f']);
-      const running = await pictureShowing(page,
+      const running = await pictureShowing(page, text,
         ['Test 2.Keplersche Gesetz', 'Stop Kreisausschnitt'], ['Zoom=']);
       assert.match(text.rowFrom(running, 'Fläche A :', 25), /^Fläche A : [0-9]/);
       await press(page, ['f']);
-      await pictureShowing(page, ['Drücken Sie eine Taste um', 'fortzufahren.']);
+      await pictureShowing(page, text, ['Drücken Sie eine Taste um', 'fortzufahren.']);
       assert.equal(await programState(page), 'running', 'waiting for a key, not ended');
       await press(page, ['Space']);
-      await pictureShowing(page, ['Zoom=100', '4. Objekt: Erde'], ['Keplersche', 'Drücken Sie']);
+      await pictureShowing(page, text, ['Zoom=100', '4. Objekt: Erde'], ['Keplersche', 'Drücken Sie']);
       assert.equal(await programState(page), 'running');
     });
   });
@@ -361,9 +340,9 @@ describe('the Kepler test and demo mode', () => {
     await withProgram(['planet=9'], async (page) => {
       await runningProgram(page);
       await press(page, ['d']);
-      await pictureShowing(page, [], ['Zoom=', 'Datum:', 'Objekt']);
+      await pictureShowing(page, text, [], ['Zoom=', 'Datum:', 'Objekt']);
       await press(page, ['d']);
-      await pictureShowing(page, ['Zoom=100', 'Datum:']);
+      await pictureShowing(page, text, ['Zoom=100', 'Datum:']);
       assert.equal(await programState(page), 'running');
     });
   });
@@ -414,9 +393,9 @@ describe('the screenshot', () => {
       await runningProgram(page);
       // The Kepler test's pause holds the picture still while it is compared.
       await press(page, ['Tab', 'Tab', 'Tab', 'v', 'f']);
-      await pictureShowing(page, ['Stop Kreisausschnitt']);
+      await pictureShowing(page, text, ['Stop Kreisausschnitt']);
       await press(page, ['f']);
-      const still = await pictureShowing(page, ['Drücken Sie eine Taste um']);
+      const still = await pictureShowing(page, text, ['Drücken Sie eine Taste um']);
       const takes = [
         ['umlaufwerk-0001.png', () => page.locator('#screenshot').click()],
         ['umlaufwerk-0002.png', () => page.keyboard.press(kScreenshotKey)],
@@ -444,7 +423,7 @@ describe('memory', () => {
     await withProgram(['planet=14', 'fps=0'], async (page) => {
       await runningProgram(page);
       await press(page, ['v', 'l']);
-      await pictureShowing(page, ['Vektoranzeige=an', 'Lichthorizont=an']);
+      await pictureShowing(page, text, ['Vektoranzeige=an', 'Lichthorizont=an']);
       const before = await page.evaluate(() => window.umlaufwerk.heapBytes());
       // Ten simulated years at a day a step: about 3700 passes, at any pace.
       const { picture, held } = await waitForPicture(page, (p) => {

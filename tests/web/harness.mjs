@@ -195,3 +195,17 @@ export async function waitForPicture(page, condition, timeout = kTimeout, id = '
 export async function consoleText(page) {
   return page.evaluate(() => document.getElementById('console')?.textContent ?? null);
 }
+
+// The canvas once every text in `shown` is on it and none in `absent`, read by the cell
+// reader `text`; fails with what the panels showed instead.
+export async function pictureShowing(page, text, shown, absent = []) {
+  const { picture, held } = await waitForPicture(page, (p) =>
+    shown.every((t) => text.shows(p, t)) && absent.every((t) => !text.shows(p, t)));
+  if (!held) {
+    const missing = shown.filter((t) => !text.shows(picture, t));
+    const present = absent.filter((t) => text.shows(picture, t));
+    throw new Error(`the canvas never showed ${JSON.stringify(missing)} without ` +
+      `${JSON.stringify(present)}; it shows ${JSON.stringify(text.panelRows(picture))}`);
+  }
+  return picture;
+}

@@ -8,8 +8,8 @@ import { after, before, describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
 import {
-  canvasPicture, launchBrowser, nextFrame, openProgram, startStaticServer, waitForPicture,
-  waitForState,
+  canvasPicture, launchBrowser, nextFrame, openProgram, pictureShowing, startStaticServer,
+  waitForPicture, waitForState,
 } from './harness.mjs';
 import { loadScreenText } from './screen_text.mjs';
 
@@ -47,7 +47,7 @@ async function withProgram(browser, words, run) {
   const { page, problems } = await openProgram(browser, server.base, words);
   try {
     await waitForState(page, 'running');
-    await pictureShowing(page, ['1. Objekt: Sonne', 'Zoom=100']);
+    await pictureShowing(page, text, ['1. Objekt: Sonne', 'Zoom=100']);
     await run(page);
     assert.deepEqual(problems, [], 'the page reported problems');
   } finally {
@@ -55,24 +55,7 @@ async function withProgram(browser, words, run) {
   }
 }
 
-function panelRows(picture) {
-  const rows = [];
-  for (let y = 0; y + 8 <= 480; y += 1) {
-    const row = text.read(picture, 435, y, 25).trimEnd();
-    if (row && !row.includes('?')) rows.push(row);
-  }
-  return rows;
-}
 
-async function pictureShowing(page, shown, absent = []) {
-  const { picture, held } = await waitForPicture(page, (p) =>
-    shown.every((t) => text.shows(p, t)) && absent.every((t) => !text.shows(p, t)));
-  if (!held) {
-    assert.fail(`the canvas never showed ${JSON.stringify(shown)} without ` +
-      `${JSON.stringify(absent)}; it shows ${JSON.stringify(panelRows(picture))}`);
-  }
-  return picture;
-}
 
 // The page's place (CSS pixels of the viewport) of the middle of framebuffer pixel (x, y);
 // outside 0..639 x 0..479 it is on the black around the canvas.
@@ -84,7 +67,7 @@ async function onPage(page, { x, y }) {
 // A point inside the text where the canvas shows it, dx pixels into it.
 function textAt(picture, words, dx = 3) {
   const at = text.find(picture, words);
-  assert.ok(at, `"${words}" not on the canvas: ${JSON.stringify(panelRows(picture))}`);
+  assert.ok(at, `"${words}" not on the canvas: ${JSON.stringify(text.panelRows(picture))}`);
   return { x: at.x + dx, y: at.y + 3 };
 }
 
@@ -156,10 +139,10 @@ describe('the mouse', () => {
       const erde = centreOfColour(picture, kErdeColour);
       await click(page, { x: 10, y: 10 });  // empty space
       await click(page, { x: erde.x + 4, y: erde.y });  // on its disc, beside the Mond
-      const selected = await pictureShowing(page, ['4. Objekt: Erde', 'Entfernung Erde zu :']);
+      const selected = await pictureShowing(page, text, ['4. Objekt: Erde', 'Entfernung Erde zu :']);
       await click(page, { x: erde.x + 4, y: erde.y });
       await click(page, textAt(selected, 'Mars'));  // a row of the distance list
-      await pictureShowing(page, ['5. Objekt: Mars']);
+      await pictureShowing(page, text, ['5. Objekt: Mars']);
     });
   });
 
@@ -168,17 +151,17 @@ describe('the mouse', () => {
     await withProgram(mouse, ['planet=9', 'speed=0'], async (page) => {
       const picture = await canvasPicture(page);
       await click(page, textAt(picture, 'Vektoranzeige'));
-      await pictureShowing(page, ['Vektoranzeige=an']);
+      await pictureShowing(page, text, ['Vektoranzeige=an']);
       await click(page, textAt(picture, 'Bahnlinien', 40), { button: 'right' });
-      await pictureShowing(page, ['Bahnlinien=aus']);
+      await pictureShowing(page, text, ['Bahnlinien=aus']);
       await click(page, textAt(picture, 'Zoom='), { button: 'right' });  // >
-      await pictureShowing(page, ['Zoom=200']);
+      await pictureShowing(page, text, ['Zoom=200']);
       await page.keyboard.down('Shift');
       await click(page, textAt(picture, 'Zoom='));  // Shift + left: the right button
       await page.keyboard.up('Shift');
-      await pictureShowing(page, ['Zoom=400']);
+      await pictureShowing(page, text, ['Zoom=400']);
       await click(page, textAt(picture, 'Zoom='));  // <
-      await pictureShowing(page, ['Zoom=200']);
+      await pictureShowing(page, text, ['Zoom=200']);
       // The browser's own menu stays away from the picture.
       const shown = await page.evaluate(() => {
         const canvas = document.getElementById('screen');
@@ -203,7 +186,7 @@ describe('the mouse', () => {
       await page.mouse.move(border.x, border.y);
       await page.mouse.wheel(0, -100);
       await click(page, row);  // the last one: V
-      const after = await pictureShowing(page, ['Vektoranzeige=an']);
+      const after = await pictureShowing(page, text, ['Vektoranzeige=an']);
       assert.ok(text.shows(after, 'Zoom=100'), 'the wheel on the black zoomed');
       assert.ok(text.shows(after, '1. Objekt: Sonne'));
     });
@@ -218,13 +201,13 @@ describe('the mouse', () => {
       const scene = await onPage(page, { x: 200, y: 200 });
       await page.mouse.move(scene.x, scene.y);
       await page.mouse.wheel(0, -100);  // away from the user: in
-      await pictureShowing(page, ['Zoom=50']);
+      await pictureShowing(page, text, ['Zoom=50']);
       await page.mouse.wheel(0, 100);
       await page.mouse.wheel(0, 100);
-      await pictureShowing(page, ['Zoom=200']);
+      await pictureShowing(page, text, ['Zoom=200']);
       // A touchpad's small strokes add up: four of 25 pixels are one notch.
       for (let i = 0; i < 4; i += 1) await page.mouse.wheel(0, -25);
-      await pictureShowing(page, ['Zoom=100']);
+      await pictureShowing(page, text, ['Zoom=100']);
     });
   });
 
@@ -236,7 +219,7 @@ describe('the mouse', () => {
       await page.mouse.down();
       await page.mouse.move(to.x, to.y, { steps: 5 });
       await page.mouse.up();
-      await pictureShowing(page, ['+/- W3=27°', '+/- W2=0°']);
+      await pictureShowing(page, text, ['+/- W3=27°', '+/- W2=0°']);
     });
   });
 });
@@ -248,10 +231,10 @@ describe('a touch screen', () => {
       const erde = centreOfColour(picture, kErdeColour);
       const on = await onPage(page, { x: erde.x + 4, y: erde.y });
       await page.touchscreen.tap(on.x, on.y);
-      await pictureShowing(page, ['4. Objekt: Erde']);
+      await pictureShowing(page, text, ['4. Objekt: Erde']);
       const legend = await onPage(page, textAt(picture, 'Lichthorizont'));
       await page.touchscreen.tap(legend.x, legend.y);
-      await pictureShowing(page, ['Lichthorizont=an']);
+      await pictureShowing(page, text, ['Lichthorizont=an']);
     });
   });
 
@@ -261,7 +244,7 @@ describe('a touch screen', () => {
       await touches(page, 'touchStart', [await at(300, 100)]);
       for (const x of [280, 250, 220, 210]) await touches(page, 'touchMove', [await at(x, 100)]);
       await touches(page, 'touchEnd', []);
-      await pictureShowing(page, ['+/- W3=-36°']);
+      await pictureShowing(page, text, ['+/- W3=-36°']);
       // From 50 to 120 framebuffer pixels apart: 2.4 times, two notches of 1.5 times. The
       // first finger, on the Erde, neither selects it nor turns the view.
       const erde = await bodyOnCanvas(page, kErdeColour);
@@ -272,7 +255,7 @@ describe('a touch screen', () => {
       await touches(page, 'touchStart', [first, await second(50)]);
       for (const d of [70, 90, 120]) await touches(page, 'touchMove', [first, await second(d)]);
       await touches(page, 'touchEnd', []);
-      const zoomed = await pictureShowing(page, ['Zoom=25']);
+      const zoomed = await pictureShowing(page, text, ['Zoom=25']);
       assert.ok(text.shows(zoomed, '1. Objekt: Sonne') && text.shows(zoomed, '+/- W3=-36°'));
     });
   });

@@ -38,5 +38,14 @@ export async function loadScreenText(modulePath) {
       if (at === null) return `"${start}" not shown`;
       return this.read(picture, at.x, at.y, cells, colour).trimEnd();
     },
+    // The panel column's rows of text as the reader sees them (for failure messages).
+    panelRows(picture) {
+      const rows = [];
+      for (let y = 0; y + 8 <= 480; y += 1) {
+        const row = this.read(picture, 435, y, 25).trimEnd();
+        if (row && !row.includes('?')) rows.push(row);
+      }
+      return rows;
+    },
   };
 }
