@@ -17,7 +17,7 @@
 namespace {
 
 // The press in progress, a field of the driver's record.
-constexpr PointerPress& press = driverState.press;
+constexpr PointerPress& press = driver.press;
 
 bool InScene(int16_t x, int16_t y) {
   return x >= 0 && x <= kSceneRight && y >= 0 && y <= kSceneBottom;
@@ -68,7 +68,7 @@ void PostLegendKey(const LegendKey& key) {
 
 // A click where the press went down. True when it put a key in the queue or selected.
 bool Click(int16_t x, int16_t y, PointerButton button, bool& selected) {
-  if (keplerActive) {
+  if (kepler.keplerActive) {
     if (!KeplerStopRowAt(x, y)) return false;
     PostGestureKey('F');
     return true;
@@ -80,7 +80,7 @@ bool Click(int16_t x, int16_t y, PointerButton button, bool& selected) {
   }
   int16_t body = BodyAt(x, y);
   if (body == 0) body = ListedBodyAt(x, y);
-  if (body == 0 || body == selectedBody) return false;
+  if (body == 0 || body == view.selectedBody) return false;
   SelectBody(body);
   selected = true;
   return true;
@@ -91,12 +91,12 @@ bool Take(const PointerEvent& event, bool& selected) {
   switch (event.kind) {
     case PointerEventKind::kWheel:
       // Over the panels or the black border the wheel is on nothing.
-      if (keplerActive || !InScene(event.x, event.y)) return false;
+      if (kepler.keplerActive || !InScene(event.x, event.y)) return false;
       PostRepeated(event.notches > 0 ? '<' : '>',
                    std::min<int>(std::abs(event.notches), kMostNotches));
       return true;
     case PointerEventKind::kPress:
-      press = PointerPress{true,    !keplerActive && InScene(event.x, event.y),
+      press = PointerPress{true,    !kepler.keplerActive && InScene(event.x, event.y),
                            false,   event.button,
                            event.x, event.y,
                            0,       0};
@@ -121,7 +121,7 @@ bool TakePointerInput() {
   if (GestureKeyWaiting()) return false;
   PointerEvent event;
   while (NextPointerEvent(event)) {
-    if (demoMode) {
+    if (view.demoMode) {
       press = PointerPress{};
       continue;
     }

@@ -13,11 +13,7 @@ struct ObjectPanelState {
   bool operator==(const ObjectPanelState&) const = default;
 };
 
-extern ObjectPanelState objectPanelState;
-
-inline constexpr bool& clearPending = objectPanelState.clearPending;
-inline constexpr int16_t& previousBody = objectPanelState.previousBody;
-inline constexpr int16_t& longestNameLength = objectPanelState.longestNameLength;
+extern ObjectPanelState objectPanel;
 
 // The static layer when the selection changed, clearPending is set or a body came or
 // went (bodiesChanged), then the dynamic layer; at the end those flags are cleared and
