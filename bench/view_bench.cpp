@@ -94,7 +94,8 @@ Turned Turn(const Vec3& v, double a, double b, double c) {
 }
 
 void Place(const Vec3& p, double a, double b, double c, int& x, int& y) {
-  const Turned t = Turn({p.x / frame.viewScale, p.y / frame.viewScale, p.z / frame.viewScale}, a, b, c);
+  const Turned t =
+      Turn({p.x / frame.viewScale, p.y / frame.viewScale, p.z / frame.viewScale}, a, b, c);
   x = int(std::lround(t.x)) + frame.centreX;
   y = int(std::lround(t.y)) + frame.centreY;
 }
@@ -184,7 +185,8 @@ void RecordCalls() {
       }
     }
     if (i > 1) {
-      const Vec3 d{table.bodies[1].position.x - now.position.x, table.bodies[1].position.y - now.position.y,
+      const Vec3 d{table.bodies[1].position.x - now.position.x,
+                   table.bodies[1].position.y - now.position.y,
                    table.bodies[1].position.z - now.position.z};
       Add(Call::Colour, table.bodies[1].colour);
       AddHorizon(nx, ny, now.drawRadius, Turn(d, a, b, c));

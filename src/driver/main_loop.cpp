@@ -37,7 +37,8 @@ void HandleKeplerKey() {
 // The picture on the screen was drawn with the angles of the last snapshot; once they
 // differ, it no longer matches and goes. Until the next step this repeats after every key.
 void CheckViewChange() {
-  if (view.angleW1 != view.previousAngleW1 || view.angleW2 != view.previousAngleW2 || view.angleW3 != view.previousAngleW3) {
+  if (view.angleW1 != view.previousAngleW1 || view.angleW2 != view.previousAngleW2 ||
+      view.angleW3 != view.previousAngleW3) {
     WipeSceneArea();
     ControlPanel();
     objectPanel.clearPending = true;

@@ -13,7 +13,8 @@ namespace {
 int16_t RowY(int row) { return PanelRowY(kControlPanelTop, row); }
 
 void LineBetween(int i, int j) {
-  DrawLine(kepler.keplerPoints[i].x, kepler.keplerPoints[i].y, kepler.keplerPoints[j].x, kepler.keplerPoints[j].y);
+  DrawLine(kepler.keplerPoints[i].x, kepler.keplerPoints[i].y, kepler.keplerPoints[j].x,
+           kepler.keplerPoints[j].y);
 }
 
 // The polygon closes from the last point back to point 1, the Sun. Fewer than three

@@ -78,8 +78,8 @@ void KeplerAddPoint(Vec3 p) {
   const int16_t slot = kepler.keplerPointCount < kMaxKeplerPoints
                            ? static_cast<int16_t>(kepler.keplerPointCount + 1)
                            : kMaxKeplerPoints;
-  const bool repeats =
-      slot > 1 && kepler.keplerPoints[slot - 1].x == point.x && kepler.keplerPoints[slot - 1].y == point.y;
+  const bool repeats = slot > 1 && kepler.keplerPoints[slot - 1].x == point.x &&
+                       kepler.keplerPoints[slot - 1].y == point.y;
   if (repeats) {
     kepler.keplerPointCount = static_cast<int16_t>(slot - 1);
     return;

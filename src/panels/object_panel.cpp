@@ -57,7 +57,8 @@ void StaticLayer(int16_t s) {
   // cleared down to its old last row.
   SetSolidFill(0);
   FillBar(kPanelLeft, kObjectPanelTop, ScreenMaxX(),
-          static_cast<int16_t>(kObjectPanelTop + (kListRow + table.savedBodyCount) * metrics.lineHeight));
+          static_cast<int16_t>(kObjectPanelTop +
+                               (kListRow + table.savedBodyCount) * metrics.lineHeight));
   SetDrawColour(kWhite);
   WriteAt(0, 0, FormatReal(s, 0, 0).Append(". Objekt: ").Append(body.name));
   WriteAt(0, 1, Text::FromBytes("m= ").Append(FormatReal(body.mass, 99, 3)).Append(" kg"));
@@ -72,7 +73,8 @@ void StaticLayer(int16_t s) {
     WriteAt(0, row, Cp437("■ "));
     SetDrawColour(kWhite);
     WriteAt(2, row, table.bodies[i].name);
-    if (table.bodies[i].name.length > objectPanel.longestNameLength) objectPanel.longestNameLength = table.bodies[i].name.length;
+    if (table.bodies[i].name.length > objectPanel.longestNameLength)
+      objectPanel.longestNameLength = table.bodies[i].name.length;
   });
   // The colon column follows the longest name.
   ForOtherBodies(s, [](int16_t, int row) {
@@ -123,7 +125,8 @@ void SpeedAndPicture(const Body& body) {
 
 void Distances(int16_t s) {
   ForOtherBodies(s, [s](int16_t i, int row) {
-    const Real d = Real(Distance(table.bodies[i].position, table.bodies[s].position) / units.astroUnit);
+    const Real d =
+        Real(Distance(table.bodies[i].position, table.bodies[s].position) / units.astroUnit);
     EraseField(objectPanel.longestNameLength + 5, objectPanel.longestNameLength + 12, row);
     WriteAt(objectPanel.longestNameLength + 5, row, FormatReal(d, 7, 4));
   });
@@ -135,7 +138,9 @@ void ObjectPanel() {
   const int16_t s = view.selectedBody;
   SetSolidFill(0);
   SetDrawColour(kWhite);
-  if (view.selectedBody != objectPanel.previousBody || objectPanel.clearPending || table.bodiesChanged) StaticLayer(s);
+  if (view.selectedBody != objectPanel.previousBody || objectPanel.clearPending ||
+      table.bodiesChanged)
+    StaticLayer(s);
   const Body& body = table.bodies[s];
   Angles(s);
   SpeedAndPicture(body);

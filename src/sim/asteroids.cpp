@@ -52,7 +52,8 @@ void AddAsteroid() {
   Body& body = table.bodies[table.bodyCount];
   body.name = Text::FromBytes("Asteroid ").Append(FormatReal(table.asteroidSerial, 0, 0));
   body.mass = Real(Ext(Power(10, exponent)) * factor);
-  body.position = {Real(Ext(px - frame.centreX) * frame.viewScale), Real(Ext(py - frame.centreY) * frame.viewScale), 0};
+  body.position = {Real(Ext(px - frame.centreX) * frame.viewScale),
+                   Real(Ext(py - frame.centreY) * frame.viewScale), 0};
   body.velocity = {Real(Ext(speed) * dx / d), Real(Ext(speed) * dy / d), 0};
   body.force = {0, 0, 0};
   body.colour = 13;  // light magenta

@@ -14,7 +14,9 @@ namespace {
 
 bool IsAsteroid(const Body& body) { return body.name.View().substr(0, 8) == "Asteroid"; }
 
-Real DistanceToFirst(const Body& body) { return Real(Distance(table.bodies[1].position, body.position)); }
+Real DistanceToFirst(const Body& body) {
+  return Real(Distance(table.bodies[1].position, body.position));
+}
 
 }  // namespace
 

@@ -67,7 +67,8 @@ void DrawTrailStub(int16_t i, int16_t nx, int16_t ny, int16_t r) {
   const Body& body = table.bodies[i];
   Vec3 w = body.velocity;
   if (view.centring && view.selectedBody >= 1 && view.selectedBody <= table.bodyCount) {
-    VecSub(w, w, table.bodies[view.selectedBody].velocity);  // the motion seen from the selected body
+    VecSub(w, w,
+           table.bodies[view.selectedBody].velocity);  // the motion seen from the selected body
   }
   RotateToView(w);
   SetDrawColour(body.colour);
@@ -95,7 +96,8 @@ void EraseBodyPicture(int16_t i, int16_t ox, int16_t oy, bool withDisc) {
   SetSolidFill(0);
   if (withDisc) DrawFilledEllipse(ox, oy, r, r);
   if (view.showVectors || view.vectorKeyRead) DrawForceVector(old.force, true, ox, oy);
-  if (view.previousLightHorizon && i > 1 && SunInFirstSlot(table.savedBodies) && HorizonMayShow(ox, oy, r)) {
+  if (view.previousLightHorizon && i > 1 && SunInFirstSlot(table.savedBodies) &&
+      HorizonMayShow(ox, oy, r)) {
     DrawLightHorizon(ox, oy, r, SunDirection(table.savedBodies, i), 0);
   }
 }

@@ -7,6 +7,8 @@
 // velocities are left alone.
 void CentreOnSelected() {
   if (view.selectedBody < 1 || view.selectedBody > table.bodyCount) return;
-  const Vec3 c = table.bodies[view.selectedBody].position;  // copied first: the body itself moves too
-  for (int16_t i = 1; i <= table.bodyCount; ++i) VecSub(table.bodies[i].position, table.bodies[i].position, c);
+  const Vec3 c =
+      table.bodies[view.selectedBody].position;  // copied first: the body itself moves too
+  for (int16_t i = 1; i <= table.bodyCount; ++i)
+    VecSub(table.bodies[i].position, table.bodies[i].position, c);
 }

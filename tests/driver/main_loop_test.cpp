@@ -524,7 +524,8 @@ TEST(KeyTable, ZoomingOutKeepsTheDivisorPositive) {
   EXPECT_EQ(view.sizeDivisor, 16384);
   EXPECT_DOUBLE_EQ(frame.viewScale, 1.1e9 * std::pow(2.0, 20));
   for (int i = 0; i < 2000; ++i) CarryOutCommand('>');
-  EXPECT_TRUE(std::isfinite(frame.viewScale)) << "stops short of infinity, so that < still comes back";
+  EXPECT_TRUE(std::isfinite(frame.viewScale))
+      << "stops short of infinity, so that < still comes back";
   const Real widest = frame.viewScale;
   CarryOutCommand('<');
   EXPECT_EQ(frame.viewScale, widest / 2);

@@ -168,7 +168,9 @@ const std::vector<PointerCase>& PointerCases() {
          EXPECT_EQ(frame.viewScale, widest);
          Wheel(1);
        },
-       [] { EXPECT_TRUE(std::isfinite(frame.viewScale * 2)) << "one notch back in from the widest"; }},
+       [] {
+         EXPECT_TRUE(std::isfinite(frame.viewScale * 2)) << "one notch back in from the widest";
+       }},
       {"the wheel zooms over the whole scene, to its last column beside the separator",
        {"planet=9"},
        Nothing,
@@ -638,8 +640,9 @@ const std::vector<PointerCase>& PointerCases() {
            PostPointerRelease(100, 100, kLeft);
          });
          HeadlessWhenWaiting([] {
-           EXPECT_TRUE(kepler.keplerActive) << "the wheel, the drag and the cancelled press did not "
-                                        "end the wait";
+           EXPECT_TRUE(kepler.keplerActive)
+               << "the wheel, the drag and the cancelled press did not "
+                  "end the wait";
            Click({100, 100});
          });
        },

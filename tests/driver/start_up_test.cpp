@@ -26,7 +26,8 @@ bool Prompted() { return HeadlessConsoleOutput().find(kPrompt) != std::string::n
 
 int AsteroidsInTable() {
   int n = 0;
-  for (int i = 1; i <= table.bodyCount; ++i) n += table.bodies[i].name.View().starts_with("Asteroid ");
+  for (int i = 1; i <= table.bodyCount; ++i)
+    n += table.bodies[i].name.View().starts_with("Asteroid ");
   return n;
 }
 
@@ -37,7 +38,7 @@ struct WordsCase {
   bool demo;
   int planets;
   int asteroids;  // created at start-up
-  int bodies;    // the Sun, the planets, the Moon when the Earth is there, the asteroids
+  int bodies;     // the Sun, the planets, the Moon when the Earth is there, the asteroids
   Real timeStep;
   int fps;
 };

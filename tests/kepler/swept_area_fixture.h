@@ -27,7 +27,7 @@ class SweptAreaTest : public PanelTest {
     theta = std::acos(1 - gm * dt * dt / (2 * std::pow(static_cast<long double>(radius), 3)));
     AddBody(Cp437("Planet"), radius, 1, 0, kColour, 4);
     table.bodies[2].velocity = {Real(radius * (1 - std::cos(theta)) / dt),
-                          Real(radius * std::sin(theta) / dt), 0};
+                                Real(radius * std::sin(theta) / dt), 0};
     view.selectedBody = 2;
     SnapshotAndIntegrate();
   }

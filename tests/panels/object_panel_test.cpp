@@ -22,7 +22,8 @@ class ObjectPanelTest : public PanelTest {
   // A body at (x, y, z) astronomical units from the origin, at rest.
   int16_t Add(const char* name, Real x, Real y = 0, Real z = 0, uint8_t colour = 10) {
     AddBody(Cp437(name), 0, 1e24, 0, colour, 4);
-    table.bodies[table.bodyCount].position = {Real(x * units.astroUnit), Real(y * units.astroUnit), Real(z * units.astroUnit)};
+    table.bodies[table.bodyCount].position = {Real(x * units.astroUnit), Real(y * units.astroUnit),
+                                              Real(z * units.astroUnit)};
     return table.bodyCount;
   }
   // The panel as a step draws it, and the snapshot's count after it.
@@ -78,8 +79,9 @@ TEST_F(ObjectPanelTest, LongitudeAndLatitudeOnTheAxes) {
   };
   for (const auto& c : cases) {
     const Vec3 sun = table.bodies[1].position;
-    table.bodies[planet].position = {Real(sun.x + c.dx * units.astroUnit), Real(sun.y + c.dy * units.astroUnit),
-                               Real(sun.z + c.dz * units.astroUnit)};
+    table.bodies[planet].position = {Real(sun.x + c.dx * units.astroUnit),
+                                     Real(sun.y + c.dy * units.astroUnit),
+                                     Real(sun.z + c.dz * units.astroUnit)};
     Draw();  // only the dynamic layer after the first: each field erases its old value
     EXPECT_EQ(Row(2, 0, 18), c.shown) << c.dx << " " << c.dy << " " << c.dz;
   }

@@ -40,7 +40,8 @@ inline ::testing::AssertionResult DateIsValid(const SimDate& d) {
 }
 
 inline ::testing::AssertionResult StateIsSound() {
-  if (!(1 <= view.selectedBody && view.selectedBody <= table.bodyCount && table.bodyCount <= kMaxBodies)) {
+  if (!(1 <= view.selectedBody && view.selectedBody <= table.bodyCount &&
+        table.bodyCount <= kMaxBodies)) {
     return ::testing::AssertionFailure()
            << "selectedBody " << view.selectedBody << ", bodyCount " << table.bodyCount;
   }
@@ -50,6 +51,7 @@ inline ::testing::AssertionResult StateIsSound() {
   if (kepler.keplerPointCount < 0 || kepler.keplerPointCount > kMaxKeplerPoints) {
     return ::testing::AssertionFailure() << "keplerPointCount " << kepler.keplerPointCount;
   }
-  if (view.sizeDivisor < 1) return ::testing::AssertionFailure() << "sizeDivisor " << view.sizeDivisor;
+  if (view.sizeDivisor < 1)
+    return ::testing::AssertionFailure() << "sizeDivisor " << view.sizeDivisor;
   return DateIsValid(date);
 }

@@ -45,7 +45,8 @@ TEST_F(Asteroids, StartOffBothScreenAxesAndHeadForTheCentre) {
       const Real speed = std::hypot(a.velocity.x, a.velocity.y);
       EXPECT_NEAR(std::fmod(speed - 100 + 0.5, 1000.0), 0.5, 1e-6) << speed;
       EXPECT_LE(speed, 199100 + 1e-6);
-      const Real reach = -((px - frame.centreX) * a.velocity.x + (py - frame.centreY) * a.velocity.y) / speed;
+      const Real reach =
+          -((px - frame.centreX) * a.velocity.x + (py - frame.centreY) * a.velocity.y) / speed;
       const Real missX = px + a.velocity.x / speed * reach - frame.centreX;
       const Real missY = py + a.velocity.y / speed * reach - frame.centreY;
       EXPECT_LE(std::hypot(missX, missY), 180.0);

@@ -159,8 +159,8 @@ TEST_F(BuiltInSystem, OneYearReturnsTheEarthWithinOneDaysTravel) {
   for (int n = 1; n <= 365; ++n) {
     Step();
     if (n == 182) {
-      halfYearAway =
-          Length(Difference(Difference(table.bodies[earth].position, table.bodies[1].position), start));
+      halfYearAway = Length(
+          Difference(Difference(table.bodies[earth].position, table.bodies[1].position), start));
     }
   }
   const Vec3 now = Difference(table.bodies[earth].position, table.bodies[1].position);

@@ -100,7 +100,8 @@ TEST(AddPlanet, ACircularOrbitRunsAtTwoPiAOverT) {
   AddPlanet(Cp437("Kreis"), 1e24, a, 0, 2, 40, 10, 5, 15, 1);
   const Real periodSeconds = 2 * 365.25 * 86400 * 1.00206;
   EXPECT_NEAR(Length(table.bodies[1].position) / a, 1.0, 1e-14);
-  EXPECT_NEAR(Length(table.bodies[1].velocity) / (2 * std::numbers::pi * a / periodSeconds), 1.0, 1e-9);
+  EXPECT_NEAR(Length(table.bodies[1].velocity) / (2 * std::numbers::pi * a / periodSeconds), 1.0,
+              1e-9);
   // Tilted by 5 degrees about the line of nodes: the body leaves the x-y plane.
   EXPECT_NE(table.bodies[1].position.z, 0);
 }

@@ -26,7 +26,9 @@ class Recycling : public SceneTest {
   }
 
   // 500 pixels at the current scale, formed as the demo forms it.
-  static Real Limit() { return Real(Ext(Power(10, 11)) * 5.0 * (Ext(frame.viewScale) / Power(10, 9))); }
+  static Real Limit() {
+    return Real(Ext(Power(10, 11)) * 5.0 * (Ext(frame.viewScale) / Power(10, 9)));
+  }
 
   static int16_t AddAt(const char* name, Real x) {
     const int16_t i = AddTestBody(name, 1e20, {0, 0, 0}, {0, 0, 0}, 13, 2);
@@ -36,7 +38,8 @@ class Recycling : public SceneTest {
 
   static std::string Names() {
     std::string names;
-    for (int16_t i = 1; i <= table.bodyCount; ++i) names += std::string(table.bodies[i].name.View()) + ";";
+    for (int16_t i = 1; i <= table.bodyCount; ++i)
+      names += std::string(table.bodies[i].name.View()) + ";";
     return names;
   }
 };

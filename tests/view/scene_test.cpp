@@ -157,8 +157,9 @@ TEST_F(Scene, SelectedBodyHasWhiteRingAndVectorAndAStubInItsOwnColour) {
   const int16_t planet = AddTestBody("Planet", 1e24, {100, 0, 0}, {0, 10, 0}, 12, 4);
   StartLoop();
   table.savedBodyCount = table.bodyCount;
-  table.savedBodies[planet].position.y = Real(-10 * Ext(frame.viewScale));  // drawn 10 px higher before
-  table.bodies[planet].force = {Real(-5e22), 0, 0};                   // 50 px to the left
+  table.savedBodies[planet].position.y =
+      Real(-10 * Ext(frame.viewScale));              // drawn 10 px higher before
+  table.bodies[planet].force = {Real(-5e22), 0, 0};  // 50 px to the left
   view.showVectors = true;
   view.orbitLines = true;
   for (const int16_t selected : {planet, int16_t{1}}) {
@@ -307,7 +308,8 @@ TEST_F(Scene, CentringKeepsTheSelectedBodyAtTheSceneOrigin) {
   for (int y = 0; y < 480; ++y) {
     for (int x = 0; x <= 430; ++x) {
       const double d = std::hypot(x - 215, y - 239);
-      if (screen.pixels[y][x] == table.bodies[earth].colour && d > 7.5 && d < 30) ++earthColourNearby;
+      if (screen.pixels[y][x] == table.bodies[earth].colour && d > 7.5 && d < 30)
+        ++earthColourNearby;
       if (screen.pixels[y][x] == kSunColour && d > 120 && d < 150) ++sunTrail;
     }
   }

@@ -99,8 +99,7 @@ void AppendState(std::vector<unsigned char>& out) {
       *v++ = value;
     }
   }
-  const int32_t fields[6] = {date.year, date.month,  date.day,
-                             date.hour, date.minute, date.second};
+  const int32_t fields[6] = {date.year, date.month, date.day, date.hour, date.minute, date.second};
   const auto* raw = reinterpret_cast<const unsigned char*>(values);
   out.insert(out.end(), raw, raw + sizeof values);
   const auto* rawDate = reinterpret_cast<const unsigned char*>(fields);
@@ -204,7 +203,8 @@ int Time() {
     MoveBodies();
   }
   const double step = NanosecondsSince(start, kSteps);
-  std::printf("bodies=%d demo pass: %.0f ns  physics step alone: %.0f ns\n", table.bodyCount, pass, step);
+  std::printf("bodies=%d demo pass: %.0f ns  physics step alone: %.0f ns\n", table.bodyCount, pass,
+              step);
   return 0;
 }
 

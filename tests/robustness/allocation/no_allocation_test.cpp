@@ -226,7 +226,7 @@ TEST_F(NoAllocationTest, NoPassAllocatesThroughEveryCommandOfEveryState) {
   Key({80, true});
   Keys("qQ0258 \r\x01\x1a\x84\xe1", 1);         // keys without a command
   Keys("\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b", 2);  // down to one body
-  driver.framesPerSecond = 1000;                       // the pace: waits between the steps
+  driver.framesPerSecond = 1000;                // the pace: waits between the steps
   Passes(500);
   driver.framesPerSecond = 0;
   Keys("N\x1b", 1);
