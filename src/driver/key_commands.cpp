@@ -23,7 +23,7 @@ constexpr Real kSpeedStep = 7200;                 // two hours
 // The scene must be drawn from scratch, and the object panel in full.
 void WipeScene() {
   WipeSceneArea();
-  objectPanel.clearPending = true;
+  RequestFullObjectPanel();
 }
 
 void AfterSelectionChange() {
@@ -38,7 +38,7 @@ void ChangeTimeStep(Real delta) {
 
 void ToggleVectors() {
   view.showVectors = !view.showVectors;
-  if (!view.showVectors) objectPanel.clearPending = true;
+  if (!view.showVectors) RequestFullObjectPanel();
   ControlPanel();
 }
 
@@ -47,7 +47,7 @@ void ToggleCentring() {
   if (view.centring) {
     // The trails behind the bodies would no longer match the picture.
     if (view.orbitLines) WipeSceneArea();
-    objectPanel.clearPending = true;
+    RequestFullObjectPanel();
   }
   ControlPanel();
 }
@@ -57,13 +57,13 @@ void EnterDemoMode() {
   driver.lastKey = 0;  // D ends nothing
   frame.centreX = static_cast<int16_t>(ScreenMaxX() / 2);
   ClearScreen();
-  objectPanel.clearPending = true;
+  RequestFullObjectPanel();
 }
 
 void Redraw() {
   ClearScreen();
   ControlPanel();
-  objectPanel.clearPending = true;
+  RequestFullObjectPanel();
   DrawSeparatorLine();
 }
 
@@ -76,14 +76,14 @@ uint8_t UpperCase(uint8_t code) {
 }
 
 void SelectNextBody() {
-  objectPanel.previousBody = view.selectedBody;
+  NoteSelectionChange();
   view.selectedBody = static_cast<int16_t>(view.selectedBody + 1);
   if (view.selectedBody > table.bodyCount) view.selectedBody = 1;
   AfterSelectionChange();
 }
 
 void SelectPreviousBody() {
-  objectPanel.previousBody = view.selectedBody;
+  NoteSelectionChange();
   view.selectedBody = static_cast<int16_t>(view.selectedBody - 1);
   if (view.selectedBody < 1) view.selectedBody = table.bodyCount;
   AfterSelectionChange();
@@ -91,7 +91,7 @@ void SelectPreviousBody() {
 
 void SelectBody(int16_t i) {
   if (i < 1 || i > table.bodyCount || i == view.selectedBody) return;
-  objectPanel.previousBody = view.selectedBody;
+  NoteSelectionChange();
   view.selectedBody = i;
   AfterSelectionChange();
 }

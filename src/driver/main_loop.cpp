@@ -14,6 +14,7 @@
 #include "screen/graphics.h"
 #include "screen/keyboard.h"
 #include "screen/pointer.h"
+#include "screen/scan_codes.h"
 #include "sim/body_table.h"
 #include "sim/gravity.h"
 #include "sim/scene_frame.h"
@@ -24,7 +25,6 @@
 namespace {
 
 constexpr uint8_t kEsc = 27;
-constexpr uint8_t kScanShiftTab = 15;
 
 // While the test runs only F acts; Esc ends the program in the end test.
 void HandleKeplerKey() {
@@ -41,7 +41,7 @@ void CheckViewChange() {
       view.angleW3 != view.previousAngleW3) {
     WipeSceneArea();
     ControlPanel();
-    objectPanel.clearPending = true;
+    RequestFullObjectPanel();
   }
 }
 
@@ -66,7 +66,7 @@ void HandleDemoKey() {
   frame.centreX = kSceneCentreX;
   ClearScreen();
   ControlPanel();
-  objectPanel.clearPending = true;
+  RequestFullObjectPanel();
   DrawSeparatorLine();
 }
 
@@ -88,7 +88,7 @@ bool PassEnds() {
 
 // Drawing comes before the physics: the screen shows the state before the latest step.
 void SimulationStep() {
-  view.vectorKeyRead = driver.lastKey == 'V' || driver.lastKey == 'v';
+  view.vectorKeyRead = UpperCase(driver.lastKey) == 'V';
   RecycleAsteroids();
   if (view.centring) CentreOnSelected();
   // Each of the three draws its own part of the screen and clears only its own flags, so
@@ -111,7 +111,7 @@ void SnapshotAndIntegrate() {
 void ReadPassKeys() {
   driver.lastKey = 0;
   // A pointer command (a click that selects a body) is the pass's command, in place of a key.
-  if (TakePointerInput()) {
+  if (PointerInputSelectedBody()) {
     CheckViewChange();
     return;
   }

@@ -10,6 +10,7 @@
 #include "panels/control_panel.h"
 #include "panels/panel_layout.h"
 #include "screen/graphics.h"
+#include "screen/palette.h"
 #include "screen/pointer.h"
 #include "sim/body_table.h"
 #include "sim/sim_settings.h"
@@ -19,8 +20,6 @@
 
 namespace {
 
-constexpr uint8_t kYellow = 14;
-constexpr uint8_t kWhite = 15;
 constexpr int kStopRow = 6;  // "  F Stop Kreisausschnitt"
 
 int16_t RowY(int row) { return PanelRowY(kControlPanelTop, row); }

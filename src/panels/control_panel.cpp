@@ -9,6 +9,7 @@
 #include "base/vector.h"
 #include "panels/panel_layout.h"
 #include "screen/graphics.h"
+#include "screen/palette.h"
 #include "sim/scene_frame.h"
 #include "sim/sim_settings.h"
 #include "view/projection.h"
@@ -16,8 +17,6 @@
 
 namespace {
 
-constexpr uint8_t kYellow = 14;
-constexpr uint8_t kWhite = 15;
 constexpr uint8_t kLightGrey = 7;
 
 // The axis cross sits level with row 14, right of the angle rows.

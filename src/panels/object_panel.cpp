@@ -9,6 +9,7 @@
 #include "panels/panel_layout.h"
 #include "panels/panel_metrics.h"
 #include "screen/graphics.h"
+#include "screen/palette.h"
 #include "sim/body_table.h"
 #include "sim/solar_system.h"
 #include "view/projection.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr uint8_t kWhite = 15;
 constexpr int16_t kGlyphHeight = 8;  // the panel font's height: a field's erase depth
 constexpr int16_t kListRow = kDistanceListRow;
 constexpr int16_t kStrokeLength = 20;
@@ -149,3 +149,7 @@ void ObjectPanel() {
   table.bodiesChanged = false;
   objectPanel.previousBody = view.selectedBody;
 }
+
+void RequestFullObjectPanel() { objectPanel.clearPending = true; }
+
+void NoteSelectionChange() { objectPanel.previousBody = view.selectedBody; }

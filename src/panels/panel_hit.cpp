@@ -4,6 +4,7 @@
 #include "panels/panel_layout.h"
 #include "panels/panel_metrics.h"
 #include "screen/graphics.h"
+#include "screen/scan_codes.h"
 #include "sim/body_table.h"
 #include "view/screen_layout.h"
 #include "view/view_settings.h"
@@ -11,7 +12,6 @@
 namespace {
 
 constexpr uint8_t kTab = 9;
-constexpr uint8_t kScanShiftTab = 15;
 
 // A legend row and its keys; the second is none (found false) on a row with one key.
 struct LegendRow {

@@ -39,14 +39,14 @@ void DrawForceVector(const Vec3& force, bool previous, int16_t x, int16_t y) {
 }
 
 // Light horizons need the Sun in slot 1: they show where its light ends.
-bool SunInFirstSlot(const BodyTable& table) { return table[1].name == "Sonne"; }
+bool SunInFirstSlot(const BodyTable& slots) { return slots[1].name == "Sonne"; }
 
 // The direction from the body to the Sun in view coordinates (turned by the current
 // angles, for the erasing too: the angles only differ from the previous ones after a view
 // change, and the scene has been wiped then).
-Vec3 SunDirection(const BodyTable& table, int16_t i) {
+Vec3 SunDirection(const BodyTable& slots, int16_t i) {
   Vec3 dir;
-  VecSub(dir, table[1].position, table[i].position);
+  VecSub(dir, slots[1].position, slots[i].position);
   RotateToView(dir);
   return dir;
 }

@@ -42,9 +42,9 @@ class RemoveBodyTest : public ::testing::Test {
       table.savedBodies[table.bodyCount].name = Cp437(std::string("saved ") + name);
     }
   }
-  static std::string Names(const BodyTable& table, int count) {
+  static std::string Names(const BodyTable& slots, int count) {
     std::string names;
-    for (int k = 1; k <= count; ++k) names += std::string(table[k].name.View()) + ";";
+    for (int k = 1; k <= count; ++k) names += std::string(slots[k].name.View()) + ";";
     return names;
   }
 };
