@@ -141,7 +141,7 @@ TEST(WebPanelText, TheCopyIsThePanelColumnAsTheCanvasShowsIt) {
     const std::vector<CopyRow> rows = PanelCopy();
     ExpectCopyMatchesPicture(rows);
     ExpectRows(rows, c.shown, c.absent);
-    if (!demoMode) {
+    if (!view.demoMode) {
       ASSERT_FALSE(rows.empty());
       EXPECT_EQ(rows.front().text.rfind("Datum: ", 0), 0u) << rows.front().text;
     } else {
@@ -165,7 +165,7 @@ TEST(WebPanelText, TheKeplerResultIsInTheCopyWhileTheProgramWaits) {
   });
   PostKey('f');
   Passes(1);
-  ASSERT_FALSE(keplerActive);
+  ASSERT_FALSE(kepler.keplerActive);
   ExpectRows(waiting, {"Drücken Sie eine Taste um", "fortzufahren.", "Test 2.Keplersche Gesetz"},
              {"F Stop Kreisausschnitt"});
   const auto area = std::find_if(waiting.begin(), waiting.end(), [](const CopyRow& row) {
