@@ -2,18 +2,19 @@
 // second at the default pace and with fps=0 over a stretch of time, the time from opening
 // the page to its first picture, and the module's size. Steps are counted from the date the
 // canvas shows: one day a step at the default time step.
-//   node measure.mjs [SITE] [SECONDS]     (defaults: ../../build-web/site, 10)
-import { readFileSync } from 'node:fs';
+//   node bench/web_measure.mjs [SITE] [SECONDS]     (defaults: build-web/site, 10)
+// It drives chromium with the browser tests' harness (npm ci in tests/web first).
+import { readdirSync, readFileSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
 
 import {
   canvasPicture, launchBrowser, openProgram, startStaticServer, waitForPicture, waitForState,
-} from './harness.mjs';
-import { loadScreenText } from './screen_text.mjs';
+} from '../tests/web/harness.mjs';
+import { loadScreenText } from '../tests/web/screen_text.mjs';
 
-const build = path.join(path.dirname(fileURLToPath(import.meta.url)), '../../build-web');
+const build = path.join(path.dirname(fileURLToPath(import.meta.url)), '../build-web');
 const site = path.resolve(process.argv[2] ?? `${build}/site`);
 const seconds = Number(process.argv[3] ?? 10);
 const text = await loadScreenText(`${build}/tests-web/umlaufwerk_cell_reader.js`);
@@ -59,11 +60,7 @@ try {
   await browser.close();
   await server.close();
 }
-for (const file of ['umlaufwerk.wasm', 'umlaufwerk.js', 'index.html', 'page.js', 'page.css']) {
-  try {
-    const body = readFileSync(path.join(site, file));
-    console.log(`${file}: ${body.length} bytes, ${gzipSync(body, { level: 9 }).length} gzipped`);
-  } catch {
-    // not in this site
-  }
+for (const file of readdirSync(site).sort()) {
+  const body = readFileSync(path.join(site, file));
+  console.log(`${file}: ${body.length} bytes, ${gzipSync(body, { level: 9 }).length} gzipped`);
 }
