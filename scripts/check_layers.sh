@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The folders of src/ form a stack: a file includes only headers of its own folder or of
-# folders below it. platform/ stands beside the stack on base/ and screen/, and only
-# main.cpp may include it. Prints every include that breaks the rule; fails if any does.
+# folders below it. texts/, the program's words, stands on base/ alone, so that every
+# folder may use it. platform/ stands beside the stack on base/, texts/ and screen/, and
+# only main.cpp may include it. Prints every include that breaks the rule; fails if any does.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../src"
 
-stack=(base screen sim view panels kepler driver)
+stack=(base texts screen sim view panels kepler driver)
 level() {
   local i
   for i in "${!stack[@]}"; do [ "${stack[$i]}" = "$1" ] && { echo "$i"; return; }; done
@@ -21,7 +22,7 @@ while IFS= read -r file; do
     ok=0
     case "$from" in
       main) ok=1 ;;
-      platform) [[ "$to" = platform || "$to" = base || "$to" = screen ]] && ok=1 ;;
+      platform) [[ "$to" = platform || "$to" = base || "$to" = texts || "$to" = screen ]] && ok=1 ;;
       *)
         if [ "$to" != platform ]; then
           lf=$(level "$from"); lt=$(level "$to")
