@@ -1,7 +1,7 @@
 #pragma once
 // The headless backend for tests: no window, a console whose input is scripted and
-// whose output is kept. Keys are scripted through PostKey (screen/keyboard.h), the pointer
-// through PostPointerPress and the others (screen/pointer.h). When the
+// whose output is kept. Keys and the pointer are scripted through PostInput
+// (screen/input.h). When the
 // program waits for a key and none is scripted, the backend acts as if the window had
 // been closed, so a test can never hang.
 #include <cstdint>

@@ -1,8 +1,9 @@
 #pragma once
 // The few routines a backend provides: a window that shows the framebuffer and delivers
-// key events, the text terminal, and the memory query. Implemented by the SDL2 backend
-// (the program) and the headless backend (tests); the one chosen is linked in. Key events
-// reach the program through screen/keyboard.h (PostKey).
+// input, the text terminal, and the memory query. Implemented by the native backend (SDL2
+// window and terminal), the web backend (canvas and page) and the headless backend (tests,
+// tools, benchmarks); the one chosen is linked in. Input reaches the program through
+// PostInput (screen/input.h).
 #include <cstddef>
 #include <cstdint>
 #include <string_view>

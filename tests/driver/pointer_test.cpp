@@ -19,11 +19,11 @@
 #include "kepler/kepler_state.h"
 #include "panels/object_panel.h"
 #include "screen/framebuffer.h"
-#include "screen/pointer.h"
 #include "sim/body_table.h"
 #include "sim/calendar.h"
 #include "sim/scene_frame.h"
 #include "support/screen_text.h"
+#include "support/scripted_input.h"
 #include "view/projection.h"
 #include "view/view_settings.h"
 
@@ -61,8 +61,8 @@ void Drag(Point from, int dx, int dy, PointerButton button = kLeft) {
 // The passes of the input, without a simulation step between them (keys and pointer come
 // first). True when a pass ended the loop.
 bool TakeInput() {
-  while (KeyWaiting() || PointerEventDue()) {
-    ReadPassKeys();
+  while (InputWaiting()) {
+    ReadPassInput();
     if (PassEnds()) return true;
   }
   return false;
@@ -715,14 +715,14 @@ TEST(Pointer, KeysAndPointerEventsAreTakenInTheOrderTheyCame) {
   Drag({100, 100}, kDragStepPixels, 0);  // 1
   PostKey('3');                          // back
   PostKey('3');
-  ReadPassKeys();
+  ReadPassInput();
   EXPECT_EQ(view.selectedBody, 2);
-  ReadPassKeys();
+  ReadPassInput();
   EXPECT_EQ(view.selectedBody, kErde);
   EXPECT_EQ(driver.lastKey, 0) << "a click is no key";
-  ReadPassKeys();
+  ReadPassInput();
   EXPECT_EQ(view.selectedBody, 5);
-  ReadPassKeys();
+  ReadPassInput();
   EXPECT_DOUBLE_EQ(view.angleW3, 0.15707963267948966);
   EXPECT_FALSE(TakeInput());
   EXPECT_DOUBLE_EQ(view.angleW3, -0.15707963267948966);
