@@ -6,9 +6,9 @@
 
 #include <cstring>
 
-#include "platform/web_keymap.h"
-#include "platform/web_page.h"
-#include "platform/web_pointer.h"
+#include "platform/web/web_keymap.h"
+#include "platform/web/web_page.h"
+#include "platform/web/web_pointer.h"
 #include "screen/backend.h"
 #include "screen/framebuffer.h"
 #include "screen/keyboard.h"

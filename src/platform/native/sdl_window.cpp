@@ -14,9 +14,9 @@
 #include <cstring>
 #include <string>
 
+#include "platform/native/sdl_keymap.h"
+#include "platform/native/window_placement.h"
 #include "platform/png_writer.h"
-#include "platform/sdl_keymap.h"
-#include "platform/window_placement.h"
 #include "screen/backend.h"
 #include "screen/framebuffer.h"
 #include "screen/keyboard.h"

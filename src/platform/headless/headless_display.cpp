@@ -3,7 +3,7 @@
 #include <deque>
 #include <functional>
 
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "screen/backend.h"
 #include "screen/framebuffer.h"
 #include "screen/keyboard.h"
