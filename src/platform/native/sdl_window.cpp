@@ -457,6 +457,9 @@ void PlatformShowPaused(bool paused) {
   if (utf8) std::setlocale(LC_CTYPE, saved);
 }
 
+// The window shows only the picture.
+void PlatformTextDrawn(int16_t, int16_t, uint8_t, std::string_view) {}
+
 void PlatformPumpEvents(int32_t timeoutMs) {
   // No window, no keys will ever come: act as a closed window, so that a wait ends.
   if (window == nullptr) {
