@@ -728,6 +728,29 @@ TEST(Pointer, KeysAndPointerEventsAreTakenInTheOrderTheyCame) {
   EXPECT_DOUBLE_EQ(view.angleW3, -0.15707963267948966);
 }
 
+// A gesture runs its commands in its own pass, each with the redraws of its key, and puts
+// no key into the ring that a later pass or a key typed after it would read.
+TEST(Pointer, AGestureRunsItsCommandsAtOnceAndLeavesNoKeyBehind) {
+  StartProgram({"planet=9"});
+  SimulationStep();
+  Wheel(3);
+  PostKey('+');
+  SetSceneMarker();
+  ReadPassInput();
+  EXPECT_DOUBLE_EQ(frame.viewScale, 1.1e9 / 8) << "three notches, three zooms";
+  EXPECT_TRUE(SceneWiped()) << "as by <";
+  EXPECT_TRUE(objectPanel.clearPending);
+  EXPECT_EQ(driver.lastKey, '<');
+  ASSERT_TRUE(KeyWaiting());
+  EXPECT_EQ(NextKey(), '+') << "the next thing to read is the key typed after the wheel";
+  EXPECT_FALSE(InputWaiting());
+
+  Drag({100, 240}, 2 * kDragStepPixels, 0);
+  EXPECT_FALSE(TakeInput());
+  EXPECT_DOUBLE_EQ(view.angleW3, 2 * 0.15707963267948966);
+  EXPECT_FALSE(InputWaiting());
+}
+
 // A pointer event waiting keeps the step back, as a key does.
 TEST(Pointer, AWaitingPointerEventComesBeforeTheStep) {
   StartProgram({"planet=9"});
