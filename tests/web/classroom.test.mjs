@@ -313,7 +313,7 @@ describe('the prompt by touch', () => {
       const browser = await browserFor(phone.name, phone.options);
       await withProgram(browser, [], async (page) => {
         await waitForState(page, 'prompt');
-        await page.locator('#text-screen').tap();
+        await page.locator('#text').tap();  // the text screen, its text over its picture
         const focused = await page.evaluate(() => ({
           id: document.activeElement?.id, mode: document.activeElement?.inputMode }));
         assert.deepEqual(focused, { id: 'answer-number', mode: 'numeric' });
