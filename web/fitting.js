@@ -4,13 +4,14 @@
 // picture, takes what room is left, no larger than the picture.
 import { chooseScale } from './scaling.js';
 
-export function fitPictures(stage, picture, textScreen, ended) {
+//   below: CSS pixels the stage keeps below the text screen (the prompt's number field).
+export function fitPictures(stage, picture, textScreen, ended, below = 0) {
   const ratio = window.devicePixelRatio || 1;
   const width = stage.clientWidth;
   const height = stage.clientHeight;
   const scale = chooseScale(width, height, ratio, picture.width, picture.height);
   picture.show(scale, ratio);
-  let textScale = chooseScale(width, height, ratio, textScreen.width, textScreen.height);
+  let textScale = chooseScale(width, height - below, ratio, textScreen.width, textScreen.height);
   if (ended) {
     const room = height - (picture.height * scale.scale) / ratio;
     textScale = chooseScale(width, room, ratio, textScreen.width, textScreen.height);

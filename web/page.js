@@ -61,8 +61,11 @@ const hooks = {
 };
 window.umlaufwerk = hooks;
 
+const answer = document.getElementById('answer');
+
 function fit() {
-  fitPictures(stage, picture, screen.picture, document.body.classList.contains('ended'));
+  fitPictures(stage, picture, screen.picture, document.body.classList.contains('ended'),
+    answer.hidden ? 0 : answer.offsetHeight);
 }
 window.addEventListener('resize', fit);
 
