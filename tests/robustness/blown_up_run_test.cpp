@@ -1,0 +1,111 @@
+// A step far too large for the orbits (speed=2000) flings the bodies out until their
+// positions and velocities are no numbers any more. Whatever the numbers, each part of the
+// screen draws inside its own area: the object panel's velocity stroke once crossed the
+// date line.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "driver/driver_fixture.h"
+#include "driver/main_loop.h"
+#include "panels/control_panel.h"
+#include "panels/date_line.h"
+#include "panels/object_panel.h"
+#include "screen/framebuffer.h"
+#include "sim/body_table.h"
+#include "support/screen_text.h"
+#include "view/scene.h"
+#include "view/view_settings.h"
+
+namespace {
+
+struct Area {
+  const char* name;
+  int x1, y1, x2, y2;  // corners included
+};
+
+constexpr Area kDateLine{"date line", 435, 0, 639, 19};
+constexpr Area kObjectPanel{"object panel", 435, 20, 639, 289};
+constexpr Area kControlPanel{"control panel", 435, 290, 639, 479};
+constexpr Area kScene{"scene", 0, 0, 430, 479};
+
+bool Inside(const Area& area, int x, int y) {
+  return x >= area.x1 && x <= area.x2 && y >= area.y1 && y <= area.y2;
+}
+
+// The first pixel outside the area that differs from before, or "" when there is none.
+std::string ChangedOutside(const Area& area, const uint8_t (&before)[kScreenHeight][kScreenWidth]) {
+  for (int y = 0; y < kScreenHeight; ++y) {
+    for (int x = 0; x < kScreenWidth; ++x) {
+      if (!Inside(area, x, y) && framebuffer[y][x] != before[y][x]) {
+        char where[32];
+        std::snprintf(where, sizeof where, "(%d, %d)", x, y);
+        return where;
+      }
+    }
+  }
+  return "";
+}
+
+bool VelocityLost(int16_t body) {
+  const Vec3& v = table.bodies[body].velocity;
+  return !std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z);
+}
+
+class BlownUpRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    StartProgram({"fps=0", "planet=9", "speed=2000"});
+    int steps = 0;
+    while (!VelocityLost(view.selectedBody) && steps < 100000) {
+      SimulationStep();
+      ++steps;
+    }
+    ASSERT_TRUE(VelocityLost(view.selectedBody)) << "still numbers after " << steps << " steps";
+  }
+  void TearDown() override { ResetEverything(); }
+
+  uint8_t before_[kScreenHeight][kScreenWidth];
+  void Remember() { std::memcpy(before_, framebuffer, sizeof before_); }
+};
+
+TEST_F(BlownUpRunTest, EachPartDrawsInsideItsArea) {
+  struct Part {
+    Area area;
+    void (*draw)();
+  };
+  const Part parts[] = {
+      {kDateLine, DrawDate},
+      {kObjectPanel,
+       [] {
+         RequestFullObjectPanel();
+         ObjectPanel();
+       }},
+      {kObjectPanel, ObjectPanel},  // the values alone, over the drawn panel
+      {kControlPanel, ControlPanel},
+      {kScene, DrawScene},
+  };
+  for (int16_t body = 1; body <= table.bodyCount; ++body) {
+    view.selectedBody = body;
+    for (const Part& part : parts) {
+      Remember();
+      part.draw();
+      EXPECT_EQ(ChangedOutside(part.area, before_), "")
+          << part.area.name << ", " << Utf8(table.bodies[body].name.View());
+    }
+  }
+}
+
+// What the user sees: the program's own passes go on, and the date line still reads.
+TEST_F(BlownUpRunTest, TheDateLineStaysReadable) {
+  for (int pass = 0; pass < 50; ++pass) ASSERT_FALSE(MainLoopPass());
+  const std::string line = ReadFramebufferText(435, 0, 25);
+  EXPECT_EQ(line.find('?'), std::string::npos) << line;
+  EXPECT_TRUE(line.starts_with("Datum: ")) << line;
+  EXPECT_EQ(ColoursIn(435, 9, 639, 19), (std::set<int>{0})) << "below the date, above the panel";
+}
+
+}  // namespace
