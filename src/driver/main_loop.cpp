@@ -108,8 +108,8 @@ void SnapshotAndIntegrate() {
   IntegrationStep();
 }
 
-// The flags are tested before the keyboard, so that a pass asks it only what it needs.
-// A state left by one handler lets the next one read a further waiting key at once.
+// A state left by one handler (F ending the Kepler test, D entering demo mode) lets the
+// next one read a further waiting key at once.
 bool ReadPassInput() {
   driver.lastKey = 0;
   // A pointer event that runs a command (a wheel notch, a drag step, a click) is the
