@@ -11,11 +11,15 @@
 
 #include "driver/driver_fixture.h"
 #include "driver/main_loop.h"
+#include "kepler/kepler_state.h"
+#include "kepler/swept_area.h"
 #include "panels/control_panel.h"
 #include "panels/date_line.h"
 #include "panels/object_panel.h"
 #include "screen/framebuffer.h"
+#include "screen/input.h"
 #include "sim/body_table.h"
+#include "sim/gravity.h"
 #include "support/screen_text.h"
 #include "view/scene.h"
 #include "view/view_settings.h"
@@ -23,24 +27,23 @@
 namespace {
 
 struct Area {
-  const char* name;
   int x1, y1, x2, y2;  // corners included
+
+  bool Holds(int x, int y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
 };
 
-constexpr Area kDateLine{"date line", 435, 0, 639, 19};
-constexpr Area kObjectPanel{"object panel", 435, 20, 639, 289};
-constexpr Area kControlPanel{"control panel", 435, 290, 639, 479};
-constexpr Area kScene{"scene", 0, 0, 430, 479};
+constexpr Area kDateLine{435, 0, 639, 19};
+constexpr Area kObjectPanel{435, 20, 639, 289};
+constexpr Area kControlPanel{435, 290, 639, 479};  // the Kepler test's panel too
+constexpr Area kScene{0, 0, 430, 479};
+constexpr Area kNowhere{-1, -1, -1, -1};
 
-bool Inside(const Area& area, int x, int y) {
-  return x >= area.x1 && x <= area.x2 && y >= area.y1 && y <= area.y2;
-}
-
-// The first pixel outside the area that differs from before, or "" when there is none.
-std::string ChangedOutside(const Area& area, const uint8_t (&before)[kScreenHeight][kScreenWidth]) {
+// The first pixel outside both areas that differs from before, or "" when there is none.
+std::string ChangedOutside(const Area& area, const Area& other,
+                           const uint8_t (&before)[kScreenHeight][kScreenWidth]) {
   for (int y = 0; y < kScreenHeight; ++y) {
     for (int x = 0; x < kScreenWidth; ++x) {
-      if (!Inside(area, x, y) && framebuffer[y][x] != before[y][x]) {
+      if (!area.Holds(x, y) && !other.Holds(x, y) && framebuffer[y][x] != before[y][x]) {
         char where[32];
         std::snprintf(where, sizeof where, "(%d, %d)", x, y);
         return where;
@@ -74,27 +77,43 @@ class BlownUpRunTest : public ::testing::Test {
 
 TEST_F(BlownUpRunTest, EachPartDrawsInsideItsArea) {
   struct Part {
-    Area area;
+    const char* name;
+    Area area, other;
     void (*draw)();
   };
   const Part parts[] = {
-      {kDateLine, DrawDate},
-      {kObjectPanel,
+      {"date line", kDateLine, kNowhere, DrawDate},
+      {"object panel in full", kObjectPanel, kNowhere,
        [] {
          RequestFullObjectPanel();
          ObjectPanel();
        }},
-      {kObjectPanel, ObjectPanel},  // the values alone, over the drawn panel
-      {kControlPanel, ControlPanel},
-      {kScene, DrawScene},
+      {"object panel's values", kObjectPanel, kNowhere, ObjectPanel},
+      {"control panel", kControlPanel, kNowhere, ControlPanel},
+      {"scene", kScene, kNowhere, DrawScene},
+      // The swept-area test's steps and its end draw in the scene and in its panel.
+      {"swept-area test's steps", kScene, kControlPanel,
+       [] {
+         StartKeplerTest();
+         for (int step = 0; step < 3 && kepler.keplerActive; ++step) {
+           KeplerStep();
+           TakeSnapshot();
+           IntegrationStep();
+         }
+       }},
+      {"swept-area test's end", kScene, kControlPanel,
+       [] {
+         if (kepler.keplerActive) KeplerFinish();  // no key comes: it ends as a closed window
+         ResetInput();
+       }},
   };
   for (int16_t body = 1; body <= table.bodyCount; ++body) {
     view.selectedBody = body;
     for (const Part& part : parts) {
       Remember();
       part.draw();
-      EXPECT_EQ(ChangedOutside(part.area, before_), "")
-          << part.area.name << ", " << Utf8(table.bodies[body].name.View());
+      EXPECT_EQ(ChangedOutside(part.area, part.other, before_), "")
+          << part.name << ", " << Utf8(table.bodies[body].name.View());
     }
   }
 }
