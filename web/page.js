@@ -15,6 +15,7 @@
 import { addressWithLanguage, pageLanguage, wordsOfAddress } from './address.js';
 import { fitPictures } from './fitting.js';
 import { loadProgram } from './loader.js';
+import { keepSiteOffline } from './offline.js';
 import { applyPageTexts, kLanguages } from './page_texts.js';
 import { Prompt } from './prompt.js';
 import { ScaledCanvas } from './scaling.js';
@@ -173,3 +174,4 @@ window.Module = {
   printErr: (text) => console.warn(text),
 };
 loadProgram();
+keepSiteOffline();

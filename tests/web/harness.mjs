@@ -23,6 +23,7 @@ const kTypes = {
   '.png': 'image/png',
   '.ico': 'image/x-icon',
   '.css': 'text/css; charset=utf-8',
+  '.webmanifest': 'application/manifest+json',
 };
 
 // Serves root under a sub-folder (the page must use relative URLs only) on a free port of
