@@ -32,7 +32,7 @@ void StartDemo() {
 void BM_DemoPass(benchmark::State& state) {
   StartDemo();
   for (auto _ : state) benchmark::DoNotOptimize(MainLoopPass());
-  state.counters["bodies"] = bodyCount;
+  state.counters["bodies"] = table.bodyCount;
   state.counters["passes/s"] =
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
@@ -47,7 +47,7 @@ BENCHMARK(BM_SimulationStepDrawingIncluded);
 void BM_PhysicsStepAlone(benchmark::State& state) {
   StartDemo();
   for (auto _ : state) IntegrationStep();
-  state.counters["bodies"] = bodyCount;
+  state.counters["bodies"] = table.bodyCount;
 }
 BENCHMARK(BM_PhysicsStepAlone);
 

@@ -19,8 +19,8 @@ namespace {
 void StartWithFourteenPlanets(Real step) {
   HeadlessReset();
   SetStartValues();
-  timeStep = step;
-  planetCount = 14;
+  sim.timeStep = step;
+  sim.planetCount = 14;
   BuildSolarSystem();
 }
 
@@ -36,9 +36,9 @@ struct PlainSystem {
 
 PlainSystem CopyOfBodies() {
   PlainSystem s{};
-  s.count = bodyCount;
+  s.count = table.bodyCount;
   for (int i = 0; i < s.count; ++i) {
-    const Body& b = bodies[i + 1];
+    const Body& b = table.bodies[i + 1];
     s.mass[i] = b.mass;
     s.px[i] = b.position.x;
     s.py[i] = b.position.y;
@@ -89,9 +89,9 @@ PlainSystem CopyOfBodies() {
 // Each iteration steps a day forwards and a day back, so the system stays where it
 // started however long the benchmark runs.
 void ProgramStepPair() {
-  timeStep = 86400;
+  sim.timeStep = 86400;
   IntegrationStep();
-  timeStep = -86400;
+  sim.timeStep = -86400;
   IntegrationStep();
 }
 
@@ -104,7 +104,7 @@ void BM_ProgramStep(benchmark::State& state) {
   StartWithFourteenPlanets(86400);
   for (auto _ : state) {
     ProgramStepPair();
-    benchmark::DoNotOptimize(bodies);
+    benchmark::DoNotOptimize(table.bodies);
   }
   state.SetItemsProcessed(2 * state.iterations());  // items = steps
 }
@@ -113,7 +113,7 @@ BENCHMARK(BM_ProgramStep);
 void BM_ReferenceStep(benchmark::State& state) {
   StartWithFourteenPlanets(86400);
   PlainSystem s = CopyOfBodies();
-  const Real g = gravConst;
+  const Real g = sim.gravConst;
   for (auto _ : state) {
     ReferenceStepPair(s, g);
     benchmark::DoNotOptimize(s);
@@ -128,12 +128,12 @@ void BM_StepRatio(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
   StartWithFourteenPlanets(86400);
   PlainSystem s = CopyOfBodies();
-  const Real g = gravConst;
+  const Real g = sim.gravConst;
   Clock::duration program{}, reference{};
   for (auto _ : state) {
     const auto t0 = Clock::now();
     ProgramStepPair();
-    benchmark::DoNotOptimize(bodies);
+    benchmark::DoNotOptimize(table.bodies);
     const auto t1 = Clock::now();
     ReferenceStepPair(s, g);
     benchmark::DoNotOptimize(s);
@@ -150,11 +150,11 @@ void BM_StepRatio(benchmark::State& state) {
 BENCHMARK(BM_StepRatio);
 
 void BM_AdvanceCalendar(benchmark::State& state) {
-  simDate = {1974, 12, 19, 0, 0, 0};
+  date = {1974, 12, 19, 0, 0, 0};
   for (auto _ : state) {
     AdvanceCalendar(86400);
     AdvanceCalendar(-86400);
-    benchmark::DoNotOptimize(simDate);
+    benchmark::DoNotOptimize(date);
   }
   state.SetItemsProcessed(2 * state.iterations());
 }
@@ -166,12 +166,12 @@ void BM_BuildSolarSystem(benchmark::State& state) {
     state.PauseTiming();
     ResetProgramState();
     HeadlessReset();
-    gravConst = Real(6.67L * Power(10, -11));
-    timeStep = Real(state.range(0));
-    planetCount = 14;
+    sim.gravConst = Real(6.67L * Power(10, -11));
+    sim.timeStep = Real(state.range(0));
+    sim.planetCount = 14;
     state.ResumeTiming();
     BuildSolarSystem();
-    benchmark::DoNotOptimize(bodies);
+    benchmark::DoNotOptimize(table.bodies);
   }
 }
 BENCHMARK(BM_BuildSolarSystem)->Arg(86400)->Arg(7200)->Unit(benchmark::kMillisecond);

@@ -39,8 +39,8 @@ int passesSinceStart = 0;
 void NextPass() {
   SnapshotAndIntegrate();
   if (++passesSinceStart == 365) {
-    bodies = startBodies;
-    savedBodies = startSavedBodies;
+    table.bodies = startBodies;
+    table.savedBodies = startSavedBodies;
     passesSinceStart = 0;
   }
 }
@@ -52,20 +52,20 @@ void StartSixteenBodies() {
   ResetKeyboard();
   SetStartValues();
   OpenGraphics(9, 2, "");
-  selectedBody = 4;
-  showVectors = true;
-  lightHorizon = true;
-  angleW1 = 0.15707963267948966;
-  angleW2 = -2 * 0.15707963267948966;
-  planetCount = 14;
+  view.selectedBody = 4;
+  view.showVectors = true;
+  view.lightHorizon = true;
+  view.angleW1 = 0.15707963267948966;
+  view.angleW2 = -2 * 0.15707963267948966;
+  sim.planetCount = 14;
   BuildSolarSystem();
-  savedBodies = bodies;
+  table.savedBodies = table.bodies;
   for (int pass = 0; pass < 3; ++pass) {
     DrawScene();
     SnapshotAndIntegrate();
   }
-  startBodies = bodies;
-  startSavedBodies = savedBodies;
+  startBodies = table.bodies;
+  startSavedBodies = table.savedBodies;
   passesSinceStart = 0;
 }
 
@@ -94,9 +94,10 @@ Turned Turn(const Vec3& v, double a, double b, double c) {
 }
 
 void Place(const Vec3& p, double a, double b, double c, int& x, int& y) {
-  const Turned t = Turn({p.x / viewScale, p.y / viewScale, p.z / viewScale}, a, b, c);
-  x = int(std::lround(t.x)) + centreX;
-  y = int(std::lround(t.y)) + centreY;
+  const Turned t =
+      Turn({p.x / frame.viewScale, p.y / frame.viewScale, p.z / frame.viewScale}, a, b, c);
+  x = int(std::lround(t.x)) + frame.centreX;
+  y = int(std::lround(t.y)) + frame.centreY;
 }
 
 void AddVector(const Vec3& force, double a, double b, double c, int x, int y) {
@@ -145,17 +146,17 @@ void AddHorizon(int x, int y, int r, const Turned& dir) {
 
 void RecordCalls() {
   callCount = 0;
-  const double a = angleW1, b = angleW2, c = angleW3;
+  const double a = view.angleW1, b = view.angleW2, c = view.angleW3;
   int order[kMaxBodies];
-  for (int k = 0; k < bodyCount; ++k) order[k] = bodyCount - k;
-  std::stable_sort(order, order + bodyCount, [&](int i, int j) {
-    return Turn(bodies[i].position, a, b, c).z < Turn(bodies[j].position, a, b, c).z;
+  for (int k = 0; k < table.bodyCount; ++k) order[k] = table.bodyCount - k;
+  std::stable_sort(order, order + table.bodyCount, [&](int i, int j) {
+    return Turn(table.bodies[i].position, a, b, c).z < Turn(table.bodies[j].position, a, b, c).z;
   });
   Add(Call::Viewport, 0, 0, 430, 479);
-  for (int k = 0; k < bodyCount; ++k) {
+  for (int k = 0; k < table.bodyCount; ++k) {
     const int i = order[k];
-    const Body& now = bodies[i];
-    const Body& old = savedBodies[i];
+    const Body& now = table.bodies[i];
+    const Body& old = table.savedBodies[i];
     int nx, ny, ox, oy;
     Place(now.position, a, b, c, nx, ny);
     Place(old.position, a, b, c, ox, oy);
@@ -165,12 +166,12 @@ void RecordCalls() {
     if (moved) Add(Call::Ellipse, ox, oy, old.drawRadius, old.drawRadius);
     AddVector(old.force, a, b, c, ox, oy);
     if (i > 1) {
-      const Vec3 d{savedBodies[1].position.x - old.position.x,
-                   savedBodies[1].position.y - old.position.y,
-                   savedBodies[1].position.z - old.position.z};
+      const Vec3 d{table.savedBodies[1].position.x - old.position.x,
+                   table.savedBodies[1].position.y - old.position.y,
+                   table.savedBodies[1].position.z - old.position.z};
       AddHorizon(ox, oy, old.drawRadius, Turn(d, a, b, c));
     }
-    Add(Call::Colour, i == selectedBody ? 15 : now.colour);
+    Add(Call::Colour, i == view.selectedBody ? 15 : now.colour);
     Add(Call::Fill, now.colour);
     Add(Call::Ellipse, nx, ny, now.drawRadius, now.drawRadius);
     AddVector(now.force, a, b, c, nx, ny);
@@ -184,9 +185,10 @@ void RecordCalls() {
       }
     }
     if (i > 1) {
-      const Vec3 d{bodies[1].position.x - now.position.x, bodies[1].position.y - now.position.y,
-                   bodies[1].position.z - now.position.z};
-      Add(Call::Colour, bodies[1].colour);
+      const Vec3 d{table.bodies[1].position.x - now.position.x,
+                   table.bodies[1].position.y - now.position.y,
+                   table.bodies[1].position.z - now.position.z};
+      Add(Call::Colour, table.bodies[1].colour);
       AddHorizon(nx, ny, now.drawRadius, Turn(d, a, b, c));
     }
   }

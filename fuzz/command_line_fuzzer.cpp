@@ -98,16 +98,16 @@ struct Arguments {
 
 void CheckParse(const std::vector<std::string>& words) {
   ResetProgramState();
-  timeStep = 86400;  // the values start-up gives before it reads the words
-  framesPerSecond = 60;
+  sim.timeStep = 86400;  // the values start-up gives before it reads the words
+  driver.framesPerSecond = 60;
   const Arguments arguments(words);
   ParseCommandLine();
   const Settings want = Model(words);
-  if (demoMode != want.demo) Fail("ParseCommandLine: demoMode", "");
-  if (asteroidCount != want.asteroids) Fail("ParseCommandLine: asteroidCount", "");
-  if (!SameReal(timeStep, want.step)) Fail("ParseCommandLine: timeStep", "");
-  if (planetCount != want.planets) Fail("ParseCommandLine: planetCount", "");
-  if (framesPerSecond != want.fps) Fail("ParseCommandLine: framesPerSecond", "");
+  if (view.demoMode != want.demo) Fail("ParseCommandLine: demoMode", "");
+  if (driver.asteroidCount != want.asteroids) Fail("ParseCommandLine: asteroidCount", "");
+  if (!SameReal(sim.timeStep, want.step)) Fail("ParseCommandLine: timeStep", "");
+  if (sim.planetCount != want.planets) Fail("ParseCommandLine: planetCount", "");
+  if (driver.framesPerSecond != want.fps) Fail("ParseCommandLine: framesPerSecond", "");
 }
 
 }  // namespace

@@ -80,9 +80,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   HeadlessReset();
   ResetConsole();
   for (const std::string& typed : lines) HeadlessFeedLine(typed);
-  planetCount = 0;
+  sim.planetCount = 0;
   AskPlanetCount();
-  if (planetCount != want) Fail("AskPlanetCount: planetCount", lines.front());
+  if (sim.planetCount != want) Fail("AskPlanetCount: planetCount", lines.front());
   if (HeadlessConsoleOutput().find("Planetenanzahl (1-14) : ") == std::string::npos) {
     Fail("AskPlanetCount: no prompt", "");
   }

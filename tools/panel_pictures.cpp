@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
   Picture("merkur");
 
   StartProgram();
-  selectedBody = 5;  // Mars
+  view.selectedBody = 5;  // Mars
   Steps(20);
   StartKeplerTest();
   Steps(300);
@@ -94,8 +94,8 @@ int main(int argc, char** argv) {
 
   // Four asteroids numbered 9 to 12 in place of the last bodies: the longest names.
   StartProgram();
-  while (bodyCount > 11) RemoveBody(bodyCount);
-  asteroidSerial = 8;
+  while (table.bodyCount > 11) RemoveBody(table.bodyCount);
+  table.asteroidSerial = 8;
   for (int i = 0; i < 4; ++i) AddAsteroid();
   Steps(1);
   Picture("asteroids");
@@ -106,9 +106,9 @@ int main(int argc, char** argv) {
     int w1, w2, w3;
   } views[] = {{"cross-0-0-0", 0, 0, 0}, {"cross-0-10-0", 0, 10, 0}, {"cross-3-2-1", 3, 2, 1}};
   for (const auto& v : views) {
-    angleW1 = Real(v.w1 * step);
-    angleW2 = Real(v.w2 * step);
-    angleW3 = Real(v.w3 * step);
+    view.angleW1 = Real(v.w1 * step);
+    view.angleW2 = Real(v.w2 * step);
+    view.angleW3 = Real(v.w3 * step);
     ControlPanel();
     Picture(v.name);
   }

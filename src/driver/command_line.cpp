@@ -57,16 +57,16 @@ void ParseCommandLine() {
     const std::string_view word = Argument(i);
     std::string_view rest;
     if (word == "demo") {
-      demoMode = true;
-      asteroidCount = 10;
+      view.demoMode = true;
+      driver.asteroidCount = 10;
     }
-    if (AfterPrefix(word, "asteroid=", rest)) asteroidCount = CountOr(rest, 10);
+    if (AfterPrefix(word, "asteroid=", rest)) driver.asteroidCount = CountOr(rest, 10);
     if (AfterPrefix(word, "speed=", rest)) {
-      if (!ConvertReal(rest, timeStep)) timeStep = 10;
-      timeStep = Real(Ext(timeStep) * 7200);  // "speed=" counts in two-hour units
+      if (!ConvertReal(rest, sim.timeStep)) sim.timeStep = 10;
+      sim.timeStep = Real(Ext(sim.timeStep) * 7200);  // "speed=" counts in two-hour units
     }
-    if (AfterPrefix(word, "planet=", rest)) planetCount = CountOr(rest, 4);
-    if (AfterPrefix(word, "fps=", rest)) framesPerSecond = CountOr(rest, 60);
+    if (AfterPrefix(word, "planet=", rest)) sim.planetCount = CountOr(rest, 4);
+    if (AfterPrefix(word, "fps=", rest)) driver.framesPerSecond = CountOr(rest, 60);
     if (word == "--help") {
       WriteUsage();
       EndProgram(0);

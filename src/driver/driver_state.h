@@ -33,12 +33,4 @@ struct DriverState {
   bool operator==(const DriverState&) const = default;
 };
 
-extern DriverState driverState;
-
-// The fields by their own names, as the program reads them.
-inline constexpr uint8_t& lastKey = driverState.lastKey;
-inline constexpr int16_t& asteroidCount = driverState.asteroidCount;
-inline constexpr int16_t& framesPerSecond = driverState.framesPerSecond;
-inline constexpr int16_t& graphDriver = driverState.graphDriver;
-inline constexpr int16_t& graphMode = driverState.graphMode;
-inline constexpr int32_t& largestFreeBlock = driverState.largestFreeBlock;
+extern DriverState driver;

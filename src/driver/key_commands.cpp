@@ -23,47 +23,47 @@ constexpr Real kSpeedStep = 7200;                 // two hours
 // The scene must be drawn from scratch, and the object panel in full.
 void WipeScene() {
   WipeSceneArea();
-  clearPending = true;
+  RequestFullObjectPanel();
 }
 
 void AfterSelectionChange() {
   // A centred picture moves as a whole when another body becomes its centre.
-  if (centring) WipeScene();
+  if (view.centring) WipeScene();
 }
 
 void ChangeTimeStep(Real delta) {
-  timeStep = Real(Ext(timeStep) + delta);  // no bound: 0 and negative steps are taken
+  sim.timeStep = Real(Ext(sim.timeStep) + delta);  // no bound: 0 and negative steps are taken
   ControlPanel();
 }
 
 void ToggleVectors() {
-  showVectors = !showVectors;
-  if (!showVectors) clearPending = true;
+  view.showVectors = !view.showVectors;
+  if (!view.showVectors) RequestFullObjectPanel();
   ControlPanel();
 }
 
 void ToggleCentring() {
-  centring = !centring;
-  if (centring) {
+  view.centring = !view.centring;
+  if (view.centring) {
     // The trails behind the bodies would no longer match the picture.
-    if (orbitLines) WipeSceneArea();
-    clearPending = true;
+    if (view.orbitLines) WipeSceneArea();
+    RequestFullObjectPanel();
   }
   ControlPanel();
 }
 
 void EnterDemoMode() {
-  demoMode = true;
-  lastKey = 0;  // D ends nothing
-  centreX = static_cast<int16_t>(ScreenMaxX() / 2);
+  view.demoMode = true;
+  driver.lastKey = 0;  // D ends nothing
+  frame.centreX = static_cast<int16_t>(ScreenMaxX() / 2);
   ClearScreen();
-  clearPending = true;
+  RequestFullObjectPanel();
 }
 
 void Redraw() {
   ClearScreen();
   ControlPanel();
-  clearPending = true;
+  RequestFullObjectPanel();
   DrawSeparatorLine();
 }
 
@@ -76,57 +76,57 @@ uint8_t UpperCase(uint8_t code) {
 }
 
 void SelectNextBody() {
-  previousBody = selectedBody;
-  selectedBody = static_cast<int16_t>(selectedBody + 1);
-  if (selectedBody > bodyCount) selectedBody = 1;
+  NoteSelectionChange();
+  view.selectedBody = static_cast<int16_t>(view.selectedBody + 1);
+  if (view.selectedBody > table.bodyCount) view.selectedBody = 1;
   AfterSelectionChange();
 }
 
 void SelectPreviousBody() {
-  previousBody = selectedBody;
-  selectedBody = static_cast<int16_t>(selectedBody - 1);
-  if (selectedBody < 1) selectedBody = bodyCount;
+  NoteSelectionChange();
+  view.selectedBody = static_cast<int16_t>(view.selectedBody - 1);
+  if (view.selectedBody < 1) view.selectedBody = table.bodyCount;
   AfterSelectionChange();
 }
 
 void SelectBody(int16_t i) {
-  if (i < 1 || i > bodyCount || i == selectedBody) return;
-  previousBody = selectedBody;
-  selectedBody = i;
+  if (i < 1 || i > table.bodyCount || i == view.selectedBody) return;
+  NoteSelectionChange();
+  view.selectedBody = i;
   AfterSelectionChange();
 }
 
 // Below 10^9 metres per pixel (q = 100) the discs keep their size; above it they shrink
 // and grow with the scale.
 void ZoomIn() {
-  const Real q = Real(Ext(viewScale) / Power(10, 7));
+  const Real q = Real(Ext(frame.viewScale) / Power(10, 7));
   if (!(q > 1)) return;
   if (q > 100) {
-    sizeDivisor = static_cast<int16_t>(sizeDivisor / 2);
-    if (sizeDivisor == 0) sizeDivisor = 1;
+    view.sizeDivisor = static_cast<int16_t>(view.sizeDivisor / 2);
+    if (view.sizeDivisor == 0) view.sizeDivisor = 1;
   }
-  viewScale = Real(Ext(viewScale) / 2);
+  frame.viewScale = Real(Ext(frame.viewScale) / 2);
   WipeScene();
   ControlPanel();
 }
 
 void ZoomOut() {
-  const Real doubled = Real(Ext(viewScale) * 2);
+  const Real doubled = Real(Ext(frame.viewScale) * 2);
   if (!std::isfinite(doubled)) return;  // past every distance there is: no way back
-  if (Real(Ext(viewScale) / Power(10, 7)) > 100 && sizeDivisor <= INT16_MAX / 2) {
-    sizeDivisor = static_cast<int16_t>(sizeDivisor * 2);  // stops before leaving 16 bits
+  if (Real(Ext(frame.viewScale) / Power(10, 7)) > 100 && view.sizeDivisor <= INT16_MAX / 2) {
+    view.sizeDivisor = static_cast<int16_t>(view.sizeDivisor * 2);  // stops before leaving 16 bits
   }
-  viewScale = doubled;
+  frame.viewScale = doubled;
   WipeScene();
   ControlPanel();
 }
 
 // Any body may go, the Sun included; the ones behind it move down a slot in both tables.
 void DeleteSelectedBody() {
-  if (bodyCount <= 1) return;
-  RemoveBody(selectedBody);
+  if (table.bodyCount <= 1) return;
+  RemoveBody(view.selectedBody);
   WipeScene();
-  if (selectedBody > bodyCount) selectedBody = 1;
+  if (view.selectedBody > table.bodyCount) view.selectedBody = 1;
 }
 
 void CarryOutCommand(uint8_t code) {
@@ -137,11 +137,11 @@ void CarryOutCommand(uint8_t code) {
     case 'V': ToggleVectors(); break;
     case 'Z': ToggleCentring(); break;
     case 'L':
-      lightHorizon = !lightHorizon;
+      view.lightHorizon = !view.lightHorizon;
       ControlPanel();
       break;
     case 'B':
-      orbitLines = !orbitLines;  // the lines already drawn stay
+      view.orbitLines = !view.orbitLines;  // the lines already drawn stay
       ControlPanel();
       break;
     case 'D': EnterDemoMode(); break;
@@ -151,12 +151,12 @@ void CarryOutCommand(uint8_t code) {
     case '<': ZoomIn(); break;
     case '>': ZoomOut(); break;
     case 'A': AddAsteroid(); break;  // adds nothing once sixteen bodies are live
-    case '7': TurnView(angleW1, kAngleStep); break;
-    case '9': TurnView(angleW1, -kAngleStep); break;
-    case '4': TurnView(angleW2, kAngleStep); break;
-    case '6': TurnView(angleW2, -kAngleStep); break;
-    case '1': TurnView(angleW3, kAngleStep); break;
-    case '3': TurnView(angleW3, -kAngleStep); break;
+    case '7': TurnView(view.angleW1, kAngleStep); break;
+    case '9': TurnView(view.angleW1, -kAngleStep); break;
+    case '4': TurnView(view.angleW2, kAngleStep); break;
+    case '6': TurnView(view.angleW2, -kAngleStep); break;
+    case '1': TurnView(view.angleW3, kAngleStep); break;
+    case '3': TurnView(view.angleW3, -kAngleStep); break;
     default: break;  // Esc among them: the main loop ends on it
   }
 }

@@ -14,6 +14,7 @@
 #include "screen/graphics.h"
 #include "screen/keyboard.h"
 #include "screen/pointer.h"
+#include "screen/scan_codes.h"
 #include "sim/body_table.h"
 #include "sim/gravity.h"
 #include "sim/scene_frame.h"
@@ -24,79 +25,79 @@
 namespace {
 
 constexpr uint8_t kEsc = 27;
-constexpr uint8_t kScanShiftTab = 15;
 
 // While the test runs only F acts; Esc ends the program in the end test.
 void HandleKeplerKey() {
-  lastKey = UpperCase(NextKey());
-  if (lastKey != 'F') return;
+  driver.lastKey = UpperCase(NextKey());
+  if (driver.lastKey != 'F') return;
   KeplerFinish();
-  lastKey = 0;  // the F counts for nothing else in this pass
+  driver.lastKey = 0;  // the F counts for nothing else in this pass
 }
 
 // The picture on the screen was drawn with the angles of the last snapshot; once they
 // differ, it no longer matches and goes. Until the next step this repeats after every key.
 void CheckViewChange() {
-  if (angleW1 != previousAngleW1 || angleW2 != previousAngleW2 || angleW3 != previousAngleW3) {
+  if (view.angleW1 != view.previousAngleW1 || view.angleW2 != view.previousAngleW2 ||
+      view.angleW3 != view.previousAngleW3) {
     WipeSceneArea();
     ControlPanel();
-    clearPending = true;
+    RequestFullObjectPanel();
   }
 }
 
 // An extended key is 0 and its scan code; the scan code goes through the same table, so
 // that F2 (60) acts as "<" and F4 (62) as ">". Shift-Tab (0, 15) is known only here.
 void HandleCommandKey() {
-  lastKey = NextKey();
-  if (lastKey == 0 && KeyWaiting()) {
-    lastKey = NextKey();
-    if (lastKey == kScanShiftTab) SelectPreviousBody();
+  driver.lastKey = NextKey();
+  if (driver.lastKey == 0 && KeyWaiting()) {
+    driver.lastKey = NextKey();
+    if (driver.lastKey == kScanShiftTab) SelectPreviousBody();
   }
-  CarryOutCommand(lastKey);
+  CarryOutCommand(driver.lastKey);
   CheckViewChange();
 }
 
 // D goes back to the normal state; any other key stays in lastKey and ends the program.
 // An extended key's 0 ends nothing; its scan code comes in the next pass.
 void HandleDemoKey() {
-  lastKey = NextKey();
-  if (UpperCase(lastKey) != 'D') return;
-  demoMode = false;
-  centreX = kSceneCentreX;
+  driver.lastKey = NextKey();
+  if (UpperCase(driver.lastKey) != 'D') return;
+  view.demoMode = false;
+  frame.centreX = kSceneCentreX;
   ClearScreen();
   ControlPanel();
-  clearPending = true;
+  RequestFullObjectPanel();
   DrawSeparatorLine();
 }
 
 }  // namespace
 
 void TakeSnapshot() {
-  savedBodyCount = bodyCount;
-  savedBodies = bodies;
-  previousAngleW1 = angleW1;
-  previousAngleW2 = angleW2;
-  previousAngleW3 = angleW3;
-  previousLightHorizon = lightHorizon;
+  table.savedBodyCount = table.bodyCount;
+  table.savedBodies = table.bodies;
+  view.previousAngleW1 = view.angleW1;
+  view.previousAngleW2 = view.angleW2;
+  view.previousAngleW3 = view.angleW3;
+  view.previousLightHorizon = view.lightHorizon;
 }
 
 bool PassEnds() {
-  if (demoMode) return lastKey != 0;
-  return lastKey == kEsc;
+  if (view.demoMode) return driver.lastKey != 0;
+  return driver.lastKey == kEsc;
 }
 
 // Drawing comes before the physics: the screen shows the state before the latest step.
 void SimulationStep() {
-  viewSettings.vectorKeyRead = lastKey == 'V' || lastKey == 'v';
+  view.vectorKeyRead = UpperCase(driver.lastKey) == 'V';
   RecycleAsteroids();
-  if (centring) CentreOnSelected();
+  if (view.centring) CentreOnSelected();
   // Each of the three draws its own part of the screen and clears only its own flags, so
   // their order changes no picture: the date line, the object panel below it (not in demo
   // mode, which shows the date alone), the scene.
   DrawDate();
-  if (!demoMode) ObjectPanel();
+  if (!view.demoMode) ObjectPanel();
   DrawScene();
-  if (keplerActive) KeplerStep();
+  if (kepler.keplerActive) KeplerStep();
   SnapshotAndIntegrate();
 }
 
@@ -108,15 +109,15 @@ void SnapshotAndIntegrate() {
 // The flags are tested before the keyboard, so that a pass asks it only what it needs.
 // A state left by one handler lets the next one read a further waiting key at once.
 void ReadPassKeys() {
-  lastKey = 0;
+  driver.lastKey = 0;
   // A pointer command (a click that selects a body) is the pass's command, in place of a key.
-  if (TakePointerInput()) {
+  if (PointerInputSelectedBody()) {
     CheckViewChange();
     return;
   }
-  if (!demoMode && keplerActive && KeyWaiting()) HandleKeplerKey();
-  if (!demoMode && !keplerActive && KeyWaiting()) HandleCommandKey();
-  if (demoMode && KeyWaiting()) HandleDemoKey();
+  if (!view.demoMode && kepler.keplerActive && KeyWaiting()) HandleKeplerKey();
+  if (!view.demoMode && !kepler.keplerActive && KeyWaiting()) HandleCommandKey();
+  if (view.demoMode && KeyWaiting()) HandleDemoKey();
 }
 
 namespace {
@@ -129,7 +130,7 @@ bool MainLoopPass() {
   if (!InputWaiting() && !StepHeld() && WaitForStepTime()) SimulationStep();
   // What a key or click did goes to the screen now, not at the next frame.
   PresentInputEffects();
-  largestFreeBlock = LargestFreeBlock();
+  driver.largestFreeBlock = LargestFreeBlock();
   return PassEnds();
 }
 

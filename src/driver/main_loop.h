@@ -6,14 +6,12 @@
 // Passes until Esc (outside demo mode) or any key but D (in demo mode) ends it.
 void RunMainLoop();
 
-// One pass: held while paused (→ lets one through), ReadPassKeys, the simulation step
-// when no further key or pointer event waits (after the pace's wait), the picture
-// presented when input was taken, the free-memory figure, then PassEnds.
+// One pass of the loop; true when it ends the program. A pass steps only when no further
+// input waits, so that a run of keys is carried out before the next step.
 bool MainLoopPass();
 
-// The key part of a pass: lastKey := 0, the pointer events whose turn has come (a click
-// on a body is the pass's command), then a waiting key read by the Kepler test's
-// handler, the normal one (the key table) and the demo one, each in its own state.
+// What the pass acts on: the pointer events whose turn has come (a click on a body is the
+// pass's command), else one waiting key, for the handler of the state the program is in.
 void ReadPassKeys();
 
 // The end test: Esc outside demo mode, any key but D (lastKey not 0) in demo mode.
@@ -24,10 +22,9 @@ bool PassEnds();
 // the view angles and the light-horizon flag.
 void TakeSnapshot();
 
-// The end of every step: TakeSnapshot of the picture just drawn, then IntegrationStep
-// (ComputeForces, UpdateVelocities, MoveBodies).
+// The end of every step: the snapshot of the picture just drawn, then the physics.
 void SnapshotAndIntegrate();
 
-// The simulation step alone: recycling, centring, date line, object panel (not in demo
-// mode), scene, Kepler step, snapshot, then forces, velocities and positions.
+// One simulation step: the drawing first, then the snapshot and the physics, so that the
+// screen always shows the state before the latest step.
 void SimulationStep();

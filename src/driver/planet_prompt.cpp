@@ -36,5 +36,5 @@ void AskPlanetCount() {
     ConsoleClearToLineEnd();
     if (!ConsoleReadLine(line)) EndOfInput();
   } while (!(ConvertInteger(line, count) && count >= 1 && count <= 14));
-  planetCount = count;
+  sim.planetCount = count;
 }

@@ -16,9 +16,6 @@
 
 namespace {
 
-// The press in progress, a field of the driver's record.
-constexpr PointerPress& press = driverState.press;
-
 bool InScene(int16_t x, int16_t y) {
   return x >= 0 && x <= kSceneRight && y >= 0 && y <= kSceneBottom;
 }
@@ -38,18 +35,19 @@ void PostRepeated(uint8_t code, int times) {
 // button a drag to the right turns the picture clockwise (key 9).
 // Only a press in the scene turns it; one on the panels that moves is no click either.
 bool Drag(int16_t x, int16_t y) {
-  const int dx = std::clamp(x - press.x, -kFarthestDrag, kFarthestDrag);
-  const int dy = std::clamp(y - press.y, -kFarthestDrag, kFarthestDrag);
-  if (!press.dragging && std::abs(dx) <= kClickSlop && std::abs(dy) <= kClickSlop) return false;
-  press.dragging = true;
-  if (!press.inScene) return false;
+  const int dx = std::clamp(x - driver.press.x, -kFarthestDrag, kFarthestDrag);
+  const int dy = std::clamp(y - driver.press.y, -kFarthestDrag, kFarthestDrag);
+  if (!driver.press.dragging && std::abs(dx) <= kClickSlop && std::abs(dy) <= kClickSlop)
+    return false;
+  driver.press.dragging = true;
+  if (!driver.press.inScene) return false;
   const int h = StepsIn(dx);
-  const int v = press.button == PointerButton::kLeft ? StepsIn(dy) : 0;
-  const int dh = h - press.horizontalSteps;
-  const int dv = v - press.verticalSteps;
-  press.horizontalSteps = h;
-  press.verticalSteps = v;
-  if (press.button == PointerButton::kLeft) {
+  const int v = driver.press.button == PointerButton::kLeft ? StepsIn(dy) : 0;
+  const int dh = h - driver.press.horizontalSteps;
+  const int dv = v - driver.press.verticalSteps;
+  driver.press.horizontalSteps = h;
+  driver.press.verticalSteps = v;
+  if (driver.press.button == PointerButton::kLeft) {
     PostRepeated(dh > 0 ? '1' : '3', std::abs(dh));
     PostRepeated(dv > 0 ? '4' : '6', std::abs(dv));
   } else {
@@ -68,7 +66,7 @@ void PostLegendKey(const LegendKey& key) {
 
 // A click where the press went down. True when it put a key in the queue or selected.
 bool Click(int16_t x, int16_t y, PointerButton button, bool& selected) {
-  if (keplerActive) {
+  if (kepler.keplerActive) {
     if (!KeplerStopRowAt(x, y)) return false;
     PostGestureKey('F');
     return true;
@@ -80,7 +78,7 @@ bool Click(int16_t x, int16_t y, PointerButton button, bool& selected) {
   }
   int16_t body = BodyAt(x, y);
   if (body == 0) body = ListedBodyAt(x, y);
-  if (body == 0 || body == selectedBody) return false;
+  if (body == 0 || body == view.selectedBody) return false;
   SelectBody(body);
   selected = true;
   return true;
@@ -91,24 +89,25 @@ bool Take(const PointerEvent& event, bool& selected) {
   switch (event.kind) {
     case PointerEventKind::kWheel:
       // Over the panels or the black border the wheel is on nothing.
-      if (keplerActive || !InScene(event.x, event.y)) return false;
+      if (kepler.keplerActive || !InScene(event.x, event.y)) return false;
       PostRepeated(event.notches > 0 ? '<' : '>',
                    std::min<int>(std::abs(event.notches), kMostNotches));
       return true;
     case PointerEventKind::kPress:
-      press = PointerPress{true,    !keplerActive && InScene(event.x, event.y),
-                           false,   event.button,
-                           event.x, event.y,
-                           0,       0};
+      driver.press = PointerPress{true,    !kepler.keplerActive && InScene(event.x, event.y),
+                                  false,   event.button,
+                                  event.x, event.y,
+                                  0,       0};
       return false;
-    case PointerEventKind::kMotion: return press.held && press.inScene && Drag(event.x, event.y);
-    case PointerEventKind::kCancel: press = PointerPress{}; return false;
+    case PointerEventKind::kMotion:
+      return driver.press.held && driver.press.inScene && Drag(event.x, event.y);
+    case PointerEventKind::kCancel: driver.press = PointerPress{}; return false;
     case PointerEventKind::kRelease: {
-      if (!press.held) return false;
-      press.held = false;
+      if (!driver.press.held) return false;
+      driver.press.held = false;
       if (Drag(event.x, event.y)) return true;
-      if (press.dragging) return false;
-      return Click(press.x, press.y, press.button, selected);
+      if (driver.press.dragging) return false;
+      return Click(driver.press.x, driver.press.y, driver.press.button, selected);
     }
   }
   return false;
@@ -116,13 +115,13 @@ bool Take(const PointerEvent& event, bool& selected) {
 
 }  // namespace
 
-bool TakePointerInput() {
+bool PointerInputSelectedBody() {
   // The keys of the last gesture first: a click must not overtake them.
   if (GestureKeyWaiting()) return false;
   PointerEvent event;
   while (NextPointerEvent(event)) {
-    if (demoMode) {
-      press = PointerPress{};
+    if (view.demoMode) {
+      driver.press = PointerPress{};
       continue;
     }
     bool selected = false;

@@ -11,5 +11,5 @@
 constexpr int16_t kDragStepPixels = 21;
 
 // Takes the pointer events whose turn has come, up to the first that puts keys in the
-// queue or selects a body. True when it selected a body: the pass's command.
-bool TakePointerInput();
+// queue or selects a body. True when a body was selected: that is the pass's command.
+bool PointerInputSelectedBody();

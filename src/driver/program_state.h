@@ -18,18 +18,18 @@
 // visit(record) for every record of the program's state, from the bottom of the stack up.
 template <typename Visit>
 void ForEachStateRecord(Visit&& visit) {
-  visit(simSettings);
-  visit(sceneFrame);
-  visit(bodyTables);
-  visit(solarUnits);
-  visit(simDate);
-  visit(viewSettings);
+  visit(sim);
+  visit(frame);
+  visit(table);
+  visit(units);
+  visit(date);
+  visit(view);
   visit(projectionCache);
   visit(horizonShapeCache);
-  visit(panelMetrics);
-  visit(objectPanelState);
-  visit(keplerState);
-  visit(driverState);
+  visit(metrics);
+  visit(objectPanel);
+  visit(kepler);
+  visit(driver);
 }
 
 // Every global back to zero, false or empty: the state of a fresh process before StartUp.

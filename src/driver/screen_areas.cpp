@@ -11,5 +11,5 @@ void WipeSceneArea() {
 
 void DrawSeparatorLine() {
   SetDrawColour(7);
-  if (!demoMode) DrawLine(kSeparatorX, 0, kSeparatorX, ScreenMaxY());
+  if (!view.demoMode) DrawLine(kSeparatorX, 0, kSeparatorX, ScreenMaxY());
 }

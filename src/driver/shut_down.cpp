@@ -11,7 +11,7 @@
 void ShutDown() {
   CloseGraphics();
   char digits[16];
-  const auto [end, error] = std::to_chars(digits, digits + sizeof digits, largestFreeBlock);
+  const auto [end, error] = std::to_chars(digits, digits + sizeof digits, driver.largestFreeBlock);
   ConsoleWriteLine(std::string_view(digits, error == std::errc{} ? end - digits : 0));
   EndProgram(0);
 }

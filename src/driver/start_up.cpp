@@ -36,9 +36,9 @@ void StartUp() {
   if (!PlatformDisplayReady()) std::exit(1);
 
   // 4. A planet count given on the command line skips the prompt, also in demo mode.
-  if (planetCount == 0) {
-    if (demoMode) {
-      planetCount = 4;
+  if (sim.planetCount == 0) {
+    if (view.demoMode) {
+      sim.planetCount = 4;
     } else {
       AskPlanetCount();
     }
@@ -48,19 +48,19 @@ void StartUp() {
   BuildSolarSystem();
 
   // 6. The graphics screen, with the driver codes of the start values.
-  OpenGraphics(graphDriver, graphMode, "");
+  OpenGraphics(driver.graphDriver, driver.graphMode, "");
 
   // 7. Demo mode has the whole screen, its origin at the middle, and keeps the selected
   //    body there.
-  if (demoMode) centreX = static_cast<int16_t>(ScreenMaxX() / 2);
-  centring = demoMode;
+  if (view.demoMode) frame.centreX = static_cast<int16_t>(ScreenMaxX() / 2);
+  view.centring = view.demoMode;
 
   // 8. The first snapshot: all sixteen slots, used or not.
-  savedBodies = bodies;
+  table.savedBodies = table.bodies;
 
   // 9. AddAsteroid stops by itself at sixteen bodies.
-  if (demoMode) {
-    for (int16_t i = 0; i < asteroidCount; ++i) AddAsteroid();
+  if (view.demoMode) {
+    for (int16_t i = 0; i < driver.asteroidCount; ++i) AddAsteroid();
   }
 
   // 10. Draws nothing in demo mode.

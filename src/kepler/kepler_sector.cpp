@@ -13,15 +13,16 @@ namespace {
 int16_t RowY(int row) { return PanelRowY(kControlPanelTop, row); }
 
 void LineBetween(int i, int j) {
-  DrawLine(keplerPoints[i].x, keplerPoints[i].y, keplerPoints[j].x, keplerPoints[j].y);
+  DrawLine(kepler.keplerPoints[i].x, kepler.keplerPoints[i].y, kepler.keplerPoints[j].x,
+           kepler.keplerPoints[j].y);
 }
 
 // The polygon closes from the last point back to point 1, the Sun. Fewer than three
 // points enclose nothing: two are the one radius, fewer are no line at all.
 void Sector() {
-  if (keplerPointCount >= 3) {
-    FillPolygon(keplerPointCount, keplerPoints.Data());
-  } else if (keplerPointCount == 2) {
+  if (kepler.keplerPointCount >= 3) {
+    FillPolygon(kepler.keplerPointCount, kepler.keplerPoints.Data());
+  } else if (kepler.keplerPointCount == 2) {
     LineBetween(1, 2);
   }
 }
@@ -29,13 +30,13 @@ void Sector() {
 }  // namespace
 
 void DrawKeplerRadii() {
-  if (keplerPointCount < 2) return;
+  if (kepler.keplerPointCount < 2) return;
   LineBetween(1, 2);
-  LineBetween(1, keplerPointCount);
+  LineBetween(1, kepler.keplerPointCount);
 }
 
 void ShowKeplerSector() {
-  const uint8_t colour = bodies[selectedBody].colour;
+  const uint8_t colour = table.bodies[view.selectedBody].colour;
   ClipToSceneArea();
   SetDrawColour(colour);
   SetSolidFill(colour);
@@ -56,6 +57,6 @@ void EraseKeplerSector() {
   Sector();
   DrawKeplerRadii();
   // The path from the body's place after the first step to its latest one.
-  SetDrawColour(bodies[selectedBody].colour);
-  for (int i = 3; i <= keplerPointCount; ++i) LineBetween(i - 1, i);
+  SetDrawColour(table.bodies[view.selectedBody].colour);
+  for (int i = 3; i <= kepler.keplerPointCount; ++i) LineBetween(i - 1, i);
 }

@@ -4,6 +4,6 @@
 #include "kepler/orbit_picture.h"
 #include "kepler/periods.h"
 
-KeplerState keplerState;
+KeplerState kepler;
 OrbitPicture orbitPicture;
 PeriodTable periods;

@@ -21,11 +21,4 @@ struct KeplerState {
   bool operator==(const KeplerState&) const = default;
 };
 
-extern KeplerState keplerState;
-
-// The fields by their own names, as the program reads them.
-inline constexpr bool& keplerActive = keplerState.keplerActive;
-inline constexpr Real& keplerArea = keplerState.keplerArea;
-inline constexpr Real& keplerTime = keplerState.keplerTime;
-inline constexpr KeplerPointTable& keplerPoints = keplerState.keplerPoints;
-inline constexpr int16_t& keplerPointCount = keplerState.keplerPointCount;
+extern KeplerState kepler;

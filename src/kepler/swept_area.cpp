@@ -10,6 +10,7 @@
 #include "panels/control_panel.h"
 #include "panels/panel_layout.h"
 #include "screen/graphics.h"
+#include "screen/palette.h"
 #include "screen/pointer.h"
 #include "sim/body_table.h"
 #include "sim/sim_settings.h"
@@ -19,8 +20,6 @@
 
 namespace {
 
-constexpr uint8_t kYellow = 14;
-constexpr uint8_t kWhite = 15;
 constexpr int kStopRow = 6;  // "  F Stop Kreisausschnitt"
 
 int16_t RowY(int row) { return PanelRowY(kControlPanelTop, row); }
@@ -47,8 +46,8 @@ void StartPanel() {
 // Area per time; while no time has passed (a time step of 0) nothing has been swept
 // either, and the rate is 0 rather than 0 / 0.
 Real AreaPerTime() {
-  if (keplerTime == 0) return 0;
-  return Real(Ext(keplerArea) / keplerTime);
+  if (kepler.keplerTime == 0) return 0;
+  return Real(Ext(kepler.keplerArea) / kepler.keplerTime);
 }
 
 void ShowValues() {
@@ -56,64 +55,64 @@ void ShowValues() {
   FillBar(PanelColumnX(11), RowY(2), ScreenMaxX(), RowY(4));
   FillBar(PanelColumnX(8), RowY(4), ScreenMaxX(), RowY(5));
   SetDrawColour(kWhite);
-  WriteAt(11, 2, FormatReal(keplerArea, 99, 3).Append(Cp437(" m²")));
-  WriteAt(11, 3, FormatReal(keplerTime, 99, 3).Append(Cp437("  s")));
+  WriteAt(11, 2, FormatReal(kepler.keplerArea, 99, 3).Append(Cp437(" m²")));
+  WriteAt(11, 3, FormatReal(kepler.keplerTime, 99, 3).Append(Cp437("  s")));
   WriteAt(8, 4, FormatReal(AreaPerTime(), 99, 4).Append(Cp437(" m²/s")));
 }
 
 }  // namespace
 
 void StartKeplerTest() {
-  if (selectedBody <= 1) return;
-  keplerActive = true;
-  keplerArea = 0;
-  keplerTime = 0;
-  keplerPointCount = 0;
+  if (view.selectedBody <= 1) return;
+  kepler.keplerActive = true;
+  kepler.keplerArea = 0;
+  kepler.keplerTime = 0;
+  kepler.keplerPointCount = 0;
 }
 
 void KeplerAddPoint(Vec3 p) {
   ScreenPoint point{};
   PlaceOnScreen(p, point.x, point.y);
   // Once the table is full the last slot follows the body.
-  const int16_t slot = keplerPointCount < kMaxKeplerPoints
-                           ? static_cast<int16_t>(keplerPointCount + 1)
+  const int16_t slot = kepler.keplerPointCount < kMaxKeplerPoints
+                           ? static_cast<int16_t>(kepler.keplerPointCount + 1)
                            : kMaxKeplerPoints;
-  const bool repeats =
-      slot > 1 && keplerPoints[slot - 1].x == point.x && keplerPoints[slot - 1].y == point.y;
+  const bool repeats = slot > 1 && kepler.keplerPoints[slot - 1].x == point.x &&
+                       kepler.keplerPoints[slot - 1].y == point.y;
   if (repeats) {
-    keplerPointCount = static_cast<int16_t>(slot - 1);
+    kepler.keplerPointCount = static_cast<int16_t>(slot - 1);
     return;
   }
-  keplerPoints[slot] = point;
-  keplerPointCount = slot;
+  kepler.keplerPoints[slot] = point;
+  kepler.keplerPointCount = slot;
 }
 
 // bodies holds the positions just drawn, savedBodies those one step earlier: the step's
 // triangle has the Sun-body lines of both as two sides.
 void KeplerStep() {
-  const int16_t s = selectedBody;
-  if (keplerTime == 0) {
+  const int16_t s = view.selectedBody;
+  if (kepler.keplerTime == 0) {
     StartPanel();
-    KeplerAddPoint(bodies[1].position);
-    KeplerAddPoint(savedBodies[s].position);
+    KeplerAddPoint(table.bodies[1].position);
+    KeplerAddPoint(table.savedBodies[s].position);
   }
-  keplerTime = Real(Ext(keplerTime) + timeStep);
+  kepler.keplerTime = Real(Ext(kepler.keplerTime) + sim.timeStep);
 
-  const Vec3& sun = bodies[1].position;
-  const Vec3& body = bodies[s].position;
+  const Vec3& sun = table.bodies[1].position;
+  const Vec3& body = table.bodies[s].position;
   const Real a = Real(Distance(sun, body));
-  const Real b = Real(Distance(savedBodies[1].position, savedBodies[s].position));
-  const Real c = Real(Distance(body, savedBodies[s].position));
+  const Real b = Real(Distance(table.savedBodies[1].position, table.savedBodies[s].position));
+  const Real c = Real(Distance(body, table.savedBodies[s].position));
   // The angle swept, seen from the Sun: the chord over the mean radius. A body sitting on
   // the Sun sweeps nothing (and would give 0 / 0).
   const Ext meanRadius = (Ext(a) + b) / 2;
   const Real phi = meanRadius > 0 ? Real(std::atan(Ext(c) / meanRadius)) : 0;
-  keplerArea = Real(Ext(keplerArea) + Ext(a) * 0.5 * b * std::sin(Ext(phi)));
+  kepler.keplerArea = Real(Ext(kepler.keplerArea) + Ext(a) * 0.5 * b * std::sin(Ext(phi)));
   KeplerAddPoint(body);
 
   ShowValues();
   ClipToSceneArea();
-  SetDrawColour(bodies[s].colour);
+  SetDrawColour(table.bodies[s].colour);
   DrawKeplerRadii();
   ClipToWholeScreen();
 }
@@ -124,13 +123,13 @@ void KeplerFinish() {
   // keeps a key waiting, so the main loop's next read is Esc again and ends the program.
   WaitForKeyOrClick();
   EraseKeplerSector();
-  keplerActive = false;
+  kepler.keplerActive = false;
   ClipToWholeScreen();
   ControlPanel();
 }
 
 // The panel is on the screen from the test's first step on, which always records the Sun.
 bool KeplerStopRowAt(int16_t x, int16_t y) {
-  if (!keplerActive || keplerPointCount == 0) return false;
+  if (!kepler.keplerActive || kepler.keplerPointCount == 0) return false;
   return x >= kPanelLeft && x <= ScreenMaxX() && y >= RowY(kStopRow) && y < RowY(kStopRow + 1);
 }

@@ -9,6 +9,7 @@
 #include "base/vector.h"
 #include "panels/panel_layout.h"
 #include "screen/graphics.h"
+#include "screen/palette.h"
 #include "sim/scene_frame.h"
 #include "sim/sim_settings.h"
 #include "view/projection.h"
@@ -16,8 +17,6 @@
 
 namespace {
 
-constexpr uint8_t kYellow = 14;
-constexpr uint8_t kWhite = 15;
 constexpr uint8_t kLightGrey = 7;
 
 // The axis cross sits level with row 14, right of the angle rows.
@@ -62,12 +61,12 @@ Real AtFortyBits(Ext value) {
 }
 
 Text ZoomText() {
-  const Real zoom = AtFortyBits(Ext(viewScale) / (Ext(1.1L) * Power(10, 7)));
+  const Real zoom = AtFortyBits(Ext(frame.viewScale) / (Ext(1.1L) * Power(10, 7)));
   return Text::FromBytes("Zoom=").Append(FormatReal(zoom, 0, 0));
 }
 
 Text TimeStepText() {
-  const Real hours = Real(Ext(timeStep) / 3600);
+  const Real hours = Real(Ext(sim.timeStep) / 3600);
   return Text::FromBytes("Zeit-Schritt=").Append(FormatReal(hours, 0, 0)).Append(" h");
 }
 
@@ -127,7 +126,7 @@ void KeyPairSlash(int row) { WhiteText(1, row, Text::FromBytes("/")); }
 }  // namespace
 
 void ControlPanel() {
-  if (demoMode) return;
+  if (view.demoMode) return;
   SetSolidFill(0);
   FillBar(kPanelLeft, kControlPanelTop, ScreenMaxX(), ScreenMaxY());
 
@@ -135,10 +134,10 @@ void ControlPanel() {
   KeyPairSlash(0);
   WhiteText(4, 0, TimeStepText());
   PlainRow(1, "TAB", "Planetwechsel");
-  FlagRow(2, "  V", "Vektoranzeige=", showVectors);
-  FlagRow(3, "  Z", "Zentrierung=", centring);
-  FlagRow(4, "  L", "Lichthorizont=", lightHorizon);
-  FlagRow(5, "  B", "Bahnlinien=", orbitLines);
+  FlagRow(2, "  V", "Vektoranzeige=", view.showVectors);
+  FlagRow(3, "  Z", "Zentrierung=", view.centring);
+  FlagRow(4, "  L", "Lichthorizont=", view.lightHorizon);
+  FlagRow(5, "  B", "Bahnlinien=", view.orbitLines);
   PlainRow(6, "  D", "Demomodus ein/aus");
   PlainRow(7, "  N", "Bild Neuaufbau");
   PlainRow(8, "  F", "Fläche pro Zeit");
@@ -149,11 +148,11 @@ void ControlPanel() {
   PlainRow(11, "  A", "Asteroid");
   PlainRow(12, "Esc", "Ende");
   KeyText(14, "7 9");
-  WhiteText(4, 14, AngleText("+/- W1=", angleW1));
+  WhiteText(4, 14, AngleText("+/- W1=", view.angleW1));
   KeyText(15, "4 6");
-  WhiteText(4, 15, AngleText("+/- W2=", angleW2));
+  WhiteText(4, 15, AngleText("+/- W2=", view.angleW2));
   KeyText(16, "1 3");
-  WhiteText(4, 16, AngleText("+/- W3=", angleW3));
+  WhiteText(4, 16, AngleText("+/- W3=", view.angleW3));
 
   AxisCross();
 }

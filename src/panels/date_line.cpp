@@ -11,16 +11,16 @@ namespace {
 
 // Day and month two characters wide (a blank before one digit), the year as long as it is.
 Text DateText() {
-  Text text = FormatReal(simDate.day, 2, 0);
-  text.Append('.').Append(FormatReal(simDate.month, 2, 0));
-  text.Append('.').Append(FormatReal(simDate.year, 0, 0));
+  Text text = FormatReal(date.day, 2, 0);
+  text.Append('.').Append(FormatReal(date.month, 2, 0));
+  text.Append('.').Append(FormatReal(date.year, 0, 0));
   return text;
 }
 
 }  // namespace
 
 void DrawDate() {
-  if (!demoMode) {
+  if (!view.demoMode) {
     SetSolidFill(0);
     SetDrawColour(15);
     // Wipes the digits of the previous date; "Datum: " itself stays.
@@ -29,7 +29,7 @@ void DrawDate() {
   } else {
     SetSolidFill(0);
     SetDrawColour(7);
-    FillBar(0, 0, 10 * charWidth, 8);
+    FillBar(0, 0, 10 * metrics.charWidth, 8);
     DrawText(0, 0, DateText());
   }
 }

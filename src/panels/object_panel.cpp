@@ -9,6 +9,7 @@
 #include "panels/panel_layout.h"
 #include "panels/panel_metrics.h"
 #include "screen/graphics.h"
+#include "screen/palette.h"
 #include "sim/body_table.h"
 #include "sim/solar_system.h"
 #include "view/projection.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr uint8_t kWhite = 15;
 constexpr int16_t kGlyphHeight = 8;  // the panel font's height: a field's erase depth
 constexpr int16_t kListRow = kDistanceListRow;
 constexpr int16_t kStrokeLength = 20;
@@ -44,7 +44,7 @@ Real Latitude(Real dx, Real dy, Real dz) {
 template <typename Visit>
 void ForOtherBodies(int16_t s, Visit visit) {
   int k = 0;
-  for (int16_t i = 1; i <= bodyCount; ++i) {
+  for (int16_t i = 1; i <= table.bodyCount; ++i) {
     if (i == s) continue;
     ++k;
     visit(i, kListRow + k);
@@ -52,12 +52,13 @@ void ForOtherBodies(int16_t s, Visit visit) {
 }
 
 void StaticLayer(int16_t s) {
-  const Body& body = bodies[s];
+  const Body& body = table.bodies[s];
   // Sized by the count at the last drawing, so a list that has since lost a body is
   // cleared down to its old last row.
   SetSolidFill(0);
   FillBar(kPanelLeft, kObjectPanelTop, ScreenMaxX(),
-          static_cast<int16_t>(kObjectPanelTop + (kListRow + savedBodyCount) * lineHeight));
+          static_cast<int16_t>(kObjectPanelTop +
+                               (kListRow + table.savedBodyCount) * metrics.lineHeight));
   SetDrawColour(kWhite);
   WriteAt(0, 0, FormatReal(s, 0, 0).Append(". Objekt: ").Append(body.name));
   WriteAt(0, 1, Text::FromBytes("m= ").Append(FormatReal(body.mass, 99, 3)).Append(" kg"));
@@ -65,25 +66,26 @@ void StaticLayer(int16_t s) {
   WriteAt(0, 3, Text::FromBytes("v=             m/s"));
   WriteAt(0, 4, Text::FromBytes("v-Vektor:"));
 
-  longestNameLength = 0;
+  objectPanel.longestNameLength = 0;
   WriteAt(0, kListRow, Text::FromBytes("Entfernung ").Append(body.name).Append(" zu : "));
   ForOtherBodies(s, [](int16_t i, int row) {
-    SetDrawColour(bodies[i].colour);
+    SetDrawColour(table.bodies[i].colour);
     WriteAt(0, row, Cp437("■ "));
     SetDrawColour(kWhite);
-    WriteAt(2, row, bodies[i].name);
-    if (bodies[i].name.length > longestNameLength) longestNameLength = bodies[i].name.length;
+    WriteAt(2, row, table.bodies[i].name);
+    if (table.bodies[i].name.length > objectPanel.longestNameLength)
+      objectPanel.longestNameLength = table.bodies[i].name.length;
   });
   // The colon column follows the longest name.
   ForOtherBodies(s, [](int16_t, int row) {
-    WriteAt(longestNameLength + 2, row, Text::FromBytes(" :         AE"));
+    WriteAt(objectPanel.longestNameLength + 2, row, Text::FromBytes(" :         AE"));
   });
 }
 
 // The longitude is the body's bearing from the Sun, as the set-up measures it.
 void Angles(int16_t s) {
-  const Body& body = bodies[s];
-  const Vec3& sun = bodies[1].position;
+  const Body& body = table.bodies[s];
+  const Vec3& sun = table.bodies[1].position;
   const Real dx = Real(Ext(body.position.x) - sun.x);
   const Real dy = Real(Ext(body.position.y) - sun.y);
   const Real dz = Real(Ext(body.position.z) - sun.z);
@@ -113,7 +115,7 @@ void SpeedAndPicture(const Body& body) {
   FillBar(static_cast<int16_t>(px - kStrokeLength), static_cast<int16_t>(py - kStrokeLength),
           static_cast<int16_t>(px + kStrokeLength), static_cast<int16_t>(py + kStrokeLength));
   // The radius as stored: the picture keeps the body's own size at every zoom.
-  SetPatternFill(fillPattern, body.colour);
+  SetPatternFill(metrics.fillPattern, body.colour);
   SetDrawColour(body.colour);
   DrawFilledEllipse(px, py, body.drawRadius, body.drawRadius);
   SetSolidFill(0);
@@ -123,24 +125,31 @@ void SpeedAndPicture(const Body& body) {
 
 void Distances(int16_t s) {
   ForOtherBodies(s, [s](int16_t i, int row) {
-    const Real d = Real(Distance(bodies[i].position, bodies[s].position) / astroUnit);
-    EraseField(longestNameLength + 5, longestNameLength + 12, row);
-    WriteAt(longestNameLength + 5, row, FormatReal(d, 7, 4));
+    const Real d =
+        Real(Distance(table.bodies[i].position, table.bodies[s].position) / units.astroUnit);
+    EraseField(objectPanel.longestNameLength + 5, objectPanel.longestNameLength + 12, row);
+    WriteAt(objectPanel.longestNameLength + 5, row, FormatReal(d, 7, 4));
   });
 }
 
 }  // namespace
 
 void ObjectPanel() {
-  const int16_t s = selectedBody;
+  const int16_t s = view.selectedBody;
   SetSolidFill(0);
   SetDrawColour(kWhite);
-  if (selectedBody != previousBody || clearPending || bodyTables.bodiesChanged) StaticLayer(s);
-  const Body& body = bodies[s];
+  if (view.selectedBody != objectPanel.previousBody || objectPanel.clearPending ||
+      table.bodiesChanged)
+    StaticLayer(s);
+  const Body& body = table.bodies[s];
   Angles(s);
   SpeedAndPicture(body);
   Distances(s);
-  clearPending = false;
-  bodyTables.bodiesChanged = false;
-  previousBody = selectedBody;
+  objectPanel.clearPending = false;
+  table.bodiesChanged = false;
+  objectPanel.previousBody = view.selectedBody;
 }
+
+void RequestFullObjectPanel() { objectPanel.clearPending = true; }
+
+void NoteSelectionChange() { objectPanel.previousBody = view.selectedBody; }

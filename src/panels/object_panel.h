@@ -13,14 +13,17 @@ struct ObjectPanelState {
   bool operator==(const ObjectPanelState&) const = default;
 };
 
-extern ObjectPanelState objectPanelState;
+extern ObjectPanelState objectPanel;
 
-inline constexpr bool& clearPending = objectPanelState.clearPending;
-inline constexpr int16_t& previousBody = objectPanelState.previousBody;
-inline constexpr int16_t& longestNameLength = objectPanelState.longestNameLength;
-
-// The static layer when the selection changed, clearPending is set or a body came or
-// went (bodiesChanged), then the dynamic layer; at the end those flags are cleared and
-// previousBody := selectedBody. Starts and ends with the drawing colour white and the
-// fill solid black.
+// Draws the panel: in full when the selection changed, a full drawing was asked for or a
+// body came or went, otherwise only the figures that move. Leaves the drawing colour white
+// and the fill solid black.
 void ObjectPanel();
+
+// What the panel on the screen no longer matches, so that its next drawing is a full one:
+// the screen or the scene under it was cleared, or what it shows of the bodies changed.
+void RequestFullObjectPanel();
+
+// Called just before the selection changes: the panel takes the selection it leaves as
+// the one its next drawing compares with.
+void NoteSelectionChange();

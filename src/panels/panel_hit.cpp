@@ -4,6 +4,7 @@
 #include "panels/panel_layout.h"
 #include "panels/panel_metrics.h"
 #include "screen/graphics.h"
+#include "screen/scan_codes.h"
 #include "sim/body_table.h"
 #include "view/screen_layout.h"
 #include "view/view_settings.h"
@@ -11,7 +12,6 @@
 namespace {
 
 constexpr uint8_t kTab = 9;
-constexpr uint8_t kScanShiftTab = 15;
 
 // A legend row and its keys; the second is none (found false) on a row with one key.
 struct LegendRow {
@@ -46,8 +46,8 @@ constexpr LegendRow kLegend[] = {
 // The row of a panel starting at top that y lies in (a row is lineHeight pixels: the text
 // and the gap below it); -1 above the panel.
 int RowAt(int16_t top, int16_t y) {
-  if (y < top || lineHeight == 0) return -1;
-  return (y - top) / lineHeight;
+  if (y < top || metrics.lineHeight == 0) return -1;
+  return (y - top) / metrics.lineHeight;
 }
 
 bool InPanelColumn(int16_t x) { return x >= kPanelLeft && x <= ScreenMaxX(); }
@@ -59,7 +59,7 @@ bool InColumn(int16_t x, int column) {
 }  // namespace
 
 LegendKey LegendKeyAt(int16_t x, int16_t y, PointerButton button) {
-  if (demoMode || !InPanelColumn(x) || y > ScreenMaxY()) return {};
+  if (view.demoMode || !InPanelColumn(x) || y > ScreenMaxY()) return {};
   const int row = RowAt(kControlPanelTop, y);
   for (const LegendRow& legend : kLegend) {
     if (legend.row != row) continue;
@@ -74,10 +74,10 @@ LegendKey LegendKeyAt(int16_t x, int16_t y, PointerButton button) {
 // The list as the object panel draws it: the bodies but the selected one, in table order,
 // one a row from the row below "Entfernung ... zu :".
 int16_t ListedBodyAt(int16_t x, int16_t y) {
-  if (demoMode || !InPanelColumn(x) || y >= kControlPanelTop) return 0;
-  if (selectedBody != previousBody || clearPending) return 0;
+  if (view.demoMode || !InPanelColumn(x) || y >= kControlPanelTop) return 0;
+  if (view.selectedBody != objectPanel.previousBody || objectPanel.clearPending) return 0;
   const int k = RowAt(kObjectPanelTop, y) - kDistanceListRow;
-  if (k < 1 || k > bodyCount - 1) return 0;
-  const int16_t i = static_cast<int16_t>(k < selectedBody ? k : k + 1);
+  if (k < 1 || k > table.bodyCount - 1) return 0;
+  const int16_t i = static_cast<int16_t>(k < view.selectedBody ? k : k + 1);
   return i;
 }

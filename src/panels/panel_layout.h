@@ -11,8 +11,8 @@ constexpr int16_t kControlPanelTop = 290;  // y of row 0 of the control and Kepl
 constexpr int16_t kDistanceListRow = 8;    // object panel: "Entfernung ... zu :"; the list below
 
 inline int16_t PanelColumnX(int column) {
-  return static_cast<int16_t>(kPanelLeft + column * charWidth);
+  return static_cast<int16_t>(kPanelLeft + column * metrics.charWidth);
 }
 inline int16_t PanelRowY(int16_t top, int row) {
-  return static_cast<int16_t>(top + row * lineHeight);
+  return static_cast<int16_t>(top + row * metrics.lineHeight);
 }

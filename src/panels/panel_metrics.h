@@ -11,9 +11,4 @@ struct PanelMetrics {
   bool operator==(const PanelMetrics&) const = default;
 };
 
-extern PanelMetrics panelMetrics;
-
-// The fields by their own names, as the program reads them.
-inline constexpr uint8_t& charWidth = panelMetrics.charWidth;
-inline constexpr uint8_t& lineHeight = panelMetrics.lineHeight;
-inline constexpr uint8_t (&fillPattern)[8] = panelMetrics.fillPattern;
+extern PanelMetrics metrics;

@@ -2,5 +2,5 @@
 #include "panels/object_panel.h"
 #include "panels/panel_metrics.h"
 
-PanelMetrics panelMetrics;
-ObjectPanelState objectPanelState;
+PanelMetrics metrics;
+ObjectPanelState objectPanel;

@@ -19,9 +19,11 @@ struct ScreenPoint {
 constexpr int kMaxPolygonPoints = 10000;
 
 // Opens the window (or the headless screen): black, viewport the whole screen with
-// clipping, text left/top, drawing colour 15, solid fill 15. The driver codes and the
-// directory are accepted for the callers' sake; this surface needs no driver files.
-void OpenGraphics(int16_t driver, int16_t mode, std::string_view driverDirectory);
+// clipping, text left/top, drawing colour 15, solid fill 15. There is one screen, 640 x 480
+// in 16 colours, and no driver files: the codes and the directory change nothing. They
+// stay because they are the start-up's record of the screen it asks for (9 the VGA
+// adapter, 2 its 640 x 480 mode), kept in the driver's state like its other settings.
+void OpenGraphics(int16_t driverCode, int16_t modeCode, std::string_view driverDirectory);
 void CloseGraphics();
 void ClearScreen();  // the whole screen black; the viewport stays
 

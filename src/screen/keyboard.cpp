@@ -2,11 +2,10 @@
 
 #include "screen/backend.h"
 #include "screen/pointer.h"
+#include "screen/scan_codes.h"
 #include "screen/screen_update.h"
 
 namespace {
-
-constexpr uint8_t kScanRight = 77;  // → while paused: one pass
 
 // A ring of key codes.
 template <int kSize>

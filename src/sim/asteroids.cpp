@@ -13,8 +13,8 @@ namespace {
 
 // The squares are summed as wide integers: 500 px squared does not fit in 16 bits.
 bool WithinPixels(int32_t x, int32_t y, int32_t radius) {
-  const int64_t dx = x - centreX;
-  const int64_t dy = y - centreY;
+  const int64_t dx = x - frame.centreX;
+  const int64_t dy = y - frame.centreY;
   return std::sqrt(Ext(dy * dy + dx * dx)) <= radius;
 }
 
@@ -23,17 +23,17 @@ bool WithinPixels(int32_t x, int32_t y, int32_t radius) {
 // The random draws happen in the order written: start pixel, target pixel, speed, then
 // the mass's exponent before its factor.
 void AddAsteroid() {
-  if (bodyCount >= kMaxBodies) return;
-  ++bodyCount;
-  ++asteroidSerial;
+  if (table.bodyCount >= kMaxBodies) return;
+  ++table.bodyCount;
+  ++table.asteroidSerial;
   const int32_t maxX = ScreenMaxX();
   const int32_t maxY = ScreenMaxY();
 
   // Off the screen on both axes, beyond one of its corners, within 500 px of the origin.
   int32_t px, py;
   do {
-    px = centreX + RandomBelow(1000) - 500;
-    py = centreY + RandomBelow(1000) - 500;
+    px = frame.centreX + RandomBelow(1000) - 500;
+    py = frame.centreY + RandomBelow(1000) - 500;
   } while (!((px < 0 || px > maxX) && (py < 0 || py > maxY) && WithinPixels(px, py, 500)));
 
   int32_t tx, ty;
@@ -49,10 +49,11 @@ void AddAsteroid() {
 
   const int32_t exponent = 10 + RandomBelow(11);
   const int32_t factor = 1 + RandomBelow(99);
-  Body& body = bodies[bodyCount];
-  body.name = Text::FromBytes("Asteroid ").Append(FormatReal(asteroidSerial, 0, 0));
+  Body& body = table.bodies[table.bodyCount];
+  body.name = Text::FromBytes("Asteroid ").Append(FormatReal(table.asteroidSerial, 0, 0));
   body.mass = Real(Ext(Power(10, exponent)) * factor);
-  body.position = {Real(Ext(px - centreX) * viewScale), Real(Ext(py - centreY) * viewScale), 0};
+  body.position = {Real(Ext(px - frame.centreX) * frame.viewScale),
+                   Real(Ext(py - frame.centreY) * frame.viewScale), 0};
   body.velocity = {Real(Ext(speed) * dx / d), Real(Ext(speed) * dy / d), 0};
   body.force = {0, 0, 0};
   body.colour = 13;  // light magenta
@@ -60,5 +61,5 @@ void AddAsteroid() {
   const int32_t radius = TruncToInt32Saturated(Log10(body.mass)) - 19;
   body.drawRadius = static_cast<int16_t>(radius > 0 ? radius : 1);
 
-  bodyTables.bodiesChanged = true;
+  table.bodiesChanged = true;
 }

@@ -1,8 +1,8 @@
 #include "sim/body_table.h"
 
 void AddBody(const Text& name, Real x, Real mass, Real v, uint8_t colour, uint8_t drawRadius) {
-  ++bodyCount;
-  Body& body = bodies[bodyCount];
+  ++table.bodyCount;
+  Body& body = table.bodies[table.bodyCount];
   body.name = name;
   body.mass = mass;
   body.position = {x, 0, 0};
@@ -13,11 +13,11 @@ void AddBody(const Text& name, Real x, Real mass, Real v, uint8_t colour, uint8_
 }
 
 void RemoveBody(int16_t k) {
-  if (k < 1 || k > bodyCount) return;
-  for (int j = k; j < bodyCount; ++j) {
-    bodies[j] = bodies[j + 1];
-    savedBodies[j] = savedBodies[j + 1];
+  if (k < 1 || k > table.bodyCount) return;
+  for (int j = k; j < table.bodyCount; ++j) {
+    table.bodies[j] = table.bodies[j + 1];
+    table.savedBodies[j] = table.savedBodies[j + 1];
   }
-  --bodyCount;
-  bodyTables.bodiesChanged = true;
+  --table.bodyCount;
+  table.bodiesChanged = true;
 }

@@ -36,13 +36,7 @@ struct BodyTables {
   bool operator==(const BodyTables&) const = default;
 };
 
-extern BodyTables bodyTables;
-
-inline constexpr BodyTable& bodies = bodyTables.bodies;
-inline constexpr int16_t& bodyCount = bodyTables.bodyCount;
-inline constexpr BodyTable& savedBodies = bodyTables.savedBodies;
-inline constexpr int16_t& savedBodyCount = bodyTables.savedBodyCount;
-inline constexpr int16_t& asteroidSerial = bodyTables.asteroidSerial;
+extern BodyTables table;
 
 // Appends a body at (x, 0, 0) moving with (0, -v, 0); force is left as the slot holds it.
 // No capacity check: set-up uses it once, for the Sun.

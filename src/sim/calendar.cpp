@@ -24,7 +24,7 @@ int32_t MonthLength(int32_t month, int32_t year) {
 // Division truncates toward zero and the remainder takes the dividend's sign, so a
 // negative step leaves negative remainders that one borrow per field brings back.
 void AdvanceCalendar(Real dt) {
-  SimDate& d = simDate;
+  SimDate& d = date;
   d.second = SaturatingAdd(d.second, RoundToInt32Saturated(dt));
   d.minute += d.second / 60;
   d.second %= 60;

@@ -15,7 +15,7 @@ struct SimDate {
   bool operator==(const SimDate&) const = default;
 };
 
-extern SimDate simDate;  // the simulated date and time of day
+extern SimDate date;  // the simulated date and time of day
 
 // Adds dt seconds, rounded to the nearest whole second (halves to even). February has 29
 // days in every year divisible by 4, centuries included. A step of any size or sign

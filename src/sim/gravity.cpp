@@ -16,17 +16,17 @@
 // and a fixed 64-byte alignment, so that the speed does not change with whatever the
 // linker puts before it.
 [[gnu::aligned(64)]] void ComputeForces() {
-  const int count = bodyCount;
-  const Real g = gravConst;
+  const int count = table.bodyCount;
+  const Real g = sim.gravConst;
   for (int i = 1; i <= count; ++i) {
-    const Real xi = bodies[i].position.x;
-    const Real yi = bodies[i].position.y;
-    const Real zi = bodies[i].position.z;
-    const Real mi = bodies[i].mass;
+    const Real xi = table.bodies[i].position.x;
+    const Real yi = table.bodies[i].position.y;
+    const Real zi = table.bodies[i].position.z;
+    const Real mi = table.bodies[i].mass;
     Real fx = 0, fy = 0, fz = 0;
     for (int j = 1; j <= count; ++j) {
       if (j == i) continue;
-      const Body& other = bodies[j];
+      const Body& other = table.bodies[j];
       const Real dx = Real(Ext(other.position.x) - xi);
       const Real dy = Real(Ext(other.position.y) - yi);
       const Real dz = Real(Ext(other.position.z) - zi);
@@ -37,7 +37,7 @@
       fy = Real(fy + Ext(Real(Ext(f) * dy / r)));
       fz = Real(fz + Ext(Real(Ext(f) * dz / r)));
     }
-    bodies[i].force = {fx, fy, fz};
+    table.bodies[i].force = {fx, fy, fz};
   }
 }
 
@@ -58,9 +58,9 @@ void DriftBody(Body& body, Real dt) {
 }
 
 void UpdateVelocities() {
-  const int count = bodyCount;
-  const Real dt = timeStep;
-  for (int i = 1; i <= count; ++i) KickBody(bodies[i], dt);
+  const int count = table.bodyCount;
+  const Real dt = sim.timeStep;
+  for (int i = 1; i <= count; ++i) KickBody(table.bodies[i], dt);
 }
 
 void IntegrationStep() {
@@ -70,8 +70,8 @@ void IntegrationStep() {
 }
 
 void MoveBodies() {
-  const int count = bodyCount;
-  const Real dt = timeStep;
-  for (int i = 1; i <= count; ++i) DriftBody(bodies[i], dt);
-  AdvanceCalendar(timeStep);
+  const int count = table.bodyCount;
+  const Real dt = sim.timeStep;
+  for (int i = 1; i <= count; ++i) DriftBody(table.bodies[i], dt);
+  AdvanceCalendar(sim.timeStep);
 }

@@ -14,8 +14,4 @@ struct SceneFrame {
   bool operator==(const SceneFrame&) const = default;
 };
 
-extern SceneFrame sceneFrame;
-
-inline constexpr Real& viewScale = sceneFrame.viewScale;
-inline constexpr int16_t& centreX = sceneFrame.centreX;
-inline constexpr int16_t& centreY = sceneFrame.centreY;
+extern SceneFrame frame;

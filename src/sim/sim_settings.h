@@ -12,9 +12,4 @@ struct SimSettings {
   bool operator==(const SimSettings&) const = default;
 };
 
-extern SimSettings simSettings;
-
-// The fields by their own names, as the program reads them.
-inline constexpr Real& timeStep = simSettings.timeStep;
-inline constexpr Real& gravConst = simSettings.gravConst;
-inline constexpr int16_t& planetCount = simSettings.planetCount;
+extern SimSettings sim;

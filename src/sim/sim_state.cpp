@@ -5,8 +5,8 @@
 #include "sim/sim_settings.h"
 #include "sim/solar_system.h"
 
-SimSettings simSettings;
-SceneFrame sceneFrame;
-BodyTables bodyTables;
-SolarUnits solarUnits;
-SimDate simDate;
+SimSettings sim;
+SceneFrame frame;
+BodyTables table;
+SolarUnits units;
+SimDate date;

@@ -27,20 +27,20 @@ struct PlanetRow {
 };
 
 constexpr PlanetRow kPlanetTable[kPlanetTableRows] = {
-    {"Merkur", &earthMass, 0.053L, 0.39L, 0.2056, 0.24, 77.066, 48.035, 7.004, 2, 3},
-    {"Venus", &earthMass, 0.815L, 0.72L, 0.0068, 0.62, 131.219, 76.434, 3.394, 7, 7},
-    {"Erde", &earthMass, 1.0L, 1.0L, 0.0167, 1, 102.51, 0, 0, 9, 7},
-    {"Mars", &earthMass, 0.107L, 1.52L, 0.0934, 1.88, 335.598, 49.364, 1.85, 12, 4},
-    {"Jupiter", &earthMass, 318.0L, 5.2L, 0.0484, 11.86, 13.946, 100.188, 1.306, 11, 13},
-    {"Saturn", &earthMass, 95.22L, 9.54L, 0.0557, 29.46, 91.712, 113.463, 2.489, 7, 11},
-    {"Uranus", &earthMass, 14.55L, 19.18L, 0.0471, 84.02, 169.594, 73.893, 0.773, 10, 5},
-    {"Neptun", &earthMass, 17.23L, 30.06L, 0.0087, 164.78, 36.874, 131.59, 1.771, 13, 5},
-    {"Pluto", &earthMass, 0.9L, 39.44L, 0.247, 248.4, 223.223, 109.988, 17.144, 9, 3},
-    {"Ceres", &minorPlanetMass, 1.0L, 2.766L, 0.079, 4.6016, 150, 80, 10.6, 7, 2},
-    {"Pallas", &minorPlanetMass, 1.0L, 2.769L, 0.237, 4.6074, 123, 173, 34.8, 13, 2},
-    {"Juno", &minorPlanetMass, 1.0L, 2.668L, 0.257, 4.3581, 57, 170, 13.6, 12, 2},
-    {"Vesta", &minorPlanetMass, 1.0L, 2.362L, 0.089, 3.6304, 254, 104, 7.1, 10, 2},
-    {"Hebe", &minorPlanetMass, 1.0L, 2.426L, 0.203, 3.7792, 17, 139, 14.8, 11, 2},
+    {"Merkur", &units.earthMass, 0.053L, 0.39L, 0.2056, 0.24, 77.066, 48.035, 7.004, 2, 3},
+    {"Venus", &units.earthMass, 0.815L, 0.72L, 0.0068, 0.62, 131.219, 76.434, 3.394, 7, 7},
+    {"Erde", &units.earthMass, 1.0L, 1.0L, 0.0167, 1, 102.51, 0, 0, 9, 7},
+    {"Mars", &units.earthMass, 0.107L, 1.52L, 0.0934, 1.88, 335.598, 49.364, 1.85, 12, 4},
+    {"Jupiter", &units.earthMass, 318.0L, 5.2L, 0.0484, 11.86, 13.946, 100.188, 1.306, 11, 13},
+    {"Saturn", &units.earthMass, 95.22L, 9.54L, 0.0557, 29.46, 91.712, 113.463, 2.489, 7, 11},
+    {"Uranus", &units.earthMass, 14.55L, 19.18L, 0.0471, 84.02, 169.594, 73.893, 0.773, 10, 5},
+    {"Neptun", &units.earthMass, 17.23L, 30.06L, 0.0087, 164.78, 36.874, 131.59, 1.771, 13, 5},
+    {"Pluto", &units.earthMass, 0.9L, 39.44L, 0.247, 248.4, 223.223, 109.988, 17.144, 9, 3},
+    {"Ceres", &units.minorPlanetMass, 1.0L, 2.766L, 0.079, 4.6016, 150, 80, 10.6, 7, 2},
+    {"Pallas", &units.minorPlanetMass, 1.0L, 2.769L, 0.237, 4.6074, 123, 173, 34.8, 13, 2},
+    {"Juno", &units.minorPlanetMass, 1.0L, 2.668L, 0.257, 4.3581, 57, 170, 13.6, 12, 2},
+    {"Vesta", &units.minorPlanetMass, 1.0L, 2.362L, 0.089, 3.6304, 254, 104, 7.1, 10, 2},
+    {"Hebe", &units.minorPlanetMass, 1.0L, 2.426L, 0.203, 3.7792, 17, 139, 14.8, 11, 2},
 };
 
 // The heliocentric longitudes at which the major planets start; the minor planets stay
@@ -63,8 +63,8 @@ constexpr Real kFallbackPlacementStep = 86400;
 constexpr int32_t kMaxPlacementSteps = 100000;
 
 int16_t LastBodyNamed(const Text& name) {
-  for (int16_t k = bodyCount; k >= 1; --k) {
-    if (bodies[k].name == name) return k;
+  for (int16_t k = table.bodyCount; k >= 1; --k) {
+    if (table.bodies[k].name == name) return k;
   }
   return 0;
 }
@@ -95,7 +95,7 @@ void StepAroundSun(Body& body, const Body& sun, Real dt) {
   const Real dz = Real(Ext(sun.position.z) - body.position.z);
   const Real r = Real(std::sqrt(Ext(dx) * dx + Ext(dy) * dy + Ext(dz) * dz));
   if (r > 0) {
-    const Real f = Real(Ext(gravConst) * body.mass / (Ext(r) * r) * sun.mass);
+    const Real f = Real(Ext(sim.gravConst) * body.mass / (Ext(r) * r) * sun.mass);
     body.force = {Real(Ext(f) * dx / r), Real(Ext(f) * dy / r), Real(Ext(f) * dz / r)};
   }
   KickBody(body, dt);
@@ -105,16 +105,16 @@ void StepAroundSun(Body& body, const Body& sun, Real dt) {
 }  // namespace
 
 void DefineUnits() {
-  astroUnit = Real(Ext(Power(10, 9)) * 149.6L);
-  earthMass = Real(Ext(Power(10, 24)) * 5.975L);
-  minorPlanetMass = Power(10, 20);
+  units.astroUnit = Real(Ext(Power(10, 9)) * 149.6L);
+  units.earthMass = Real(Ext(Power(10, 24)) * 5.975L);
+  units.minorPlanetMass = Power(10, 20);
 }
 
 void AddPlanetFromTable(int16_t k) {
   if (k < 1 || k > kPlanetTableRows) return;
   const PlanetRow& row = kPlanetTable[k - 1];
   AddPlanet(Cp437(row.name), Real(Ext(*row.massUnit) * row.massFactor),
-            Real(Ext(astroUnit) * row.axisFactor), row.eccentricity, row.period,
+            Real(Ext(units.astroUnit) * row.axisFactor), row.eccentricity, row.period,
             row.perihelionLongitude, row.nodeLongitude, row.inclination, row.colour,
             row.drawRadius);
 }
@@ -122,7 +122,7 @@ void AddPlanetFromTable(int16_t k) {
 void BuildSolarSystem() {
   DefineUnits();
   AddBody(Cp437("Sonne"), 0, Real(Ext(Power(10, 30)) * 1.985L), 0, 14, 16);
-  for (int16_t k = 1; k <= planetCount && k <= kPlanetTableRows; ++k) AddPlanetFromTable(k);
+  for (int16_t k = 1; k <= sim.planetCount && k <= kPlanetTableRows; ++k) AddPlanetFromTable(k);
   ConsoleWriteLine(Cp437("Ein Moment bitte die Planeten werden definiert ..."));
   for (const StartLongitude& start : kStartLongitudes) {
     MoveToLongitude(Cp437(start.name), start.target);
@@ -155,8 +155,8 @@ void AddPlanet(const Text& name, Real mass, Real a, Real e, Real period, Real pe
   const Real chordX = Real(std::sqrt(Ext(a) * a - (Ext(s) * s) * (Ext(a) * a) / (Ext(b) * b)));
   const Real chord = Real(std::sqrt((Ext(chordX) - a) * (Ext(chordX) - a) + Ext(s) * s));
 
-  ++bodyCount;
-  Body& body = bodies[bodyCount];
+  ++table.bodyCount;
+  Body& body = table.bodies[table.bodyCount];
   body.name = name;
   body.mass = mass;
   body.position.x = 0;
@@ -172,9 +172,9 @@ void AddPlanet(const Text& name, Real mass, Real a, Real e, Real period, Real pe
 void MoveToLongitude(const Text& name, Real target) {
   const int16_t k = LastBodyNamed(name);
   if (k == 0) return;
-  Body& body = bodies[k];
-  const Body& sun = bodies[1];
-  Real dt = timeStep > 0 ? timeStep : kFallbackPlacementStep;
+  Body& body = table.bodies[k];
+  const Body& sun = table.bodies[1];
+  Real dt = sim.timeStep > 0 ? sim.timeStep : kFallbackPlacementStep;
   Real bearing = Bearing(k);
   for (int32_t step = 0; step < kMaxPlacementSteps; ++step) {
     StepAroundSun(body, sun, dt);
@@ -190,10 +190,10 @@ void AddSatellite(const Text& parentName, const Text& name, Real distance, Real 
                   uint8_t colour, uint8_t drawRadius) {
   const int16_t p = LastBodyNamed(parentName);
   if (p == 0) return;
-  const Vec3 where = bodies[p].position;
-  const Vec3 motion = bodies[p].velocity;
-  ++bodyCount;
-  Body& body = bodies[bodyCount];
+  const Vec3 where = table.bodies[p].position;
+  const Vec3 motion = table.bodies[p].velocity;
+  ++table.bodyCount;
+  Body& body = table.bodies[table.bodyCount];
   body.name = name;
   body.mass = mass;
   const Real d =
@@ -211,8 +211,8 @@ void AddSatellite(const Text& parentName, const Text& name, Real distance, Real 
 // Measured from +y towards +x: the angle from the y axis is atan(|px| / |py|), then placed
 // in its quadrant.
 Real Bearing(int16_t k) {
-  const Real px = Real(Ext(bodies[k].position.x) - bodies[1].position.x);
-  const Real py = Real(Ext(bodies[k].position.y) - bodies[1].position.y);
+  const Real px = Real(Ext(table.bodies[k].position.x) - table.bodies[1].position.x);
+  const Real py = Real(Ext(table.bodies[k].position.y) - table.bodies[1].position.y);
   if (py == 0) {
     if (px > 0) return 90;
     if (px < 0) return 270;

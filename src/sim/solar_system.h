@@ -15,11 +15,7 @@ struct SolarUnits {
   bool operator==(const SolarUnits&) const = default;
 };
 
-extern SolarUnits solarUnits;
-
-inline constexpr Real& astroUnit = solarUnits.astroUnit;
-inline constexpr Real& earthMass = solarUnits.earthMass;
-inline constexpr Real& minorPlanetMass = solarUnits.minorPlanetMass;
+extern SolarUnits units;
 
 constexpr int16_t kPlanetTableRows = 14;
 

@@ -14,22 +14,24 @@ namespace {
 
 bool IsAsteroid(const Body& body) { return body.name.View().substr(0, 8) == "Asteroid"; }
 
-Real DistanceToFirst(const Body& body) { return Real(Distance(bodies[1].position, body.position)); }
+Real DistanceToFirst(const Body& body) {
+  return Real(Distance(table.bodies[1].position, body.position));
+}
 
 }  // namespace
 
 // The demo keeps its asteroids in view: one that has drifted farther than 500 pixels
 // from body 1 is replaced by a new one coming in from a corner.
 void RecycleAsteroids() {
-  if (!demoMode) return;
-  const Real limit = Real(Ext(Power(10, 11)) * 5.0 * (Ext(viewScale) / Power(10, 9)));
-  const int16_t n = bodyCount;
-  for (int16_t i = 2; i <= n && i <= bodyCount; ++i) {
-    const Real d = DistanceToFirst(bodies[i]);
+  if (!view.demoMode) return;
+  const Real limit = Real(Ext(Power(10, 11)) * 5.0 * (Ext(frame.viewScale) / Power(10, 9)));
+  const int16_t n = table.bodyCount;
+  for (int16_t i = 2; i <= n && i <= table.bodyCount; ++i) {
+    const Real d = DistanceToFirst(table.bodies[i]);
     // A distance that is not a number (a body flung to infinity) counts as beyond.
-    if (d <= limit || !IsAsteroid(bodies[i])) continue;
+    if (d <= limit || !IsAsteroid(table.bodies[i])) continue;
     int16_t ox = 0, oy = 0;
-    PlaceOnScreenPrevious(savedBodies[i].position, ox, oy);
+    PlaceOnScreenPrevious(table.savedBodies[i].position, ox, oy);
     EraseBodyPicture(i, ox, oy, true);
     RemoveBody(i);
     AddAsteroid();

@@ -16,7 +16,7 @@ namespace {
 constexpr int kNearCentre = 4;  // pixels around a centre that count for a small disc
 
 bool InSceneArea(int x, int y) {
-  const int right = demoMode ? ScreenMaxX() : kSceneRight;
+  const int right = view.demoMode ? ScreenMaxX() : kSceneRight;
   return x >= 0 && x <= right && y >= 0 && y <= ScreenMaxY();
 }
 
@@ -34,15 +34,15 @@ bool Within(int centreX, int centreY, int reach, int x, int y) {
 // for a disc as drawn, then, for a point on no disc, for a centre a few pixels away.
 int16_t BodyAt(int16_t x, int16_t y) {
   if (!InSceneArea(x, y)) return 0;
-  const int16_t count = std::min(savedBodyCount, bodyCount);
+  const int16_t count = std::min(table.savedBodyCount, table.bodyCount);
   DepthOrder order;
   SortPictureByDepth(order, count);
   for (const bool nearCentre : {false, true}) {
     for (int16_t k = count; k >= 1; --k) {
       const int16_t i = order[k];
       int16_t cx = 0, cy = 0;
-      PlaceOnScreenPrevious(savedBodies[i].position, cx, cy);
-      const int r = DrawnRadius(savedBodies[i]);
+      PlaceOnScreenPrevious(table.savedBodies[i].position, cx, cy);
+      const int r = DrawnRadius(table.savedBodies[i]);
       if (Within(cx, cy, nearCentre ? std::max(r, kNearCentre) : r, x, y)) return i;
     }
   }

@@ -39,14 +39,14 @@ void DrawForceVector(const Vec3& force, bool previous, int16_t x, int16_t y) {
 }
 
 // Light horizons need the Sun in slot 1: they show where its light ends.
-bool SunInFirstSlot(const BodyTable& table) { return table[1].name == "Sonne"; }
+bool SunInFirstSlot(const BodyTable& slots) { return slots[1].name == "Sonne"; }
 
 // The direction from the body to the Sun in view coordinates (turned by the current
 // angles, for the erasing too: the angles only differ from the previous ones after a view
 // change, and the scene has been wiped then).
-Vec3 SunDirection(const BodyTable& table, int16_t i) {
+Vec3 SunDirection(const BodyTable& slots, int16_t i) {
   Vec3 dir;
-  VecSub(dir, table[1].position, table[i].position);
+  VecSub(dir, slots[1].position, slots[i].position);
   RotateToView(dir);
   return dir;
 }
@@ -55,7 +55,7 @@ Vec3 SunDirection(const BodyTable& table, int16_t i) {
 // area (the outer planets when zoomed in) there is nothing of it to draw, and its
 // samples need not be worked out.
 bool HorizonMayShow(int16_t x, int16_t y, int16_t r) {
-  const int right = demoMode ? ScreenMaxX() : kSceneRight;
+  const int right = view.demoMode ? ScreenMaxX() : kSceneRight;
   const int reach = r < 0 ? -r : r;
   return x + reach >= 0 && x - reach <= right && y + reach >= 0 && y - reach <= ScreenMaxY();
 }
@@ -64,10 +64,11 @@ bool HorizonMayShow(int16_t x, int16_t y, int16_t r) {
 // next pass erases the old disc, which takes the part inside it; the 2 pixels outside
 // stay behind, and the stubs of all passes add up to the trail.
 void DrawTrailStub(int16_t i, int16_t nx, int16_t ny, int16_t r) {
-  const Body& body = bodies[i];
+  const Body& body = table.bodies[i];
   Vec3 w = body.velocity;
-  if (centring && selectedBody >= 1 && selectedBody <= bodyCount) {
-    VecSub(w, w, bodies[selectedBody].velocity);  // the motion seen from the selected body
+  if (view.centring && view.selectedBody >= 1 && view.selectedBody <= table.bodyCount) {
+    VecSub(w, w,
+           table.bodies[view.selectedBody].velocity);  // the motion seen from the selected body
   }
   RotateToView(w);
   SetDrawColour(body.colour);
@@ -83,32 +84,33 @@ void DrawTrailStub(int16_t i, int16_t nx, int16_t ny, int16_t r) {
 }  // namespace
 
 int16_t DrawnRadius(const Body& body) {
-  const int16_t divisor = sizeDivisor >= 1 ? sizeDivisor : 1;
+  const int16_t divisor = view.sizeDivisor >= 1 ? view.sizeDivisor : 1;
   return static_cast<int16_t>(body.drawRadius / divisor);
 }
 
 void EraseBodyPicture(int16_t i, int16_t ox, int16_t oy, bool withDisc) {
-  if (i > savedBodyCount) return;
-  const Body& old = savedBodies[i];
+  if (i > table.savedBodyCount) return;
+  const Body& old = table.savedBodies[i];
   const int16_t r = DrawnRadius(old);
   SetDrawColour(0);
   SetSolidFill(0);
   if (withDisc) DrawFilledEllipse(ox, oy, r, r);
-  if (showVectors || viewSettings.vectorKeyRead) DrawForceVector(old.force, true, ox, oy);
-  if (previousLightHorizon && i > 1 && SunInFirstSlot(savedBodies) && HorizonMayShow(ox, oy, r)) {
-    DrawLightHorizon(ox, oy, r, SunDirection(savedBodies, i), 0);
+  if (view.showVectors || view.vectorKeyRead) DrawForceVector(old.force, true, ox, oy);
+  if (view.previousLightHorizon && i > 1 && SunInFirstSlot(table.savedBodies) &&
+      HorizonMayShow(ox, oy, r)) {
+    DrawLightHorizon(ox, oy, r, SunDirection(table.savedBodies, i), 0);
   }
 }
 
 void DrawBodyPicture(int16_t i, int16_t nx, int16_t ny, bool moved) {
-  const Body& body = bodies[i];
+  const Body& body = table.bodies[i];
   const int16_t r = DrawnRadius(body);
-  SetDrawColour(i == selectedBody ? 15 : body.colour);  // the selected body's white ring
+  SetDrawColour(i == view.selectedBody ? 15 : body.colour);  // the selected body's white ring
   SetSolidFill(body.colour);
   DrawFilledEllipse(nx, ny, r, r);
-  if (showVectors) DrawForceVector(body.force, false, nx, ny);  // white when selected
-  if (orbitLines && moved) DrawTrailStub(i, nx, ny, r);
-  if (lightHorizon && i > 1 && SunInFirstSlot(bodies) && HorizonMayShow(nx, ny, r)) {
-    DrawLightHorizon(nx, ny, r, SunDirection(bodies, i), bodies[1].colour);
+  if (view.showVectors) DrawForceVector(body.force, false, nx, ny);  // white when selected
+  if (view.orbitLines && moved) DrawTrailStub(i, nx, ny, r);
+  if (view.lightHorizon && i > 1 && SunInFirstSlot(table.bodies) && HorizonMayShow(nx, ny, r)) {
+    DrawLightHorizon(nx, ny, r, SunDirection(table.bodies, i), table.bodies[1].colour);
   }
 }

@@ -6,7 +6,9 @@
 // All positions shift by the same vector, so the mutual forces stay as they are; the
 // velocities are left alone.
 void CentreOnSelected() {
-  if (selectedBody < 1 || selectedBody > bodyCount) return;
-  const Vec3 c = bodies[selectedBody].position;  // copied first: the body itself moves too
-  for (int16_t i = 1; i <= bodyCount; ++i) VecSub(bodies[i].position, bodies[i].position, c);
+  if (view.selectedBody < 1 || view.selectedBody > table.bodyCount) return;
+  const Vec3 c =
+      table.bodies[view.selectedBody].position;  // copied first: the body itself moves too
+  for (int16_t i = 1; i <= table.bodyCount; ++i)
+    VecSub(table.bodies[i].position, table.bodies[i].position, c);
 }

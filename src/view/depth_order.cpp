@@ -21,11 +21,11 @@ void SortDepths(DepthOrder& order, int16_t count, const OneBasedTable<Real, kMax
 }  // namespace
 
 void SortByDepth(DepthOrder& order) {
-  const int16_t count = bodyCount;
+  const int16_t count = table.bodyCount;
   OneBasedTable<Real, kMaxBodies> depth;
   for (int16_t k = 1; k <= count; ++k) {
     order[k] = static_cast<int16_t>(count - k + 1);
-    Vec3 p = bodies[k].position;  // metres: only the order matters
+    Vec3 p = table.bodies[k].position;  // metres: only the order matters
     RotateToView(p);
     depth[k] = p.z;
   }
@@ -36,7 +36,7 @@ void SortPictureByDepth(DepthOrder& order, int16_t count) {
   OneBasedTable<Real, kMaxBodies> depth;
   for (int16_t k = 1; k <= count; ++k) {
     order[k] = static_cast<int16_t>(count - k + 1);
-    Vec3 p = savedBodies[k].position;
+    Vec3 p = table.savedBodies[k].position;
     RotateToViewPrevious(p);
     depth[k] = p.z;
   }

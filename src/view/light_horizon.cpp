@@ -21,7 +21,7 @@ struct SampleAngle {
 
 // cos t and sin t of t = k pi / 6, t stored as a Real; the same for every curve.
 const SampleAngle& Sample(int k) {
-  static const auto table = [] {
+  static const auto samples = [] {
     struct Table {
       SampleAngle at[kHorizonSamples + 1];
     } t{};
@@ -31,7 +31,7 @@ const SampleAngle& Sample(int k) {
     }
     return t;
   }();
-  return table.at[k];
+  return samples.at[k];
 }
 
 // At least one of the three angles is 0 in every case; its sine and cosine are exact.

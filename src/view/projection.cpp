@@ -57,39 +57,39 @@ Vec3 Rotate(Vec3 v, Real a, Real b, Real c) {
 void Project(Vec3 p, Real a, Real b, Real c, int16_t& sx, int16_t& sy) {
   const Vec3 r = Rotate(p, a, b, c);
   sx = RoundToInt16Wrapped(r.x);
-  sy = RoundToInt16Wrapped(Ext(r.y) * aspectRatio);
+  sy = RoundToInt16Wrapped(Ext(r.y) * view.aspectRatio);
 }
 
 }  // namespace
 
-void RotateToView(Vec3& v) { v = Rotate(v, angleW1, angleW2, angleW3); }
+void RotateToView(Vec3& v) { v = Rotate(v, view.angleW1, view.angleW2, view.angleW3); }
 
 void RotateToViewPrevious(Vec3& v) {
-  v = Rotate(v, previousAngleW1, previousAngleW2, previousAngleW3);
+  v = Rotate(v, view.previousAngleW1, view.previousAngleW2, view.previousAngleW3);
 }
 
 void ProjectToScreen(Vec3 p, int16_t& sx, int16_t& sy) {
-  Project(p, angleW1, angleW2, angleW3, sx, sy);
+  Project(p, view.angleW1, view.angleW2, view.angleW3, sx, sy);
 }
 
 void ProjectToScreenPrevious(Vec3 p, int16_t& sx, int16_t& sy) {
-  Project(p, previousAngleW1, previousAngleW2, previousAngleW3, sx, sy);
+  Project(p, view.previousAngleW1, view.previousAngleW2, view.previousAngleW3, sx, sy);
 }
 
 void PlaceOnScreen(const Vec3& position, int16_t& x, int16_t& y) {
   Vec3 q;
-  VecDiv(q, position, viewScale);
+  VecDiv(q, position, frame.viewScale);
   int16_t sx = 0, sy = 0;
   ProjectToScreen(q, sx, sy);
-  x = static_cast<int16_t>(sx + centreX);  // 16-bit arithmetic: the low bits are kept
-  y = static_cast<int16_t>(sy + centreY);
+  x = static_cast<int16_t>(sx + frame.centreX);  // 16-bit arithmetic: the low bits are kept
+  y = static_cast<int16_t>(sy + frame.centreY);
 }
 
 void PlaceOnScreenPrevious(const Vec3& position, int16_t& x, int16_t& y) {
   Vec3 q;
-  VecDiv(q, position, viewScale);
+  VecDiv(q, position, frame.viewScale);
   int16_t sx = 0, sy = 0;
   ProjectToScreenPrevious(q, sx, sy);
-  x = static_cast<int16_t>(sx + centreX);
-  y = static_cast<int16_t>(sy + centreY);
+  x = static_cast<int16_t>(sx + frame.centreX);
+  y = static_cast<int16_t>(sy + frame.centreY);
 }

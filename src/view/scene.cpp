@@ -12,15 +12,15 @@
 // previous angles and light-horizon flag) records exactly what is on the screen, and
 // each body's old picture is painted over in colour 0 just before its new one is drawn.
 void DrawScene() {
-  if (!demoMode) ClipToSceneArea();  // demo mode: the whole screen
+  if (!view.demoMode) ClipToSceneArea();  // demo mode: the whole screen
 
   DepthOrder order;
   SortByDepth(order);
-  for (int16_t k = 1; k <= bodyCount; ++k) {
+  for (int16_t k = 1; k <= table.bodyCount; ++k) {
     const int16_t i = order[k];
     int16_t nx = 0, ny = 0, ox = 0, oy = 0;
-    PlaceOnScreen(bodies[i].position, nx, ny);
-    PlaceOnScreenPrevious(savedBodies[i].position, ox, oy);
+    PlaceOnScreen(table.bodies[i].position, nx, ny);
+    PlaceOnScreenPrevious(table.savedBodies[i].position, ox, oy);
     const bool moved = nx != ox || ny != oy;
     // A body that stays on its pixel is simply drawn over: erasing its disc first would
     // only make it flicker.

@@ -28,21 +28,4 @@ struct ViewSettings {
   bool operator==(const ViewSettings&) const = default;
 };
 
-extern ViewSettings viewSettings;
-
-// The fields by their own names, as the program reads them.
-inline constexpr bool& demoMode = viewSettings.demoMode;
-inline constexpr Real& aspectRatio = viewSettings.aspectRatio;
-inline constexpr int16_t& sizeDivisor = viewSettings.sizeDivisor;
-inline constexpr int16_t& selectedBody = viewSettings.selectedBody;
-inline constexpr bool& centring = viewSettings.centring;
-inline constexpr bool& showVectors = viewSettings.showVectors;
-inline constexpr bool& orbitLines = viewSettings.orbitLines;
-inline constexpr bool& lightHorizon = viewSettings.lightHorizon;
-inline constexpr Real& angleW1 = viewSettings.angleW1;
-inline constexpr Real& angleW2 = viewSettings.angleW2;
-inline constexpr Real& angleW3 = viewSettings.angleW3;
-inline constexpr Real& previousAngleW1 = viewSettings.previousAngleW1;
-inline constexpr Real& previousAngleW2 = viewSettings.previousAngleW2;
-inline constexpr Real& previousAngleW3 = viewSettings.previousAngleW3;
-inline constexpr bool& previousLightHorizon = viewSettings.previousLightHorizon;
+extern ViewSettings view;

@@ -2,6 +2,6 @@
 #include "view/view_caches.h"
 #include "view/view_settings.h"
 
-ViewSettings viewSettings;
+ViewSettings view;
 ProjectionCache projectionCache;
 HorizonShapeCache horizonShapeCache;

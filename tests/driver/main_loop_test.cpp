@@ -90,11 +90,11 @@ const std::vector<KeyCase>& KeyCases() {
   static const std::vector<KeyCase> cases = {
       {"Tab on the last body selects body 1",
        {"planet=9"},
-       [] { selectedBody = 11; },
+       [] { view.selectedBody = 11; },
        {kTab},
        [] {
-         EXPECT_EQ(selectedBody, 1);
-         EXPECT_EQ(previousBody, 11);
+         EXPECT_EQ(view.selectedBody, 1);
+         EXPECT_EQ(objectPanel.previousBody, 11);
          EXPECT_FALSE(SceneWiped()) << "nothing to wipe without centring";
        }},
       {"Shift-Tab on body 1 selects the last body",
@@ -102,38 +102,38 @@ const std::vector<KeyCase>& KeyCases() {
        Nothing,
        {kShiftTab},
        [] {
-         EXPECT_EQ(selectedBody, 11);
-         EXPECT_EQ(previousBody, 1);
+         EXPECT_EQ(view.selectedBody, 11);
+         EXPECT_EQ(objectPanel.previousBody, 1);
        }},
       {"Tab and Shift-Tab with centring wipe the scene",
        {"planet=9"},
        [] {
-         centring = true;
-         clearPending = false;
+         view.centring = true;
+         objectPanel.clearPending = false;
        },
        {kTab, kTab, kShiftTab},
        [] {
-         EXPECT_EQ(selectedBody, 2);
-         EXPECT_EQ(previousBody, 3);
+         EXPECT_EQ(view.selectedBody, 2);
+         EXPECT_EQ(objectPanel.previousBody, 3);
          EXPECT_TRUE(SceneWiped());
-         EXPECT_TRUE(clearPending);
+         EXPECT_TRUE(objectPanel.clearPending);
        }},
       {"+ and - step the time by two hours, through 0 to negative",
        {"planet=9"},
-       [] { timeStep = 7200; },
+       [] { sim.timeStep = 7200; },
        {{'-'}},
-       [] { EXPECT_EQ(timeStep, 0); }},
+       [] { EXPECT_EQ(sim.timeStep, 0); }},
       {"- twice from 7200 gives -7200, taken as it is",
        {"planet=9"},
-       [] { timeStep = 7200; },
+       [] { sim.timeStep = 7200; },
        {{'-'}, {'-'}},
-       [] { EXPECT_EQ(timeStep, -7200); }},
+       [] { EXPECT_EQ(sim.timeStep, -7200); }},
       {"+ from the start",
        {"planet=9"},
        Nothing,
        {{'+'}},
        [] {
-         EXPECT_EQ(timeStep, 93600);
+         EXPECT_EQ(sim.timeStep, 93600);
          EXPECT_TRUE(Shows("Zeit-Schritt=26 h"));
          EXPECT_FALSE(SceneWiped());
        }},
@@ -142,10 +142,10 @@ const std::vector<KeyCase>& KeyCases() {
        Nothing,
        {{'>'}},
        [] {
-         EXPECT_DOUBLE_EQ(viewScale, 2.2e9);
-         EXPECT_EQ(sizeDivisor, 2);
+         EXPECT_DOUBLE_EQ(frame.viewScale, 2.2e9);
+         EXPECT_EQ(view.sizeDivisor, 2);
          EXPECT_TRUE(SceneWiped());
-         EXPECT_TRUE(clearPending);
+         EXPECT_TRUE(objectPanel.clearPending);
          EXPECT_TRUE(Shows("Zoom=200"));
        }},
       {"> then < returns to the start",
@@ -153,119 +153,119 @@ const std::vector<KeyCase>& KeyCases() {
        Nothing,
        {{'>'}, {'<'}},
        [] {
-         EXPECT_DOUBLE_EQ(viewScale, 1.1e9);
-         EXPECT_EQ(sizeDivisor, 1);
+         EXPECT_DOUBLE_EQ(frame.viewScale, 1.1e9);
+         EXPECT_EQ(view.sizeDivisor, 1);
        }},
       {"> then < then <: 5.5 x 10^8 with the divisor staying 1",
        {"planet=9"},
        Nothing,
        {{'>'}, {'<'}, {'<'}},
        [] {
-         EXPECT_DOUBLE_EQ(viewScale, 5.5e8);
-         EXPECT_EQ(sizeDivisor, 1);
+         EXPECT_DOUBLE_EQ(frame.viewScale, 5.5e8);
+         EXPECT_EQ(view.sizeDivisor, 1);
        }},
       {"seven < reach 8593750 m per pixel",
        {"planet=9"},
        Nothing,
        {{'<'}, {'<'}, {'<'}, {'<'}, {'<'}, {'<'}, {'<'}},
        [] {
-         EXPECT_DOUBLE_EQ(viewScale, 8593750);
-         EXPECT_EQ(sizeDivisor, 1);
+         EXPECT_DOUBLE_EQ(frame.viewScale, 8593750);
+         EXPECT_EQ(view.sizeDivisor, 1);
        }},
       {"the eighth < does nothing, not even a wipe",
        {"planet=9"},
        [] {
          for (int i = 0; i < 7; ++i) CarryOutCommand('<');
          SetMarkers();
-         clearPending = false;
+         objectPanel.clearPending = false;
        },
        {{'<'}},
        [] {
-         EXPECT_DOUBLE_EQ(viewScale, 8593750);
+         EXPECT_DOUBLE_EQ(frame.viewScale, 8593750);
          EXPECT_FALSE(SceneWiped());
-         EXPECT_FALSE(clearPending);
+         EXPECT_FALSE(objectPanel.clearPending);
        }},
       {"F2 acts as < and F4 as >",
        {"planet=9"},
        Nothing,
        {kF4, kF4, kF2},
        [] {
-         EXPECT_DOUBLE_EQ(viewScale, 2.2e9);
-         EXPECT_EQ(sizeDivisor, 2);
+         EXPECT_DOUBLE_EQ(frame.viewScale, 2.2e9);
+         EXPECT_EQ(view.sizeDivisor, 2);
        }},
       {"the cursor keys and the other keys without a command do nothing",
        {"planet=9"},
-       [] { clearPending = false; },
+       [] { objectPanel.clearPending = false; },
        {{72, true}, {75, true}, {77, true}, {80, true}, {59, true}, {13}, {'x'}, {' '}, {'2'}},
        [] {
-         EXPECT_DOUBLE_EQ(viewScale, 1.1e9);
-         EXPECT_EQ(selectedBody, 1);
-         EXPECT_EQ(bodyCount, 11);
-         EXPECT_EQ(timeStep, 86400);
-         EXPECT_FALSE(demoMode);
+         EXPECT_DOUBLE_EQ(frame.viewScale, 1.1e9);
+         EXPECT_EQ(view.selectedBody, 1);
+         EXPECT_EQ(table.bodyCount, 11);
+         EXPECT_EQ(sim.timeStep, 86400);
+         EXPECT_FALSE(view.demoMode);
          EXPECT_FALSE(SceneWiped());
-         EXPECT_FALSE(clearPending);
+         EXPECT_FALSE(objectPanel.clearPending);
        }},
       {"Backspace on the last body deletes it and selects body 1",
        {"planet=9"},
-       [] { selectedBody = 11; },
+       [] { view.selectedBody = 11; },
        {kBackspace},
        [] {
-         EXPECT_EQ(bodyCount, 10);
-         EXPECT_EQ(selectedBody, 1);
-         EXPECT_EQ(bodies[10].name, "Pluto");
+         EXPECT_EQ(table.bodyCount, 10);
+         EXPECT_EQ(view.selectedBody, 1);
+         EXPECT_EQ(table.bodies[10].name, "Pluto");
          EXPECT_TRUE(SceneWiped());
-         EXPECT_TRUE(clearPending);
+         EXPECT_TRUE(objectPanel.clearPending);
        }},
       {"Backspace on body 1 moves every other body down a slot in both tables",
        {"planet=9"},
-       [] { savedBodies[2].name = Cp437("gesichert"); },
+       [] { table.savedBodies[2].name = Cp437("gesichert"); },
        {kBackspace},
        [] {
-         EXPECT_EQ(bodyCount, 10);
-         EXPECT_EQ(selectedBody, 1);
-         EXPECT_EQ(bodies[1].name, "Merkur");
-         EXPECT_EQ(bodies[10].name, "Mond");
-         EXPECT_EQ(savedBodies[1].name, "gesichert");
+         EXPECT_EQ(table.bodyCount, 10);
+         EXPECT_EQ(view.selectedBody, 1);
+         EXPECT_EQ(table.bodies[1].name, "Merkur");
+         EXPECT_EQ(table.bodies[10].name, "Mond");
+         EXPECT_EQ(table.savedBodies[1].name, "gesichert");
        }},
       {"Backspace with one body left does nothing",
        {"planet=9"},
        [] {
-         bodyCount = 1;
-         clearPending = false;
+         table.bodyCount = 1;
+         objectPanel.clearPending = false;
        },
        {kBackspace},
        [] {
-         EXPECT_EQ(bodyCount, 1);
-         EXPECT_EQ(bodies[1].name, "Sonne");
+         EXPECT_EQ(table.bodyCount, 1);
+         EXPECT_EQ(table.bodies[1].name, "Sonne");
          EXPECT_FALSE(SceneWiped());
-         EXPECT_FALSE(clearPending);
+         EXPECT_FALSE(objectPanel.clearPending);
        }},
       {"A adds an asteroid",
        {"planet=9"},
-       [] { bodyTables.bodiesChanged = false; },
+       [] { table.bodiesChanged = false; },
        {{'a'}},
        [] {
-         EXPECT_EQ(bodyCount, 12);
-         EXPECT_EQ(bodies[12].name, "Asteroid 1");
-         EXPECT_TRUE(bodyTables.bodiesChanged) << "the object panel's list is drawn anew";
+         EXPECT_EQ(table.bodyCount, 12);
+         EXPECT_EQ(table.bodies[12].name, "Asteroid 1");
+         EXPECT_TRUE(table.bodiesChanged) << "the object panel's list is drawn anew";
        }},
       {"A with a full table adds nothing",
        {"planet=14"},
        Nothing,
        {{'A'}},
        [] {
-         EXPECT_EQ(bodyCount, 16);
-         EXPECT_EQ(asteroidSerial, 0);
+         EXPECT_EQ(table.bodyCount, 16);
+         EXPECT_EQ(table.asteroidSerial, 0);
        }},
       {"V, Z, L and B switch, in either case",
        {"planet=9"},
        Nothing,
        {{'v'}, {'L'}, {'b'}},
        [] {
-         EXPECT_TRUE(showVectors);
-         EXPECT_TRUE(lightHorizon);
-         EXPECT_FALSE(orbitLines);
+         EXPECT_TRUE(view.showVectors);
+         EXPECT_TRUE(view.lightHorizon);
+         EXPECT_FALSE(view.orbitLines);
          EXPECT_TRUE(Shows("Vektoranzeige=an"));
          EXPECT_TRUE(Shows("Lichthorizont=an"));
          EXPECT_TRUE(Shows("Bahnlinien=aus"));
@@ -274,149 +274,149 @@ const std::vector<KeyCase>& KeyCases() {
       {"V off again asks for the full object panel",
        {"planet=9"},
        [] {
-         showVectors = true;
-         clearPending = false;
+         view.showVectors = true;
+         objectPanel.clearPending = false;
        },
        {{'V'}},
        [] {
-         EXPECT_FALSE(showVectors);
-         EXPECT_TRUE(clearPending);
+         EXPECT_FALSE(view.showVectors);
+         EXPECT_TRUE(objectPanel.clearPending);
        }},
       {"Z on with orbit lines wipes the trails",
        {"planet=9"},
-       [] { clearPending = false; },
+       [] { objectPanel.clearPending = false; },
        {{'z'}},
        [] {
-         EXPECT_TRUE(centring);
+         EXPECT_TRUE(view.centring);
          EXPECT_TRUE(SceneWiped());
-         EXPECT_TRUE(clearPending);
+         EXPECT_TRUE(objectPanel.clearPending);
          EXPECT_TRUE(Shows("Zentrierung=an"));
        }},
       {"Z on without orbit lines wipes nothing",
        {"planet=9"},
        [] {
-         orbitLines = false;
-         clearPending = false;
+         view.orbitLines = false;
+         objectPanel.clearPending = false;
        },
        {{'Z'}},
        [] {
-         EXPECT_TRUE(centring);
+         EXPECT_TRUE(view.centring);
          EXPECT_FALSE(SceneWiped());
-         EXPECT_TRUE(clearPending);
+         EXPECT_TRUE(objectPanel.clearPending);
        }},
       {"Z off wipes nothing",
        {"planet=9"},
        [] {
-         centring = true;
-         clearPending = false;
+         view.centring = true;
+         objectPanel.clearPending = false;
        },
        {{'Z'}},
        [] {
-         EXPECT_FALSE(centring);
+         EXPECT_FALSE(view.centring);
          EXPECT_FALSE(SceneWiped());
-         EXPECT_FALSE(clearPending);
+         EXPECT_FALSE(objectPanel.clearPending);
        }},
       {"the six digit keys turn the view by pi/20 and wipe the scene",
        {"planet=9"},
-       [] { clearPending = false; },
+       [] { objectPanel.clearPending = false; },
        {{'7'}, {'7'}, {'9'}, {'4'}, {'6'}, {'6'}, {'1'}, {'1'}, {'1'}, {'3'}},
        [] {
-         EXPECT_DOUBLE_EQ(angleW1, kAngleStep);
-         EXPECT_DOUBLE_EQ(angleW2, -kAngleStep);
-         EXPECT_DOUBLE_EQ(angleW3, 2 * kAngleStep);
+         EXPECT_DOUBLE_EQ(view.angleW1, kAngleStep);
+         EXPECT_DOUBLE_EQ(view.angleW2, -kAngleStep);
+         EXPECT_DOUBLE_EQ(view.angleW3, 2 * kAngleStep);
          EXPECT_TRUE(SceneWiped());
-         EXPECT_TRUE(clearPending);
+         EXPECT_TRUE(objectPanel.clearPending);
        }},
       {"N clears the screen and draws the panel and the separator line",
        {"planet=9"},
-       [] { clearPending = false; },
+       [] { objectPanel.clearPending = false; },
        {{'n'}},
        [] {
          EXPECT_TRUE(ScreenCleared());
          EXPECT_TRUE(SeparatorShown());
-         EXPECT_TRUE(clearPending);
+         EXPECT_TRUE(objectPanel.clearPending);
          EXPECT_TRUE(Shows("Bild Neuaufbau"));
        }},
       {"D enters demo mode: the screen cleared, the origin in its middle",
        {"planet=9"},
-       [] { clearPending = false; },
+       [] { objectPanel.clearPending = false; },
        {{'d'}},
        [] {
-         EXPECT_TRUE(demoMode);
-         EXPECT_EQ(centreX, 319);
-         EXPECT_EQ(lastKey, 0);
+         EXPECT_TRUE(view.demoMode);
+         EXPECT_EQ(frame.centreX, 319);
+         EXPECT_EQ(driver.lastKey, 0);
          EXPECT_TRUE(ScreenCleared());
          EXPECT_FALSE(SeparatorShown());
-         EXPECT_TRUE(clearPending);
+         EXPECT_TRUE(objectPanel.clearPending);
          EXPECT_FALSE(Shows("Zoom=")) << "no panel";
-         EXPECT_FALSE(centring) << "entering with D keeps centring as it was";
-         EXPECT_EQ(bodyCount, 11) << "and adds no asteroids";
+         EXPECT_FALSE(view.centring) << "entering with D keeps centring as it was";
+         EXPECT_EQ(table.bodyCount, 11) << "and adds no asteroids";
        }},
       {"D, then D again: back with the origin at 215 and the separator line",
        {"planet=9"},
        Nothing,
        {{'D'}, {'d'}},
        [] {
-         EXPECT_FALSE(demoMode);
-         EXPECT_EQ(centreX, 215);
+         EXPECT_FALSE(view.demoMode);
+         EXPECT_EQ(frame.centreX, 215);
          EXPECT_TRUE(SeparatorShown());
          EXPECT_TRUE(Shows("Zoom=100"));
-         EXPECT_EQ(bodyCount, 11);
+         EXPECT_EQ(table.bodyCount, 11);
        }},
       {"F with the Sun selected starts nothing",
        {"planet=9"},
        Nothing,
        {{'f'}},
-       [] { EXPECT_FALSE(keplerActive); }},
+       [] { EXPECT_FALSE(kepler.keplerActive); }},
       {"F with body 2 selected starts the test from zero",
        {"planet=9"},
        [] {
-         selectedBody = 2;
-         keplerArea = 5;
-         keplerTime = 6;
-         keplerPointCount = 7;
+         view.selectedBody = 2;
+         kepler.keplerArea = 5;
+         kepler.keplerTime = 6;
+         kepler.keplerPointCount = 7;
        },
        {{'F'}},
        [] {
-         EXPECT_TRUE(keplerActive);
-         EXPECT_EQ(keplerArea, 0);
-         EXPECT_EQ(keplerTime, 0);
-         EXPECT_EQ(keplerPointCount, 0);
+         EXPECT_TRUE(kepler.keplerActive);
+         EXPECT_EQ(kepler.keplerArea, 0);
+         EXPECT_EQ(kepler.keplerTime, 0);
+         EXPECT_EQ(kepler.keplerPointCount, 0);
        }},
       {"during the test every key but F and Esc is dropped",
        {"planet=9"},
        [] {
-         selectedBody = 2;
+         view.selectedBody = 2;
          CarryOutCommand('F');
        },
        {{'+'}, {'v'}, {'>'}, kTab, kShiftTab, kF2, {'7'}, {'d'}, {'a'}, kBackspace, {'n'}},
        [] {
-         EXPECT_TRUE(keplerActive);
-         EXPECT_EQ(timeStep, 86400);
-         EXPECT_FALSE(showVectors);
-         EXPECT_DOUBLE_EQ(viewScale, 1.1e9);
-         EXPECT_EQ(selectedBody, 2);
-         EXPECT_EQ(angleW1, 0);
-         EXPECT_FALSE(demoMode);
-         EXPECT_EQ(bodyCount, 11);
+         EXPECT_TRUE(kepler.keplerActive);
+         EXPECT_EQ(sim.timeStep, 86400);
+         EXPECT_FALSE(view.showVectors);
+         EXPECT_DOUBLE_EQ(frame.viewScale, 1.1e9);
+         EXPECT_EQ(view.selectedBody, 2);
+         EXPECT_EQ(view.angleW1, 0);
+         EXPECT_FALSE(view.demoMode);
+         EXPECT_EQ(table.bodyCount, 11);
          EXPECT_FALSE(ScreenCleared());
        }},
       {"F during the test ends it: one key consumed by the pause, the panel back",
        {"planet=9"},
        [] {
-         selectedBody = 2;
+         view.selectedBody = 2;
          CarryOutCommand('F');
        },
        {{'f'}, {'+'}, {'+'}},
        [] {
-         EXPECT_FALSE(keplerActive);
-         EXPECT_EQ(timeStep, 93600) << "the first + only ended the pause";
+         EXPECT_FALSE(kepler.keplerActive);
+         EXPECT_EQ(sim.timeStep, 93600) << "the first + only ended the pause";
          EXPECT_TRUE(Shows("Zeit-Schritt=26 h"));
        }},
       {"Esc during the test ends the program",
        {"planet=9"},
        [] {
-         selectedBody = 2;
+         view.selectedBody = 2;
          CarryOutCommand('F');
        },
        {kEsc},
@@ -426,14 +426,14 @@ const std::vector<KeyCase>& KeyCases() {
        {"planet=9"},
        Nothing,
        {{'v'}, kEsc},
-       [] { EXPECT_TRUE(showVectors); },
+       [] { EXPECT_TRUE(view.showVectors); },
        true},
       {"in demo mode any key but D ends the program", {"demo"}, Nothing, {{'x'}}, Nothing, true},
       {"in demo mode a digit ends the program too",
        {"demo"},
        Nothing,
        {{'7'}},
-       [] { EXPECT_EQ(angleW1, 0); },
+       [] { EXPECT_EQ(view.angleW1, 0); },
        true},
       {"in demo mode an extended key ends it with its scan code",
        {"demo"},
@@ -446,21 +446,21 @@ const std::vector<KeyCase>& KeyCases() {
        Nothing,
        {{68, true}},
        [] {
-         EXPECT_FALSE(demoMode);
-         EXPECT_EQ(centreX, 215);
-         EXPECT_TRUE(centring) << "leaving demo mode keeps centring";
+         EXPECT_FALSE(view.demoMode);
+         EXPECT_EQ(frame.centreX, 215);
+         EXPECT_TRUE(view.centring) << "leaving demo mode keeps centring";
        }},
       {"in demo mode the scan code 100 (Ctrl-F7) reads as D",
        {"demo"},
        Nothing,
        {{100, true}},
-       [] { EXPECT_FALSE(demoMode); }},
+       [] { EXPECT_FALSE(view.demoMode); }},
       {"closing the window ends the program", {"planet=9"}, [] { PostQuit(); }, {}, Nothing, true},
       {"closing the window ends demo mode", {"demo"}, [] { PostQuit(); }, {}, Nothing, true},
       {"closing the window ends the Kepler test",
        {"planet=9"},
        [] {
-         selectedBody = 2;
+         view.selectedBody = 2;
          CarryOutCommand('F');
          PostQuit();
        },
@@ -521,40 +521,41 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeyTableRow, ::testing::ValuesIn(KeyCases()), Cas
 TEST(KeyTable, ZoomingOutKeepsTheDivisorPositive) {
   StartProgram({"planet=9"});
   for (int i = 0; i < 20; ++i) CarryOutCommand('>');
-  EXPECT_EQ(sizeDivisor, 16384);
-  EXPECT_DOUBLE_EQ(viewScale, 1.1e9 * std::pow(2.0, 20));
+  EXPECT_EQ(view.sizeDivisor, 16384);
+  EXPECT_DOUBLE_EQ(frame.viewScale, 1.1e9 * std::pow(2.0, 20));
   for (int i = 0; i < 2000; ++i) CarryOutCommand('>');
-  EXPECT_TRUE(std::isfinite(viewScale)) << "stops short of infinity, so that < still comes back";
-  const Real widest = viewScale;
+  EXPECT_TRUE(std::isfinite(frame.viewScale))
+      << "stops short of infinity, so that < still comes back";
+  const Real widest = frame.viewScale;
   CarryOutCommand('<');
-  EXPECT_EQ(viewScale, widest / 2);
+  EXPECT_EQ(frame.viewScale, widest / 2);
 }
 
 TEST(MainLoop, ASecondWaitingKeyIsHandledInTheNextPassWithNoStepBetween) {
   StartProgram({"planet=9"});
   Post({{'v'}, {'l'}});
   EXPECT_FALSE(MainLoopPass());
-  EXPECT_TRUE(showVectors);
-  EXPECT_FALSE(lightHorizon);
-  EXPECT_EQ(simDate.day, 19) << "no step while a key waits";
-  EXPECT_EQ(savedBodyCount, 0);
+  EXPECT_TRUE(view.showVectors);
+  EXPECT_FALSE(view.lightHorizon);
+  EXPECT_EQ(date.day, 19) << "no step while a key waits";
+  EXPECT_EQ(table.savedBodyCount, 0);
   EXPECT_FALSE(MainLoopPass());
-  EXPECT_TRUE(lightHorizon);
-  EXPECT_EQ(simDate.day, 20) << "the step after the last key";
-  EXPECT_EQ(savedBodyCount, 11);
+  EXPECT_TRUE(view.lightHorizon);
+  EXPECT_EQ(date.day, 20) << "the step after the last key";
+  EXPECT_EQ(table.savedBodyCount, 11);
 }
 
 // F ends the test, the next key closes the sector's pause, and the F counts for nothing
 // else in the pass.
 TEST(MainLoop, FInTheKeplerTestEndsItAndLeavesNoKeyForThePass) {
   StartProgram({"planet=9"});
-  selectedBody = 2;
+  view.selectedBody = 2;
   CarryOutCommand('F');
   MainLoopPass();
   Post({{'f'}, {' '}});
   ReadPassKeys();
-  EXPECT_FALSE(keplerActive);
-  EXPECT_EQ(lastKey, 0);
+  EXPECT_FALSE(kepler.keplerActive);
+  EXPECT_EQ(driver.lastKey, 0);
   EXPECT_FALSE(KeyWaiting()) << "the pause took the blank";
 }
 
@@ -565,10 +566,10 @@ TEST(MainLoop, TheStepTellsTheSceneWhetherVWasRead) {
   for (const Key key : {Key{'v'}, Key{'x'}, Key{'V'}, Key{86, true}}) {
     Post({key});
     MainLoopPass();
-    EXPECT_EQ(viewSettings.vectorKeyRead, key.code == 'v' || key.code == 'V' || key.code == 86)
+    EXPECT_EQ(view.vectorKeyRead, key.code == 'v' || key.code == 'V' || key.code == 86)
         << int{key.code};
     MainLoopPass();
-    EXPECT_FALSE(viewSettings.vectorKeyRead) << "a pass without a key";
+    EXPECT_FALSE(view.vectorKeyRead) << "a pass without a key";
   }
 }
 
@@ -578,12 +579,12 @@ TEST(MainLoop, AnAngleKeyFollowedByPlusWipesTheSceneTwice) {
   SetMarkers();
   MainLoopPass();
   EXPECT_TRUE(SceneWiped());
-  EXPECT_EQ(simDate.day, 19);
+  EXPECT_EQ(date.day, 19);
   SetMarkers();
   MainLoopPass();
   EXPECT_TRUE(SceneWiped()) << "the angles still differ from the last snapshot's";
-  EXPECT_EQ(timeStep, 93600);
-  EXPECT_EQ(previousAngleW1, angleW1) << "the step took the snapshot";
+  EXPECT_EQ(sim.timeStep, 93600);
+  EXPECT_EQ(view.previousAngleW1, view.angleW1) << "the step took the snapshot";
   SetMarkers();
   MainLoopPass();
   EXPECT_FALSE(SceneWiped()) << "after the snapshot no key wipes";
@@ -591,29 +592,29 @@ TEST(MainLoop, AnAngleKeyFollowedByPlusWipesTheSceneTwice) {
 
 TEST(MainLoop, EachStepAdvancesTheCalendarAndTakesTheSnapshotBeforeThePhysics) {
   StartProgram({"planet=3"});
-  const Vec3 start = bodies[2].position;
-  angleW2 = 1;
-  lightHorizon = true;
+  const Vec3 start = table.bodies[2].position;
+  view.angleW2 = 1;
+  view.lightHorizon = true;
   for (int i = 0; i < 3; ++i) EXPECT_FALSE(MainLoopPass());
-  EXPECT_EQ(simDate.day, 22);
-  EXPECT_EQ(previousAngleW2, 1);
-  EXPECT_TRUE(previousLightHorizon);
-  EXPECT_EQ(savedBodyCount, bodyCount);
-  EXPECT_NE(savedBodies[2].position.x, bodies[2].position.x) << "one step behind";
-  EXPECT_NE(start.x, savedBodies[2].position.x);
-  EXPECT_GT(largestFreeBlock, 0);
+  EXPECT_EQ(date.day, 22);
+  EXPECT_EQ(view.previousAngleW2, 1);
+  EXPECT_TRUE(view.previousLightHorizon);
+  EXPECT_EQ(table.savedBodyCount, table.bodyCount);
+  EXPECT_NE(table.savedBodies[2].position.x, table.bodies[2].position.x) << "one step behind";
+  EXPECT_NE(start.x, table.savedBodies[2].position.x);
+  EXPECT_GT(driver.largestFreeBlock, 0);
 }
 
 TEST(Pace, AKeyDuringTheWaitEndsItAndTheStepIsSkipped) {
   StartProgram({"planet=3"});
-  framesPerSecond = 60;
+  driver.framesPerSecond = 60;
   ResetPace();
   EXPECT_TRUE(WaitForStepTime()) << "the first step is due at once";
   PostKey('+');
   EXPECT_FALSE(WaitForStepTime());
   EXPECT_FALSE(MainLoopPass()) << "the pass reads the key";
-  EXPECT_EQ(timeStep, 93600);
-  framesPerSecond = 0;
+  EXPECT_EQ(sim.timeStep, 93600);
+  driver.framesPerSecond = 0;
   PostKey('x');
   EXPECT_TRUE(WaitForStepTime()) << "no pace: never waits";
 }
@@ -625,7 +626,7 @@ TEST(ShutDownDeathTest, ClosesTheWindowWritesTheNumberAndExitsWith0) {
         StartProgram({"planet=3"});
         Post({{'v'}, {'>'}, kEsc});
         RunMainLoop();
-        largestFreeBlock = 123456;
+        driver.largestFreeBlock = 123456;
         ShutDown();
       },
       ::testing::ExitedWithCode(0), "^out:Ein Moment bitte .*\n123456\nerr:$");

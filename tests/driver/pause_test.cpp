@@ -24,13 +24,13 @@ TEST(Pause, NoStepWhileFrozenAndTheTitleSaysSo) {
   int waits = 0;
   HeadlessWhenWaiting([&] {
     ++waits;
-    EXPECT_EQ(simDate.day, 19) << "frozen before the first step";
+    EXPECT_EQ(date.day, 19) << "frozen before the first step";
     PostKey('x');  // resumes, and is swallowed
   });
   EXPECT_FALSE(MainLoopPass());
   EXPECT_EQ(waits, 1);
   EXPECT_FALSE(HeadlessShowsPaused());
-  EXPECT_EQ(simDate.day, 20) << "the pass after the resuming key steps";
+  EXPECT_EQ(date.day, 20) << "the pass after the resuming key steps";
   EXPECT_FALSE(KeyWaiting()) << "the resuming key is not delivered";
 }
 
@@ -43,27 +43,27 @@ TEST(Pause, RightArrowRunsExactlyOnePassAndFreezesAgain) {
   PostExtendedKey(kScanRight);
   EXPECT_TRUE(HeadlessShowsPaused()) << "→ keeps the pause";
   EXPECT_FALSE(MainLoopPass()) << "→ let this pass through";
-  EXPECT_EQ(simDate.day, 20);
-  EXPECT_EQ(timeStep, 86400) << "+ only resumed";
+  EXPECT_EQ(date.day, 20);
+  EXPECT_EQ(sim.timeStep, 86400) << "+ only resumed";
 
   int waits = 0;
   HeadlessWhenWaiting([&] {
     ++waits;
-    EXPECT_EQ(simDate.day, 20) << "frozen again after the one pass";
+    EXPECT_EQ(date.day, 20) << "frozen again after the one pass";
     PostExtendedKey(kScanRight);
   });
   HeadlessWhenWaiting([&] {
     ++waits;
-    EXPECT_EQ(simDate.day, 21) << "→ gave exactly one step";
+    EXPECT_EQ(date.day, 21) << "→ gave exactly one step";
     PostKey('v');  // resumes; V is swallowed
   });
   EXPECT_FALSE(MainLoopPass());
   EXPECT_FALSE(MainLoopPass());
   EXPECT_EQ(waits, 2);
-  EXPECT_EQ(simDate.day, 22);
-  EXPECT_FALSE(showVectors) << "the resuming key is not delivered";
+  EXPECT_EQ(date.day, 22);
+  EXPECT_FALSE(view.showVectors) << "the resuming key is not delivered";
   EXPECT_FALSE(MainLoopPass());
-  EXPECT_EQ(simDate.day, 23) << "running again";
+  EXPECT_EQ(date.day, 23) << "running again";
 }
 
 TEST(Pause, KeysTypedBeforeThePauseWaitAndAPassLetThroughHandlesThem) {
@@ -72,11 +72,11 @@ TEST(Pause, KeysTypedBeforeThePauseWaitAndAPassLetThroughHandlesThem) {
   PostPauseKey();
   PostExtendedKey(kScanRight);
   EXPECT_FALSE(MainLoopPass());
-  EXPECT_TRUE(showVectors) << "the pass let through read the waiting key";
-  EXPECT_EQ(simDate.day, 20) << "and took its step";
+  EXPECT_TRUE(view.showVectors) << "the pass let through read the waiting key";
+  EXPECT_EQ(date.day, 20) << "and took its step";
   HeadlessWhenWaiting([] { PostQuit(); });
   EXPECT_TRUE(MainLoopPass()) << "frozen again, until the window closed";
-  EXPECT_EQ(simDate.day, 20);
+  EXPECT_EQ(date.day, 20);
 }
 
 TEST(Pause, ThePauseKeyAgainResumes) {
@@ -85,7 +85,7 @@ TEST(Pause, ThePauseKeyAgainResumes) {
   HeadlessWhenWaiting([] { PostPauseKey(); });
   EXPECT_FALSE(MainLoopPass());
   EXPECT_FALSE(Paused());
-  EXPECT_EQ(simDate.day, 20);
+  EXPECT_EQ(date.day, 20);
 }
 
 TEST(Pause, ThePointerIsIgnoredWhileFrozen) {
@@ -101,8 +101,8 @@ TEST(Pause, ThePointerIsIgnoredWhileFrozen) {
     PostKey(' ');
   });
   EXPECT_FALSE(MainLoopPass());
-  EXPECT_DOUBLE_EQ(viewScale, 1.1e9);
-  EXPECT_EQ(angleW3, 0);
+  EXPECT_DOUBLE_EQ(frame.viewScale, 1.1e9);
+  EXPECT_EQ(view.angleW3, 0);
 }
 
 // A key in demo mode would end the program; the resuming one is swallowed first.
@@ -111,7 +111,7 @@ TEST(Pause, InDemoModeTheResumingKeyEndsNothing) {
   PostPauseKey();
   HeadlessWhenWaiting([] { PostKey('x'); });
   EXPECT_FALSE(MainLoopPass());
-  EXPECT_TRUE(demoMode);
+  EXPECT_TRUE(view.demoMode);
   PostExtendedKey(kScanRight);
   EXPECT_FALSE(MainLoopPass()) << "the 0 of an extended key ends nothing";
   EXPECT_TRUE(MainLoopPass()) << "not paused: → reaches the program, and its 77 ends demo mode";
@@ -119,9 +119,9 @@ TEST(Pause, InDemoModeTheResumingKeyEndsNothing) {
 
 TEST(Pause, AtTheDefaultPaceAPauseDuringTheWaitForTheStepSkipsIt) {
   StartProgram({"planet=9"});
-  framesPerSecond = 60;
+  driver.framesPerSecond = 60;
   EXPECT_FALSE(MainLoopPass());  // the first step is due at once
-  EXPECT_EQ(simDate.day, 20);
+  EXPECT_EQ(date.day, 20);
   PostPauseKey();
   EXPECT_FALSE(WaitForStepTime()) << "paused: no step time";
 }
@@ -134,7 +134,7 @@ TEST(PauseDeathTest, ClosingTheWindowWhileFrozenEndsWithTheClosingNumber) {
         PostPauseKey();
         HeadlessWhenWaiting([] { PostQuit(); });
         RunMainLoop();
-        largestFreeBlock = 654321;
+        driver.largestFreeBlock = 654321;
         ShutDown();
       },
       ::testing::ExitedWithCode(0), "^out:Ein Moment bitte .*\n654321\nerr:$");
@@ -145,7 +145,7 @@ TEST(Pause, ClosingTheWindowWhileFrozenTakesNoStep) {
   PostPauseKey();
   HeadlessWhenWaiting([] { PostQuit(); });
   EXPECT_TRUE(MainLoopPass());
-  EXPECT_EQ(simDate.day, 19);
+  EXPECT_EQ(date.day, 19);
   EXPECT_FALSE(HeadlessInputExhausted()) << "the close came while the program slept";
 }
 
@@ -154,7 +154,7 @@ TEST(AtOnce, APassThatTookInputEndsWithEverythingPresented) {
   for (const int16_t fps : {0, 60}) {
     SCOPED_TRACE(fps);
     StartProgram({"planet=9"});
-    framesPerSecond = fps;
+    driver.framesPerSecond = fps;
     for (int i = 0; i < 3; ++i) MainLoopPass();
     PostKey('+');
     EXPECT_FALSE(MainLoopPass());

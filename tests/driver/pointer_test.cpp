@@ -71,7 +71,7 @@ bool TakeInput() {
 // Where body i is on the screen: the centre of its disc as last drawn.
 Point BodyOnScreen(int i) {
   int16_t x = 0, y = 0;
-  PlaceOnScreenPrevious(savedBodies[static_cast<int16_t>(i)].position, x, y);
+  PlaceOnScreenPrevious(table.savedBodies[static_cast<int16_t>(i)].position, x, y);
   return Point{x, y};
 }
 
@@ -101,8 +101,8 @@ bool SceneWiped() { return framebuffer[470][2] == 0; }
 // secondInFront, else behind.
 void OverlapBodies(bool secondInFront) {
   const Real z = secondInFront ? 1e10 : -1e10;
-  bodies[2].position = Vec3{1.1e11, 0, 0};
-  bodies[3].position = Vec3{1.1e11, 0, z};
+  table.bodies[2].position = Vec3{1.1e11, 0, 0};
+  table.bodies[3].position = Vec3{1.1e11, 0, z};
   SimulationStep();
 }
 
@@ -125,7 +125,7 @@ const std::vector<PointerCase>& PointerCases() {
        Nothing,
        [] { Wheel(1); },
        [] {
-         EXPECT_DOUBLE_EQ(viewScale, 5.5e8);
+         EXPECT_DOUBLE_EQ(frame.viewScale, 5.5e8);
          EXPECT_TRUE(SceneWiped());
          EXPECT_TRUE(Shows("Zoom=50"));
        }},
@@ -134,15 +134,15 @@ const std::vector<PointerCase>& PointerCases() {
        Nothing,
        [] { Wheel(-1); },
        [] {
-         EXPECT_DOUBLE_EQ(viewScale, 2.2e9);
-         EXPECT_EQ(sizeDivisor, 2);
+         EXPECT_DOUBLE_EQ(frame.viewScale, 2.2e9);
+         EXPECT_EQ(view.sizeDivisor, 2);
          EXPECT_TRUE(Shows("Zoom=200"));
        }},
       {"three notches at once zoom three times",
        {"planet=9"},
        Nothing,
        [] { Wheel(3); },
-       [] { EXPECT_DOUBLE_EQ(viewScale, 1.375e8); }},
+       [] { EXPECT_DOUBLE_EQ(frame.viewScale, 1.375e8); }},
       {"at the zoom limit a notch in does nothing, not even a wipe",
        {"planet=9"},
        [] {
@@ -152,7 +152,7 @@ const std::vector<PointerCase>& PointerCases() {
        },
        [] { Wheel(1); },
        [] {
-         EXPECT_DOUBLE_EQ(viewScale, 8593750);
+         EXPECT_DOUBLE_EQ(frame.viewScale, 8593750);
          EXPECT_FALSE(SceneWiped());
        }},
       {"at the widest zoom a notch out does nothing, a notch in comes back",
@@ -162,13 +162,15 @@ const std::vector<PointerCase>& PointerCases() {
          SimulationStep();
        },
        [] {
-         const Real widest = viewScale;
+         const Real widest = frame.viewScale;
          Wheel(-1);
          EXPECT_FALSE(TakeInput());
-         EXPECT_EQ(viewScale, widest);
+         EXPECT_EQ(frame.viewScale, widest);
          Wheel(1);
        },
-       [] { EXPECT_TRUE(std::isfinite(viewScale * 2)) << "one notch back in from the widest"; }},
+       [] {
+         EXPECT_TRUE(std::isfinite(frame.viewScale * 2)) << "one notch back in from the widest";
+       }},
       {"the wheel zooms over the whole scene, to its last column beside the separator",
        {"planet=9"},
        Nothing,
@@ -192,7 +194,7 @@ const std::vector<PointerCase>& PointerCases() {
          }
        },
        [] {
-         EXPECT_DOUBLE_EQ(viewScale, 1.1e9);
+         EXPECT_DOUBLE_EQ(frame.viewScale, 1.1e9);
          EXPECT_FALSE(SceneWiped());
          EXPECT_TRUE(Shows("Zoom=100"));
        }},
@@ -203,7 +205,7 @@ const std::vector<PointerCase>& PointerCases() {
          SimulationStep();
        },
        [] { Wheel(-1); },
-       [] { EXPECT_DOUBLE_EQ(viewScale, 17187500); }},
+       [] { EXPECT_DOUBLE_EQ(frame.viewScale, 17187500); }},
 
       // Drags in the scene.
       {"a drag to the right turns the third angle up, one step per 21 pixels",
@@ -279,8 +281,8 @@ const std::vector<PointerCase>& PointerCases() {
        Nothing,
        [] { Drag(TextOnScreen("Vektoranzeige"), -200, 0); },
        [] {
-         EXPECT_EQ(angleW3, 0);
-         EXPECT_FALSE(showVectors);
+         EXPECT_EQ(view.angleW3, 0);
+         EXPECT_FALSE(view.showVectors);
        }},
       {"a move of a few pixels is still a click: on empty space, nothing",
        {"planet=9"},
@@ -289,9 +291,9 @@ const std::vector<PointerCase>& PointerCases() {
          Drag({20, 20}, kClickSlop, -kClickSlop);
        },
        [] {
-         EXPECT_EQ(angleW3, 0);
-         EXPECT_EQ(angleW2, 0);
-         EXPECT_EQ(selectedBody, 1);
+         EXPECT_EQ(view.angleW3, 0);
+         EXPECT_EQ(view.angleW2, 0);
+         EXPECT_EQ(view.selectedBody, 1);
          EXPECT_FALSE(SceneWiped());
        }},
 
@@ -310,7 +312,7 @@ const std::vector<PointerCase>& PointerCases() {
          PostPointerRelease(100 + 5 * kDragStepPixels, 240, kLeft);
        },
        [] {
-         EXPECT_EQ(selectedBody, 1);
+         EXPECT_EQ(view.selectedBody, 1);
          EXPECT_TRUE(Shows("+/- W3=18°")) << "the steps before the cancel stay";
        }},
 
@@ -323,8 +325,8 @@ const std::vector<PointerCase>& PointerCases() {
          Click({erde.x + 5, erde.y});  // beside the Mond, which sits on the Erde at this zoom
        },
        [] {
-         EXPECT_EQ(selectedBody, kErde);
-         EXPECT_EQ(previousBody, kErde) << "the step drew the new selection";
+         EXPECT_EQ(view.selectedBody, kErde);
+         EXPECT_EQ(objectPanel.previousBody, kErde) << "the step drew the new selection";
          EXPECT_TRUE(Shows("4. Objekt: Erde"));
          EXPECT_TRUE(Shows("Entfernung Erde zu :"));
        }},
@@ -340,12 +342,12 @@ const std::vector<PointerCase>& PointerCases() {
        {"planet=9"},
        [] { OverlapBodies(true); },
        [] { Click(BodyOnScreen(2)); },
-       [] { EXPECT_EQ(selectedBody, 3); }},
+       [] { EXPECT_EQ(view.selectedBody, 3); }},
       {"and the other way round",
        {"planet=9"},
        [] { OverlapBodies(false); },
        [] { Click(BodyOnScreen(3)); },
-       [] { EXPECT_EQ(selectedBody, 2); }},
+       [] { EXPECT_EQ(view.selectedBody, 2); }},
       {"a click with centring on selects and wipes the scene",
        {"planet=9"},
        [] {
@@ -358,7 +360,7 @@ const std::vector<PointerCase>& PointerCases() {
          Click({erde.x + 5, erde.y});
        },
        [] {
-         EXPECT_EQ(selectedBody, kErde);
+         EXPECT_EQ(view.selectedBody, kErde);
          EXPECT_TRUE(SceneWiped()) << "the picture moves as a whole to the new centre";
          EXPECT_TRUE(Shows("4. Objekt: Erde"));
        }},
@@ -371,8 +373,8 @@ const std::vector<PointerCase>& PointerCases() {
        },
        [] { Click(BodyOnScreen(1)); },
        [] {
-         EXPECT_EQ(selectedBody, 1);
-         EXPECT_EQ(previousBody, 1);
+         EXPECT_EQ(view.selectedBody, 1);
+         EXPECT_EQ(objectPanel.previousBody, 1);
          EXPECT_FALSE(SceneWiped()) << "centred, yet nothing to wipe";
        }},
       {"a click on empty space does nothing",
@@ -382,13 +384,13 @@ const std::vector<PointerCase>& PointerCases() {
          Click({10, 10});
        },
        [] {
-         EXPECT_EQ(selectedBody, 1);
+         EXPECT_EQ(view.selectedBody, 1);
          EXPECT_FALSE(SceneWiped());
        }},
       {"a click on the black border beside a disc does nothing",
        {"planet=9"},
        [] {
-         bodies[2].position = Vec3{-215 * 1.1e9, 0, 0};  // centred on x 0
+         table.bodies[2].position = Vec3{-215 * 1.1e9, 0, 0};  // centred on x 0
          SimulationStep();
        },
        [] {
@@ -397,7 +399,7 @@ const std::vector<PointerCase>& PointerCases() {
          Click({-2, merkur.y});
          Click({-1, merkur.y}, kRight);
        },
-       [] { EXPECT_EQ(selectedBody, 1); }},
+       [] { EXPECT_EQ(view.selectedBody, 1); }},
       {"a click on the border right of the panels does nothing",
        {"planet=9"},
        Nothing,
@@ -406,8 +408,8 @@ const std::vector<PointerCase>& PointerCases() {
          Click({700, TextOnScreen("Erde").y});
        },
        [] {
-         EXPECT_FALSE(showVectors);
-         EXPECT_EQ(selectedBody, 1);
+         EXPECT_FALSE(view.showVectors);
+         EXPECT_EQ(view.selectedBody, 1);
        }},
 
       // The distance list.
@@ -416,7 +418,7 @@ const std::vector<PointerCase>& PointerCases() {
        Nothing,
        [] { Click(TextOnScreen("Erde")); },
        [] {
-         EXPECT_EQ(selectedBody, kErde);
+         EXPECT_EQ(view.selectedBody, kErde);
          EXPECT_TRUE(Shows("Entfernung Erde zu :"));
        }},
       {"rows below the selected body's place shift by one",
@@ -437,12 +439,12 @@ const std::vector<PointerCase>& PointerCases() {
          Click(TextOnScreen("Erde"));
          Click(TextOnScreen("Mars"));  // still the Sun's list on the screen: Mars is not there
        },
-       [] { EXPECT_EQ(selectedBody, kErde); }},
+       [] { EXPECT_EQ(view.selectedBody, kErde); }},
       {"the last row of the list is the Mond",
        {"planet=9"},
        Nothing,
        [] { Click(TextOnScreen("Mond")); },
-       [] { EXPECT_EQ(selectedBody, kMond); }},
+       [] { EXPECT_EQ(view.selectedBody, kMond); }},
       {"below the list nothing",
        {"planet=9"},
        Nothing,
@@ -450,7 +452,7 @@ const std::vector<PointerCase>& PointerCases() {
          const Point mond = TextOnScreen("Mond");
          Click({mond.x, mond.y + 11});
        },
-       [] { EXPECT_EQ(selectedBody, 1); }},
+       [] { EXPECT_EQ(view.selectedBody, 1); }},
 
       // The legend.
       {"the legend rows are their keys",
@@ -472,7 +474,7 @@ const std::vector<PointerCase>& PointerCases() {
        {"planet=9"},
        Nothing,
        [] { Click(GlyphOfRow("Vektoranzeige", 2)); },
-       [] { EXPECT_TRUE(showVectors); }},
+       [] { EXPECT_TRUE(view.showVectors); }},
       {"A adds an asteroid, Del deletes the selected body",
        {"planet=9"},
        Nothing,
@@ -481,9 +483,9 @@ const std::vector<PointerCase>& PointerCases() {
          Click(TextOnScreen("Planet löschen"));
        },
        [] {
-         EXPECT_EQ(bodyCount, 11);
-         EXPECT_EQ(bodies[1].name, "Merkur") << "the Sun went";
-         EXPECT_EQ(bodies[11].name, "Asteroid 1");
+         EXPECT_EQ(table.bodyCount, 11);
+         EXPECT_EQ(table.bodies[1].name, "Merkur") << "the Sun went";
+         EXPECT_EQ(table.bodies[11].name, "Asteroid 1");
        }},
       {"N redraws the screen",
        {"planet=9"},
@@ -495,14 +497,14 @@ const std::vector<PointerCase>& PointerCases() {
        [] { SelectBody(kErde); },
        [] { Click(TextOnScreen("Fläche pro Zeit")); },
        [] {
-         EXPECT_TRUE(keplerActive);
+         EXPECT_TRUE(kepler.keplerActive);
          EXPECT_TRUE(Shows("Test 2.Keplersche Gesetz"));
        }},
       {"D enters demo mode",
        {"planet=9"},
        Nothing,
        [] { Click(TextOnScreen("Demomodus")); },
-       [] { EXPECT_TRUE(demoMode); }},
+       [] { EXPECT_TRUE(view.demoMode); }},
       {"Esc ends the program",
        {"planet=9"},
        Nothing,
@@ -612,11 +614,11 @@ const std::vector<PointerCase>& PointerCases() {
          Click({440, 470});  // where the legend's angle rows were
        },
        [] {
-         EXPECT_TRUE(keplerActive);
-         EXPECT_EQ(selectedBody, kErde);
-         EXPECT_DOUBLE_EQ(viewScale, 1.1e9);
-         EXPECT_EQ(angleW2, 0);
-         EXPECT_EQ(angleW3, 0);
+         EXPECT_TRUE(kepler.keplerActive);
+         EXPECT_EQ(view.selectedBody, kErde);
+         EXPECT_DOUBLE_EQ(frame.viewScale, 1.1e9);
+         EXPECT_EQ(view.angleW2, 0);
+         EXPECT_EQ(view.angleW3, 0);
          EXPECT_FALSE(SceneWiped());
        }},
       {"in the Kepler test a click on its F row stops it; the wait takes a click",
@@ -638,17 +640,18 @@ const std::vector<PointerCase>& PointerCases() {
            PostPointerRelease(100, 100, kLeft);
          });
          HeadlessWhenWaiting([] {
-           EXPECT_TRUE(keplerActive) << "the wheel, the drag and the cancelled press did not "
-                                        "end the wait";
+           EXPECT_TRUE(kepler.keplerActive)
+               << "the wheel, the drag and the cancelled press did not "
+                  "end the wait";
            Click({100, 100});
          });
        },
        [] { Click(TextOnScreen("Stop Kreisausschnitt")); },
        [] {
-         EXPECT_FALSE(keplerActive);
+         EXPECT_FALSE(kepler.keplerActive);
          EXPECT_FALSE(HeadlessInputExhausted()) << "the click ended the wait";
-         EXPECT_DOUBLE_EQ(viewScale, 1.1e9);
-         EXPECT_EQ(angleW3, 0);
+         EXPECT_DOUBLE_EQ(frame.viewScale, 1.1e9);
+         EXPECT_EQ(view.angleW3, 0);
          EXPECT_TRUE(Shows("Fläche pro Zeit")) << "the control panel is back";
        }},
       {"the Kepler wait takes a key as before",
@@ -661,7 +664,7 @@ const std::vector<PointerCase>& PointerCases() {
        },
        [] { Click(TextOnScreen("Stop Kreisausschnitt", 40)); },
        [] {
-         EXPECT_FALSE(keplerActive);
+         EXPECT_FALSE(kepler.keplerActive);
          EXPECT_FALSE(HeadlessInputExhausted());
        }},
 
@@ -677,10 +680,10 @@ const std::vector<PointerCase>& PointerCases() {
          Click({450, 100});
        },
        [] {
-         EXPECT_TRUE(demoMode);
-         EXPECT_EQ(selectedBody, 1);
-         EXPECT_DOUBLE_EQ(viewScale, 1.1e9);
-         EXPECT_EQ(angleW3, 0);
+         EXPECT_TRUE(view.demoMode);
+         EXPECT_EQ(view.selectedBody, 1);
+         EXPECT_DOUBLE_EQ(frame.viewScale, 1.1e9);
+         EXPECT_EQ(view.angleW3, 0);
        }},
   };
   return cases;
@@ -713,16 +716,16 @@ TEST(Pointer, KeysAndPointerEventsAreTakenInTheOrderTheyCame) {
   PostKey('3');                          // back
   PostKey('3');
   ReadPassKeys();
-  EXPECT_EQ(selectedBody, 2);
+  EXPECT_EQ(view.selectedBody, 2);
   ReadPassKeys();
-  EXPECT_EQ(selectedBody, kErde);
-  EXPECT_EQ(lastKey, 0) << "a click is no key";
+  EXPECT_EQ(view.selectedBody, kErde);
+  EXPECT_EQ(driver.lastKey, 0) << "a click is no key";
   ReadPassKeys();
-  EXPECT_EQ(selectedBody, 5);
+  EXPECT_EQ(view.selectedBody, 5);
   ReadPassKeys();
-  EXPECT_DOUBLE_EQ(angleW3, 0.15707963267948966);
+  EXPECT_DOUBLE_EQ(view.angleW3, 0.15707963267948966);
   EXPECT_FALSE(TakeInput());
-  EXPECT_DOUBLE_EQ(angleW3, -0.15707963267948966);
+  EXPECT_DOUBLE_EQ(view.angleW3, -0.15707963267948966);
 }
 
 // A pointer event waiting keeps the step back, as a key does.
@@ -731,10 +734,10 @@ TEST(Pointer, AWaitingPointerEventComesBeforeTheStep) {
   Wheel(1);
   Wheel(1);
   EXPECT_FALSE(MainLoopPass());
-  EXPECT_EQ(simDate.day, 19) << "no step while a notch waits";
+  EXPECT_EQ(date.day, 19) << "no step while a notch waits";
   EXPECT_FALSE(MainLoopPass());
-  EXPECT_EQ(simDate.day, 20);
-  EXPECT_DOUBLE_EQ(viewScale, 2.75e8);
+  EXPECT_EQ(date.day, 20);
+  EXPECT_DOUBLE_EQ(frame.viewScale, 2.75e8);
 }
 
 }  // namespace

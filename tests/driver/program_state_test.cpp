@@ -91,8 +91,8 @@ TEST(ResetProgramState, GivesTheStateOfAFreshProcessAfterARun) {
   }
   PostKey(27);
   MainLoopPass();
-  ASSERT_GT(keplerArea, 0) << "the run measured an area";
-  ASSERT_TRUE(demoMode);
+  ASSERT_GT(kepler.keplerArea, 0) << "the run measured an area";
+  ASSERT_TRUE(view.demoMode);
   ForEachStateRecord([](const auto& record) {
     using Record = std::remove_cvref_t<decltype(record)>;
     EXPECT_FALSE(record == Record{}) << typeid(Record).name() << " untouched by the run";
@@ -118,67 +118,67 @@ TEST(ResetProgramState, GivesTheStateOfAFreshProcessAfterARun) {
 // the screen decide: here the planet count, the bodies, the units and the first snapshot.
 TEST(SetStartValues, AreTheValuesStartUpLeavesButWhatTheWordsDecide) {
   StartProgram({"planet=3", "fps=0"});
-  const SimSettings sim = simSettings;
-  const SceneFrame frame = sceneFrame;
-  const ViewSettings view = viewSettings;
-  const PanelMetrics metrics = panelMetrics;
-  const ObjectPanelState panel = objectPanelState;
-  const SimDate date = simDate;
-  const KeplerState kepler = keplerState;
+  const SimSettings simAfter = sim;
+  const SceneFrame frameAfter = frame;
+  const ViewSettings viewAfter = view;
+  const PanelMetrics metricsAfter = metrics;
+  const ObjectPanelState panelAfter = objectPanel;
+  const SimDate dateAfter = date;
+  const KeplerState keplerAfter = kepler;
 
   SetStartValues();
-  EXPECT_EQ(sim.planetCount, 3);
-  EXPECT_TRUE((SimSettings{simSettings.timeStep, simSettings.gravConst, 3}) == sim);
-  EXPECT_TRUE(sceneFrame == frame);
-  EXPECT_TRUE(viewSettings == view);
-  EXPECT_TRUE(panelMetrics == metrics);
-  EXPECT_TRUE(objectPanelState == panel);
-  EXPECT_TRUE(simDate == date);
-  EXPECT_TRUE(keplerState == kepler);
-  EXPECT_EQ(framesPerSecond, 60) << "the words set 0";
+  EXPECT_EQ(simAfter.planetCount, 3);
+  EXPECT_TRUE((SimSettings{sim.timeStep, sim.gravConst, 3}) == simAfter);
+  EXPECT_TRUE(frame == frameAfter);
+  EXPECT_TRUE(view == viewAfter);
+  EXPECT_TRUE(metrics == metricsAfter);
+  EXPECT_TRUE(objectPanel == panelAfter);
+  EXPECT_TRUE(date == dateAfter);
+  EXPECT_TRUE(kepler == keplerAfter);
+  EXPECT_EQ(driver.framesPerSecond, 60) << "the words set 0";
 }
 
 TEST(ResetProgramState, EveryGlobalGoesBackToZero) {
-  timeStep = 86400;
-  demoMode = true;
-  centreX = 215;
-  fillPattern[7] = 0xAA;
-  angleW3 = 1;
-  previousLightHorizon = true;
-  largestFreeBlock = 5;
-  bodies[16].name = Cp437("Mond");
-  bodies[16].velocity.z = 3;
-  bodyCount = 16;
-  savedBodies[1].mass = 1;
-  savedBodyCount = 16;
-  astroUnit = 1;
-  simDate = {1974, 12, 19, 1, 2, 3};
-  asteroidSerial = 9;
-  keplerActive = true;
-  keplerPoints[10000] = {4, 5};
-  keplerPointCount = 10000;
+  sim.timeStep = 86400;
+  view.demoMode = true;
+  frame.centreX = 215;
+  metrics.fillPattern[7] = 0xAA;
+  view.angleW3 = 1;
+  view.previousLightHorizon = true;
+  driver.largestFreeBlock = 5;
+  table.bodies[16].name = Cp437("Mond");
+  table.bodies[16].velocity.z = 3;
+  table.bodyCount = 16;
+  table.savedBodies[1].mass = 1;
+  table.savedBodyCount = 16;
+  units.astroUnit = 1;
+  date = {1974, 12, 19, 1, 2, 3};
+  table.asteroidSerial = 9;
+  kepler.keplerActive = true;
+  kepler.keplerPoints[10000] = {4, 5};
+  kepler.keplerPointCount = 10000;
 
   ResetProgramState();
 
-  EXPECT_EQ(timeStep, 0);
-  EXPECT_FALSE(demoMode);
-  EXPECT_EQ(centreX, 0);
-  EXPECT_EQ(fillPattern[7], 0);
-  EXPECT_EQ(angleW3, 0);
-  EXPECT_FALSE(previousLightHorizon);
-  EXPECT_EQ(largestFreeBlock, 0);
-  EXPECT_EQ(bodies[16].name.length, 0);
-  EXPECT_EQ(bodies[16].velocity.z, 0);
-  EXPECT_EQ(bodyCount, 0);
-  EXPECT_EQ(savedBodies[1].mass, 0);
-  EXPECT_EQ(savedBodyCount, 0);
-  EXPECT_EQ(astroUnit, 0);
-  EXPECT_EQ(simDate.year, 0);
-  EXPECT_EQ(simDate.second, 0);
-  EXPECT_EQ(asteroidSerial, 0);
-  EXPECT_FALSE(keplerActive);
-  EXPECT_EQ(keplerPoints[10000].x, 0);
-  EXPECT_EQ(keplerPointCount, 0);
+  EXPECT_EQ(sim.timeStep, 0);
+  EXPECT_FALSE(view.demoMode);
+  EXPECT_EQ(frame.centreX, 0);
+  EXPECT_EQ(metrics.fillPattern[7], 0);
+  EXPECT_EQ(view.angleW3, 0);
+  EXPECT_FALSE(view.previousLightHorizon);
+  EXPECT_EQ(driver.largestFreeBlock, 0);
+  EXPECT_EQ(table.bodies[16].name.length, 0);
+  EXPECT_EQ(table.bodies[16].velocity.z, 0);
+  EXPECT_EQ(table.bodyCount, 0);
+  EXPECT_EQ(table.savedBodies[1].mass, 0);
+  EXPECT_EQ(table.savedBodyCount, 0);
+  EXPECT_EQ(units.astroUnit, 0);
+  EXPECT_EQ(date.year, 0);
+  EXPECT_EQ(date.second, 0);
+  EXPECT_EQ(table.asteroidSerial, 0);
+  EXPECT_FALSE(kepler.keplerActive);
+  EXPECT_EQ(kepler.keplerPoints[10000].x, 0);
+  EXPECT_EQ(kepler.keplerPointCount, 0);
 }
 
 }  // namespace

@@ -26,7 +26,8 @@ bool Prompted() { return HeadlessConsoleOutput().find(kPrompt) != std::string::n
 
 int AsteroidsInTable() {
   int n = 0;
-  for (int i = 1; i <= bodyCount; ++i) n += bodies[i].name.View().starts_with("Asteroid ");
+  for (int i = 1; i <= table.bodyCount; ++i)
+    n += table.bodies[i].name.View().starts_with("Asteroid ");
   return n;
 }
 
@@ -94,14 +95,14 @@ TEST(StartUp, CommandLineWords) {
     for (const std::string& w : c.words) words += "[" + w + "] ";
     StartProgram(c.words, c.typed);
     EXPECT_EQ(Prompted(), c.prompted) << words;
-    EXPECT_EQ(demoMode, c.demo) << words;
-    EXPECT_EQ(planetCount, c.planets) << words;
+    EXPECT_EQ(view.demoMode, c.demo) << words;
+    EXPECT_EQ(sim.planetCount, c.planets) << words;
     EXPECT_EQ(AsteroidsInTable(), c.asteroids) << words;
-    EXPECT_EQ(bodyCount, c.bodies) << words;
-    EXPECT_EQ(timeStep, c.timeStep) << words;
-    EXPECT_EQ(framesPerSecond, c.fps) << words;
-    EXPECT_EQ(centreX, c.demo ? 319 : 215) << words;
-    EXPECT_EQ(centring, c.demo) << words;
+    EXPECT_EQ(table.bodyCount, c.bodies) << words;
+    EXPECT_EQ(sim.timeStep, c.timeStep) << words;
+    EXPECT_EQ(driver.framesPerSecond, c.fps) << words;
+    EXPECT_EQ(frame.centreX, c.demo ? 319 : 215) << words;
+    EXPECT_EQ(view.centring, c.demo) << words;
     EXPECT_TRUE(HeadlessWindowOpen()) << words;
   }
 }
@@ -109,46 +110,46 @@ TEST(StartUp, CommandLineWords) {
 TEST(StartUp, GivesEverySettingItsFirstValue) {
   StartProgram({}, {"3"});
   // Formed through Power, as 1.1 x 10^9 and 6.67 x 10^-11: close to the decimal values.
-  EXPECT_NEAR(viewScale, 1.1e9, 1e-3);
-  EXPECT_EQ(timeStep, 86400);
-  EXPECT_NEAR(gravConst, 6.67e-11, 6.67e-11 * 1e-12);
-  EXPECT_FALSE(demoMode);
-  EXPECT_EQ(sizeDivisor, 1);
-  EXPECT_EQ(planetCount, 3);
-  EXPECT_EQ(asteroidCount, 0);
-  EXPECT_EQ(graphDriver, 9);
-  EXPECT_EQ(graphMode, 2);
-  EXPECT_EQ(aspectRatio, 1);
-  EXPECT_EQ(centreX, 215);
-  EXPECT_EQ(centreY, 239);
-  EXPECT_EQ(charWidth, 8);
-  EXPECT_EQ(lineHeight, 11);
-  for (int row = 0; row < 8; ++row) EXPECT_EQ(fillPattern[row], row % 2 == 0 ? 0x55 : 0xAA);
-  EXPECT_EQ(previousBody, 0);
-  EXPECT_EQ(selectedBody, 1);
-  EXPECT_FALSE(lightHorizon);
-  EXPECT_TRUE(orbitLines);
-  EXPECT_FALSE(showVectors);
-  EXPECT_TRUE(clearPending);
-  EXPECT_EQ(simDate.year, 1974);
-  EXPECT_EQ(simDate.month, 12);
-  EXPECT_EQ(simDate.day, 19);
-  EXPECT_EQ(simDate.hour + simDate.minute + simDate.second, 0);
-  EXPECT_EQ(asteroidSerial, 0);
-  EXPECT_FALSE(keplerActive);
-  EXPECT_EQ(angleW1 + angleW2 + angleW3, 0);
-  EXPECT_FALSE(centring);
-  EXPECT_EQ(framesPerSecond, 60);
+  EXPECT_NEAR(frame.viewScale, 1.1e9, 1e-3);
+  EXPECT_EQ(sim.timeStep, 86400);
+  EXPECT_NEAR(sim.gravConst, 6.67e-11, 6.67e-11 * 1e-12);
+  EXPECT_FALSE(view.demoMode);
+  EXPECT_EQ(view.sizeDivisor, 1);
+  EXPECT_EQ(sim.planetCount, 3);
+  EXPECT_EQ(driver.asteroidCount, 0);
+  EXPECT_EQ(driver.graphDriver, 9);
+  EXPECT_EQ(driver.graphMode, 2);
+  EXPECT_EQ(view.aspectRatio, 1);
+  EXPECT_EQ(frame.centreX, 215);
+  EXPECT_EQ(frame.centreY, 239);
+  EXPECT_EQ(metrics.charWidth, 8);
+  EXPECT_EQ(metrics.lineHeight, 11);
+  for (int row = 0; row < 8; ++row) EXPECT_EQ(metrics.fillPattern[row], row % 2 == 0 ? 0x55 : 0xAA);
+  EXPECT_EQ(objectPanel.previousBody, 0);
+  EXPECT_EQ(view.selectedBody, 1);
+  EXPECT_FALSE(view.lightHorizon);
+  EXPECT_TRUE(view.orbitLines);
+  EXPECT_FALSE(view.showVectors);
+  EXPECT_TRUE(objectPanel.clearPending);
+  EXPECT_EQ(date.year, 1974);
+  EXPECT_EQ(date.month, 12);
+  EXPECT_EQ(date.day, 19);
+  EXPECT_EQ(date.hour + date.minute + date.second, 0);
+  EXPECT_EQ(table.asteroidSerial, 0);
+  EXPECT_FALSE(kepler.keplerActive);
+  EXPECT_EQ(view.angleW1 + view.angleW2 + view.angleW3, 0);
+  EXPECT_FALSE(view.centring);
+  EXPECT_EQ(driver.framesPerSecond, 60);
 
   // The Sun, the first three planets and the Moon; the snapshot holds all sixteen slots.
   const char* names[] = {"Sonne", "Merkur", "Venus", "Erde", "Mond"};
-  ASSERT_EQ(bodyCount, 5);
-  for (int i = 1; i <= 5; ++i) EXPECT_EQ(bodies[i].name, names[i - 1]);
+  ASSERT_EQ(table.bodyCount, 5);
+  for (int i = 1; i <= 5; ++i) EXPECT_EQ(table.bodies[i].name, names[i - 1]);
   for (int i = 1; i <= kMaxBodies; ++i) {
-    EXPECT_EQ(savedBodies[i].name, bodies[i].name);
-    EXPECT_EQ(savedBodies[i].position.x, bodies[i].position.x);
+    EXPECT_EQ(table.savedBodies[i].name, table.bodies[i].name);
+    EXPECT_EQ(table.savedBodies[i].position.x, table.bodies[i].position.x);
   }
-  EXPECT_EQ(savedBodyCount, 0) << "first written by the main loop";
+  EXPECT_EQ(table.savedBodyCount, 0) << "first written by the main loop";
 
   // The separator line in light grey, nothing else in the scene area.
   for (int y = 0; y < 480; ++y) ASSERT_EQ(framebuffer[y][431], 7) << y;
@@ -161,10 +162,10 @@ TEST(StartUp, GivesEverySettingItsFirstValue) {
 
 TEST(StartUp, DemoModeHasNoSeparatorLineAndCentresOnTheScreen) {
   StartProgram({"demo"});
-  EXPECT_EQ(centreX, 319);
-  EXPECT_EQ(centreY, 239);
-  EXPECT_TRUE(centring);
-  EXPECT_EQ(asteroidSerial, 10);
+  EXPECT_EQ(frame.centreX, 319);
+  EXPECT_EQ(frame.centreY, 239);
+  EXPECT_TRUE(view.centring);
+  EXPECT_EQ(table.asteroidSerial, 10);
   for (int y = 0; y < 480; ++y) ASSERT_EQ(framebuffer[y][431], 0) << y;
   // Without the prompt the set-up line follows whatever the terminal held.
   EXPECT_EQ(HeadlessConsoleOutput(), "Ein Moment bitte die Planeten werden definiert ...\n");
@@ -176,7 +177,7 @@ TEST(AskPlanetCount, AsksAgainAtTheSamePlaceUntilANumberFrom1To14) {
   for (const char* line : {"3 ", "", "0", "15", "-1", "drei", "3.0", " 7"}) HeadlessFeedLine(line);
   ProgramWords none({});
   StartUp();
-  EXPECT_EQ(planetCount, 7) << "a leading blank is accepted";
+  EXPECT_EQ(sim.planetCount, 7) << "a leading blank is accepted";
   std::string expected = "\x1b[2J\x1b[HUmlaufwerk\n" + std::string(48, '~') + "\n" + kPrompt;
   for (int i = 0; i < 8; ++i) expected += "\x1b[3;25H\x1b[K";  // each try at column 25, row 3
   expected += "Ein Moment bitte die Planeten werden definiert ...\n";

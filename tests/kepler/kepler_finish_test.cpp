@@ -12,10 +12,10 @@ TEST_F(SweptAreaTest, SectorFilledThenErasedWithThePathDrawnAgain) {
   ControlPanel();
   StartKeplerTest();
   for (int i = 0; i < 120; ++i) Pass();
-  ASSERT_GT(keplerPointCount, 100);
-  const ScreenPoint sun = keplerPoints[1];
-  const ScreenPoint first = keplerPoints[2];
-  const ScreenPoint last = keplerPoints[keplerPointCount];
+  ASSERT_GT(kepler.keplerPointCount, 100);
+  const ScreenPoint sun = kepler.keplerPoints[1];
+  const ScreenPoint first = kepler.keplerPoints[2];
+  const ScreenPoint last = kepler.keplerPoints[kepler.keplerPointCount];
   // Half way out from the Sun along the middle of the sector.
   const long double middle = 60 * theta;
   const int insideX = sun.x + static_cast<int>(0.5 * 245 * std::cos(middle));
@@ -33,7 +33,7 @@ TEST_F(SweptAreaTest, SectorFilledThenErasedWithThePathDrawnAgain) {
   SetPixel(static_cast<int16_t>(insideX + 1), static_cast<int16_t>(insideY), 5);
   PostKey(' ');
   KeplerFinish();
-  EXPECT_FALSE(keplerActive);
+  EXPECT_FALSE(kepler.keplerActive);
   EXPECT_EQ(framebuffer[insideY][insideX], 0);
   EXPECT_EQ(framebuffer[insideY][insideX + 1], 0);
   EXPECT_EQ(framebuffer[sun.y][430], 0);  // the first radius
@@ -41,8 +41,8 @@ TEST_F(SweptAreaTest, SectorFilledThenErasedWithThePathDrawnAgain) {
   EXPECT_EQ(framebuffer[sun.y][sun.x], 0);
   EXPECT_GT(first.x, 430);
   int visible = 0;
-  for (int i = 2; i <= keplerPointCount; ++i) {
-    const ScreenPoint p = keplerPoints[i];
+  for (int i = 2; i <= kepler.keplerPointCount; ++i) {
+    const ScreenPoint p = kepler.keplerPoints[i];
     if (p.x > 430 || p.y > 479) continue;
     ++visible;
     EXPECT_EQ(framebuffer[p.y][p.x], kColour) << i;
@@ -51,21 +51,21 @@ TEST_F(SweptAreaTest, SectorFilledThenErasedWithThePathDrawnAgain) {
   EXPECT_EQ(ColoursIn(0, 0, 430, 479), (std::set<int>{0, kColour}));
   EXPECT_EQ(PanelRow(0, 0, 21), "+/- Zeit-Schritt=24 h");
   // The values stay until the next start.
-  EXPECT_GT(keplerArea, 0);
-  EXPECT_GT(keplerPointCount, 100);
+  EXPECT_GT(kepler.keplerArea, 0);
+  EXPECT_GT(kepler.keplerPointCount, 100);
 }
 
 // F again before the first step: no points, so nothing is filled or drawn, not even from
 // the points an earlier test left behind; the pause still waits for its key.
 TEST_F(SweptAreaTest, FinishBeforeTheFirstStepDrawsNothing) {
   CircularOrbit(1);
-  for (int i = 1; i <= 50; ++i) keplerPoints[i] = {static_cast<int16_t>(100 + i), 200};
+  for (int i = 1; i <= 50; ++i) kepler.keplerPoints[i] = {static_cast<int16_t>(100 + i), 200};
   StartKeplerTest();
   PostKey(' ');
   PostKey('q');
   KeplerFinish();
   EXPECT_EQ(ColoursIn(0, 0, 434, 479), (std::set<int>{0}));
-  EXPECT_FALSE(keplerActive);
+  EXPECT_FALSE(kepler.keplerActive);
   EXPECT_EQ(PanelRow(0, 0, 21), "+/- Zeit-Schritt=24 h");
   EXPECT_EQ(NextKey(), 'q');  // the pause took one key
 }
@@ -79,11 +79,11 @@ TEST_F(SweptAreaTest, FewerThanThreePointsDrawOnlyTheLinesBetweenThem) {
   for (const auto& c : cases) {
     StartPanels();
     CircularOrbit(1);
-    keplerPoints[1] = {100, 100};
-    keplerPoints[2] = {140, 120};
-    keplerPoints[3] = {100, 160};
+    kepler.keplerPoints[1] = {100, 100};
+    kepler.keplerPoints[2] = {140, 120};
+    kepler.keplerPoints[3] = {100, 160};
     StartKeplerTest();
-    keplerPointCount = c.count;
+    kepler.keplerPointCount = c.count;
     ShowKeplerSector();
     int lit = 0;
     for (int y = 0; y <= 479; ++y) {
@@ -106,7 +106,7 @@ TEST_F(SweptAreaTest, WindowClosedDuringThePauseEndsTheProgram) {
   StartKeplerTest();
   Pass();
   KeplerFinish();  // nothing scripted: the headless window acts as closed
-  EXPECT_FALSE(keplerActive);
+  EXPECT_FALSE(kepler.keplerActive);
   EXPECT_TRUE(QuitRequested());
   EXPECT_TRUE(KeyWaiting());
   EXPECT_EQ(NextKey(), 27);

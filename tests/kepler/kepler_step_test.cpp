@@ -32,12 +32,12 @@ TEST_F(SweptAreaTest, FirstStepReplacesTheControlPanelAndCountsOneStep) {
   EXPECT_EQ(ColoursIn(435, 290 + 7 * 11, 639, 479), (std::set<int>{0}));  // legend, cross
 
   const long double area = StepArea(radius, theta);
-  EXPECT_NEAR(keplerArea / area, 1, 1e-9);
+  EXPECT_NEAR(kepler.keplerArea / area, 1, 1e-9);
   EXPECT_EQ(PanelRow(2, 11, 15), Utf8(FormatReal(Real(area), 99, 3)) + " m² ");
 
   Pass();
   EXPECT_EQ(PanelRow(3, 11, 14), "1.728∙10^5  s ");
-  EXPECT_NEAR(keplerArea / (2 * area), 1, 1e-9);
+  EXPECT_NEAR(kepler.keplerArea / (2 * area), 1, 1e-9);
 }
 
 // Equal areas in equal times: on the circle every step adds the same triangle.
@@ -46,12 +46,12 @@ TEST_F(SweptAreaTest, AreaPerTimeStaysTheSameOnACircularOrbit) {
   StartKeplerTest();
   Pass();
   const std::string first = PanelRow(4, 8, 20);
-  const Real rate = Real(StepArea(radius, theta) / timeStep);
+  const Real rate = Real(StepArea(radius, theta) / sim.timeStep);
   EXPECT_EQ(first, Utf8(FormatReal(rate, 99, 4)) + " m²/s   ");
   for (int step = 2; step <= 60; ++step) {
     Pass();
     EXPECT_EQ(PanelRow(4, 8, 20), first) << step;
-    EXPECT_NEAR(keplerArea / keplerTime / rate, 1, 1e-9) << step;
+    EXPECT_NEAR(kepler.keplerArea / kepler.keplerTime / rate, 1, 1e-9) << step;
   }
 }
 
@@ -60,9 +60,9 @@ TEST_F(SweptAreaTest, RadiiDrawnInTheBodysColourInsideTheScene) {
   CircularOrbit(1.8);  // 245 pixels: the orbit runs beyond the scene's right edge
   StartKeplerTest();
   for (int i = 0; i < 120; ++i) Pass();
-  const ScreenPoint sun = keplerPoints[1];
-  const ScreenPoint first = keplerPoints[2];
-  const ScreenPoint last = keplerPoints[keplerPointCount];
+  const ScreenPoint sun = kepler.keplerPoints[1];
+  const ScreenPoint first = kepler.keplerPoints[2];
+  const ScreenPoint last = kepler.keplerPoints[kepler.keplerPointCount];
   EXPECT_EQ(framebuffer[sun.y][430], kColour);                                  // first radius
   EXPECT_EQ(framebuffer[(sun.y + last.y) / 2][(sun.x + last.x) / 2], kColour);  // current one
   EXPECT_GT(first.x, 430);
@@ -79,12 +79,12 @@ TEST_F(SweptAreaTest, CentringKeepsTheAreaAtZero) {
     CentreOnSelected();
     Pass();
   }
-  EXPECT_EQ(keplerArea, 0);
+  EXPECT_EQ(kepler.keplerArea, 0);
   EXPECT_EQ(PanelRow(2, 11, 14), "0.000∙10^0 m² ");
   EXPECT_EQ(PanelRow(4, 8, 17), "0.0000∙10^0 m²/s ");
-  ASSERT_EQ(keplerPointCount, 2);
-  EXPECT_EQ(keplerPoints[2].x, 215);
-  EXPECT_EQ(keplerPoints[2].y, 239);
+  ASSERT_EQ(kepler.keplerPointCount, 2);
+  EXPECT_EQ(kepler.keplerPoints[2].x, 215);
+  EXPECT_EQ(kepler.keplerPoints[2].y, 239);
 }
 
 // A time step of 0 leaves t at 0: the rate shows 0, not 0 / 0. A negative step counts the
@@ -98,7 +98,7 @@ TEST_F(SweptAreaTest, TimeStepOfZeroAndBelow) {
   for (const auto& c : cases) {
     StartPanels();
     CircularOrbit(1);
-    timeStep = c.step;
+    sim.timeStep = c.step;
     StartKeplerTest();
     for (int i = 0; i < 3; ++i) Pass();
     EXPECT_EQ(PanelRow(3, 11, 16), c.time) << c.step;

@@ -21,14 +21,14 @@ class SweptAreaTest : public PanelTest {
   // / dt. The Sun's pull from 1 kg moves it by far less than a metre.
   void CircularOrbit(Real au) {
     AddBody(Cp437("Sonne"), 0, 1.985e30, 0, 14, 16);
-    radius = Real(au * astroUnit);
-    const long double gm = static_cast<long double>(gravConst) * bodies[1].mass;
-    const long double dt = timeStep;
+    radius = Real(au * units.astroUnit);
+    const long double gm = static_cast<long double>(sim.gravConst) * table.bodies[1].mass;
+    const long double dt = sim.timeStep;
     theta = std::acos(1 - gm * dt * dt / (2 * std::pow(static_cast<long double>(radius), 3)));
     AddBody(Cp437("Planet"), radius, 1, 0, kColour, 4);
-    bodies[2].velocity = {Real(radius * (1 - std::cos(theta)) / dt),
-                          Real(radius * std::sin(theta) / dt), 0};
-    selectedBody = 2;
+    table.bodies[2].velocity = {Real(radius * (1 - std::cos(theta)) / dt),
+                                Real(radius * std::sin(theta) / dt), 0};
+    view.selectedBody = 2;
     SnapshotAndIntegrate();
   }
 

@@ -63,10 +63,10 @@ TEST_F(ControlPanelTest, KeysYellowSlashAndDescriptionsWhite) {
 }
 
 TEST_F(ControlPanelTest, FlagsFollowTheirEqualsSigns) {
-  showVectors = true;
-  centring = true;
-  lightHorizon = true;
-  orbitLines = false;
+  view.showVectors = true;
+  view.centring = true;
+  view.lightHorizon = true;
+  view.orbitLines = false;
   ControlPanel();
   EXPECT_EQ(Row(2, 18, 3), "an ");
   EXPECT_EQ(Row(3, 16, 3), "an ");
@@ -81,7 +81,7 @@ TEST_F(ControlPanelTest, TimeStepInWholeHours) {
   } cases[] = {{86400, "24 h"}, {7200, "2 h "},  {1800, "1 h "},
                {0, "0 h "},     {-7200, "-2 h"}, {-1800, "-1 h"}};
   for (const auto& c : cases) {
-    timeStep = c.seconds;
+    sim.timeStep = c.seconds;
     ControlPanel();
     EXPECT_EQ(Row(0, 17, 4), c.shown) << c.seconds;
   }
@@ -89,19 +89,19 @@ TEST_F(ControlPanelTest, TimeStepInWholeHours) {
 
 // The zoom number as the zoom keys reach it: halving and doubling the metres per pixel.
 TEST_F(ControlPanelTest, ZoomNumberFollowsHalvingAndDoubling) {
-  const Real start = viewScale;
+  const Real start = frame.viewScale;
   const char* halved[] = {"50 ", "25 ", "13 ", "6  ", "3  ", "2  ", "1  "};
   for (const char* shown : halved) {
-    viewScale = Real(Ext(viewScale) / 2);
+    frame.viewScale = Real(Ext(frame.viewScale) / 2);
     ControlPanel();
-    EXPECT_EQ(Row(10, 9, 3), shown) << viewScale;
+    EXPECT_EQ(Row(10, 9, 3), shown) << frame.viewScale;
   }
-  viewScale = start;
+  frame.viewScale = start;
   const char* doubled[] = {"200  ", "400  ", "800  ", "1600 ", "3200 "};
   for (const char* shown : doubled) {
-    viewScale = Real(Ext(viewScale) * 2);
+    frame.viewScale = Real(Ext(frame.viewScale) * 2);
     ControlPanel();
-    EXPECT_EQ(Row(10, 9, 5), shown) << viewScale;
+    EXPECT_EQ(Row(10, 9, 5), shown) << frame.viewScale;
   }
 }
 
@@ -116,9 +116,9 @@ TEST_F(ControlPanelTest, AnglesInWholeDegreesNotReduced) {
     for (int i = 0; i < (c.presses < 0 ? -c.presses : c.presses); ++i) {
       angle = Real(Ext(angle) + (c.presses < 0 ? -kAngleStep : kAngleStep));
     }
-    angleW1 = angle;
-    angleW2 = angle;
-    angleW3 = angle;
+    view.angleW1 = angle;
+    view.angleW2 = angle;
+    view.angleW3 = angle;
     ControlPanel();
     for (int row = 14; row <= 16; ++row) EXPECT_EQ(Row(row, 11, 4), c.shown) << c.presses;
   }
@@ -165,7 +165,7 @@ TEST_F(ControlPanelTest, AxisCrossWithTheViewNotTurned) {
 }
 
 TEST_F(ControlPanelTest, AxisCrossTurnedAQuarterAboutX) {
-  angleW2 = Real(3.141592653589793L / 2);
+  view.angleW2 = Real(3.141592653589793L / 2);
   ControlPanel();
   // Z lies in the screen, pointing down: the vertical line with its arrowhead at the
   // bottom.
@@ -201,7 +201,7 @@ TEST_F(ControlPanelTest, ErasesItsRectangleAndRestoresTheTextAlignment) {
 TEST_F(ControlPanelTest, DrawsNothingInDemoMode) {
   SetSolidFill(4);
   FillBar(435, 290, 639, 479);
-  demoMode = true;
+  view.demoMode = true;
   ControlPanel();
   EXPECT_EQ(ColoursIn(0, 0, 639, 479), (std::set<int>{0, 4}));
   EXPECT_EQ(ColoursIn(435, 290, 639, 479), (std::set<int>{4}));

@@ -19,32 +19,32 @@ class DrawDateTest : public ::testing::Test {
   void SetUp() override {
     StartFromDefaults();
     OpenGraphics(9, 2, "");
-    charWidth = static_cast<uint8_t>(MeasureTextWidth(" "));
+    metrics.charWidth = static_cast<uint8_t>(MeasureTextWidth(" "));
   }
   void TearDown() override { CloseGraphics(); }
 };
 
 TEST_F(DrawDateTest, PanelLineShowsTwoCharacterDayAndMonthInWhite) {
-  simDate = {1975, 1, 5, 0, 0, 0};
+  date = {1975, 1, 5, 0, 0, 0};
   DrawDate();
   EXPECT_EQ(ReadFramebufferText(435, 0, 18), "Datum:  5. 1.1975 ");
   EXPECT_EQ(ColoursIn(435, 0, 639, 8), (std::set<int>{0, 15}));
   EXPECT_EQ(ColoursIn(0, 0, 434, 479), (std::set<int>{0}));
 
   // The next date wipes the old digits first; the wider one is fully replaced.
-  simDate = {1974, 12, 19, 0, 0, 0};
+  date = {1974, 12, 19, 0, 0, 0};
   DrawDate();
   EXPECT_EQ(ReadFramebufferText(435, 0, 18), "Datum: 19.12.1974 ");
-  simDate = {1976, 3, 1, 0, 0, 0};
+  date = {1976, 3, 1, 0, 0, 0};
   DrawDate();
   EXPECT_EQ(ReadFramebufferText(435, 0, 18), "Datum:  1. 3.1976 ");
 }
 
 TEST_F(DrawDateTest, DemoModeShowsTheBareDateTopLeftInLightGrey) {
-  demoMode = true;
-  simDate = {1974, 12, 19, 0, 0, 0};
+  view.demoMode = true;
+  date = {1974, 12, 19, 0, 0, 0};
   DrawDate();
-  simDate = {1975, 2, 8, 0, 0, 0};
+  date = {1975, 2, 8, 0, 0, 0};
   DrawDate();
   EXPECT_EQ(ReadFramebufferText(0, 0, 11), " 8. 2.1975 ");
   EXPECT_EQ(ColoursIn(0, 0, 639, 479), (std::set<int>{0, 7}));

@@ -22,18 +22,19 @@ class ObjectPanelTest : public PanelTest {
   // A body at (x, y, z) astronomical units from the origin, at rest.
   int16_t Add(const char* name, Real x, Real y = 0, Real z = 0, uint8_t colour = 10) {
     AddBody(Cp437(name), 0, 1e24, 0, colour, 4);
-    bodies[bodyCount].position = {Real(x * astroUnit), Real(y * astroUnit), Real(z * astroUnit)};
-    return bodyCount;
+    table.bodies[table.bodyCount].position = {Real(x * units.astroUnit), Real(y * units.astroUnit),
+                                              Real(z * units.astroUnit)};
+    return table.bodyCount;
   }
   // The panel as a step draws it, and the snapshot's count after it.
   void Draw() {
     ObjectPanel();
-    savedBodyCount = bodyCount;
+    table.savedBodyCount = table.bodyCount;
   }
 };
 
 TEST_F(ObjectPanelTest, SunSelected) {
-  planetCount = 3;
+  sim.planetCount = 3;
   BuildSolarSystem();
   Draw();
   EXPECT_EQ(Row(0, 0, 17), "1. Objekt: Sonne ");
@@ -45,13 +46,13 @@ TEST_F(ObjectPanelTest, SunSelected) {
   EXPECT_EQ(Row(9, 0, 10), "■ Merkur :");
   EXPECT_EQ(Row(12, 0, 10), "■ Mond   :");
   EXPECT_EQ(Row(13, 0, 25), std::string(25, ' '));
-  EXPECT_EQ(longestNameLength, 6);
+  EXPECT_EQ(objectPanel.longestNameLength, 6);
 }
 
 TEST_F(ObjectPanelTest, NumberNameAndMassOfTheSelectedBody) {
-  planetCount = 3;
+  sim.planetCount = 3;
   BuildSolarSystem();
-  selectedBody = 4;
+  view.selectedBody = 4;
   Draw();
   EXPECT_EQ(Row(0, 0, 16), "4. Objekt: Erde ");
   EXPECT_EQ(Row(1, 0, 19), "m= 5.975∙10^24 kg  ");
@@ -64,7 +65,7 @@ TEST_F(ObjectPanelTest, NumberNameAndMassOfTheSelectedBody) {
 TEST_F(ObjectPanelTest, LongitudeAndLatitudeOnTheAxes) {
   Add("Sonne", 2, 3, 1);
   const int16_t planet = Add("Planet", 0);
-  selectedBody = planet;
+  view.selectedBody = planet;
   const struct {
     Real dx, dy, dz;
     const char* shown;
@@ -77,9 +78,10 @@ TEST_F(ObjectPanelTest, LongitudeAndLatitudeOnTheAxes) {
       {1, 0, -1e-6, "l=  90.0° b= -0.0°"}, {1, 0, 1, "l=  90.0° b= 45.0°"},
   };
   for (const auto& c : cases) {
-    const Vec3 sun = bodies[1].position;
-    bodies[planet].position = {Real(sun.x + c.dx * astroUnit), Real(sun.y + c.dy * astroUnit),
-                               Real(sun.z + c.dz * astroUnit)};
+    const Vec3 sun = table.bodies[1].position;
+    table.bodies[planet].position = {Real(sun.x + c.dx * units.astroUnit),
+                                     Real(sun.y + c.dy * units.astroUnit),
+                                     Real(sun.z + c.dz * units.astroUnit)};
     Draw();  // only the dynamic layer after the first: each field erases its old value
     EXPECT_EQ(Row(2, 0, 18), c.shown) << c.dx << " " << c.dy << " " << c.dz;
   }
@@ -94,7 +96,7 @@ TEST_F(ObjectPanelTest, DistanceColumnFollowsTheLongestName) {
   Add("Jupiter", 0, 0, 100.5);
   Add("Fern", 60000, 80000);
   Draw();
-  EXPECT_EQ(longestNameLength, 7);
+  EXPECT_EQ(objectPanel.longestNameLength, 7);
   EXPECT_EQ(Row(9, 0, 23), "■ Erde    :  1.0000 AE ");
   EXPECT_EQ(Row(10, 0, 23), "■ Pluto   : 39.4400 AE ");
   EXPECT_EQ(Row(11, 0, 23), "■ Jupiter : 100.500 AE ");
@@ -106,9 +108,9 @@ TEST_F(ObjectPanelTest, DistanceColumnFollowsTheLongestName) {
 
 // Sixteen bodies fill rows 9 to 23, which end above the control panel.
 TEST_F(ObjectPanelTest, FullTableEndsAboveTheControlPanel) {
-  planetCount = 14;
+  sim.planetCount = 14;
   BuildSolarSystem();
-  ASSERT_EQ(bodyCount, 16);
+  ASSERT_EQ(table.bodyCount, 16);
   Draw();
   EXPECT_EQ(Row(23, 0, 7), "■ Mond ");
   EXPECT_TRUE(ColoursIn(435, 20 + 23 * 11, 639, 20 + 23 * 11 + 7).count(15));
@@ -133,7 +135,7 @@ TEST_F(ObjectPanelTest, StaticLayerRedrawnAfterABodyIsRemoved) {
   EXPECT_EQ(Row(11, 0, 23), "■ Mars    :  1.5200 AE ");
 
   RemoveBody(jupiter);
-  clearPending = true;
+  objectPanel.clearPending = true;
   Draw();
   EXPECT_EQ(Row(9, 0, 22), "■ Erde :  1.0000 AE   ");
   EXPECT_EQ(Row(10, 0, 22), "■ Mars :  1.5200 AE   ");
@@ -152,18 +154,18 @@ TEST_F(ObjectPanelTest, StaticLayerOnlyWhenTheSelectionChangedOrClearPending) {
   Draw();
   EXPECT_EQ(ColoursIn(435 + 13 * 8, 20, 639, 27), (std::set<int>{4}));
 
-  clearPending = true;
+  objectPanel.clearPending = true;
   Draw();
   EXPECT_EQ(Row(0, 0, 17), "1. Objekt: Sonne ");
 
-  selectedBody = 2;
+  view.selectedBody = 2;
   Draw();
   EXPECT_EQ(Row(0, 0, 17), "2. Objekt: Erde  ");
 
   // A body added or removed (AddAsteroid, RemoveBody) asks for the list anew too.
   SetSolidFill(4);
   FillBar(435 + 13 * 8, 20, 639, 27);
-  bodyTables.bodiesChanged = true;
+  table.bodiesChanged = true;
   Draw();
   EXPECT_EQ(Row(0, 0, 17), "2. Objekt: Erde  ");
 }
@@ -172,13 +174,13 @@ TEST_F(ObjectPanelTest, StaticLayerOnlyWhenTheSelectionChangedOrClearPending) {
 TEST_F(ObjectPanelTest, ClearsItsFlagsAndRemembersTheSelection) {
   Add("Sonne", 0);
   Add("Erde", 1);
-  selectedBody = 2;
-  clearPending = true;
-  bodyTables.bodiesChanged = true;
+  view.selectedBody = 2;
+  objectPanel.clearPending = true;
+  table.bodiesChanged = true;
   ObjectPanel();
-  EXPECT_EQ(previousBody, 2);
-  EXPECT_FALSE(clearPending);
-  EXPECT_FALSE(bodyTables.bodiesChanged);
+  EXPECT_EQ(objectPanel.previousBody, 2);
+  EXPECT_FALSE(objectPanel.clearPending);
+  EXPECT_FALSE(table.bodiesChanged);
 }
 
 // The date line before it may leave any colour: the panel sets white and solid black itself.
@@ -195,8 +197,8 @@ TEST_F(ObjectPanelTest, StartsFromAnyDrawingColourAndFill) {
 TEST_F(ObjectPanelTest, SpeedAndDirectionStroke) {
   Add("Sonne", 0);
   const int16_t planet = Add("Planet", 1, 0, 0, 12);
-  bodies[planet].drawRadius = 10;
-  selectedBody = planet;
+  table.bodies[planet].drawRadius = 10;
+  view.selectedBody = planet;
   const struct {
     Vec3 velocity;
     int mx, my;
@@ -207,7 +209,7 @@ TEST_F(ObjectPanelTest, SpeedAndDirectionStroke) {
       {{0, 0, -7}, 0, 0, "      7.000"},         {{0, 0, 0}, 0, 0, "      0.000"},
   };
   for (const auto& c : cases) {
-    bodies[planet].velocity = c.velocity;
+    table.bodies[planet].velocity = c.velocity;
     Draw();
     EXPECT_EQ(Row(3, 0, 18), std::string("v= ") + c.speed + " m/s") << c.mx << "," << c.my;
     EXPECT_EQ(framebuffer[kPictureY + c.my][kPictureX + c.mx], 15) << c.mx << "," << c.my;
@@ -229,9 +231,9 @@ TEST_F(ObjectPanelTest, SpeedAndDirectionStroke) {
 TEST_F(ObjectPanelTest, StrokeTurnsWithTheView) {
   Add("Sonne", 0);
   const int16_t planet = Add("Planet", 1);
-  selectedBody = planet;
-  bodies[planet].velocity = {0, 0, 100};
-  angleW2 = Real(3.141592653589793L / 2);
+  view.selectedBody = planet;
+  table.bodies[planet].velocity = {0, 0, 100};
+  view.angleW2 = Real(3.141592653589793L / 2);
   Draw();
   EXPECT_EQ(framebuffer[kPictureY + 20][kPictureX], 15);
   EXPECT_EQ(Row(3, 0, 18), "v=     100.000 m/s");
@@ -240,7 +242,7 @@ TEST_F(ObjectPanelTest, StrokeTurnsWithTheView) {
 TEST_F(ObjectPanelTest, LeavesWhiteDrawingAndSolidBlackFill) {
   Add("Sonne", 0);
   Add("Erde", 1, 0, 0, 9);
-  selectedBody = 2;
+  view.selectedBody = 2;
   Draw();
   EXPECT_EQ(graphics.drawColour, 15);
   EXPECT_FALSE(graphics.fillIsPattern);

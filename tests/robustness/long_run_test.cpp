@@ -33,12 +33,12 @@ TEST(LongRunTest, FourteenPlanetsAndAsteroidsForAMillionStepsKeepTheDateValid) {
   const long turns = 20;
   StartProgram({"fps=0", "planet=14"});
   SeedRandom(14);
-  ASSERT_EQ(bodyCount, 16);
-  ASSERT_EQ(bodies[16].name, "Mond");
+  ASSERT_EQ(table.bodyCount, 16);
+  ASSERT_EQ(table.bodies[16].name, "Mond");
   PostExtendedKey(15);  // Shift-Tab: from the Sun to the last body, the Moon
   Press("\bA");         // deleted; an asteroid in its slot
-  ASSERT_EQ(bodyCount, 16);
-  ASSERT_EQ(bodies[16].name, "Asteroid 1");
+  ASSERT_EQ(table.bodyCount, 16);
+  ASSERT_EQ(table.bodies[16].name, "Asteroid 1");
 
   Real closest = INFINITY;
   long lostSteps = 0;  // steps with a body flung beyond every number
@@ -47,25 +47,25 @@ TEST(LongRunTest, FourteenPlanetsAndAsteroidsForAMillionStepsKeepTheDateValid) {
     // Normal turns flip vectors, light horizons and centring and select the next body;
     // the others are demo mode.
     Press(turn % 2 == 0 ? (turn == 0 ? "VLZ\t" : "DVLZ\t") : "D");
-    ASSERT_EQ(demoMode, turn % 2 == 1);
+    ASSERT_EQ(view.demoMode, turn % 2 == 1);
     // The step changes with the + and - keys in the normal turns: two hours, a day, ten
     // days (Mercury then goes round in nine steps and leaves its orbit) and backwards.
-    if (!demoMode) {
+    if (!view.demoMode) {
       constexpr Real kSteps[] = {86400, 7200, 864000, -86400, 172800};
       const Real target = kSteps[(turn / 2) % 5];
-      while (timeStep < target) Press("+");
-      while (timeStep > target) Press("-");
+      while (sim.timeStep < target) Press("+");
+      while (sim.timeStep > target) Press("-");
     }
     for (long step = 0; step < steps / turns; ++step) {
-      const int16_t serial = asteroidSerial;
+      const int16_t serial = table.asteroidSerial;
       SimulationStep();
-      asteroids += static_cast<uint16_t>(asteroidSerial - serial);  // the serial wraps
+      asteroids += static_cast<uint16_t>(table.asteroidSerial - serial);  // the serial wraps
       ASSERT_TRUE(StateIsSound()) << "turn " << turn << ", step " << step;
       bool lost = false;
-      for (int16_t i = 1; i <= bodyCount; ++i) {
-        lost = lost || !std::isfinite(bodies[i].position.x);
-        for (int16_t j = static_cast<int16_t>(i + 1); j <= bodyCount; ++j) {
-          const Real d = Real(Distance(bodies[i].position, bodies[j].position));
+      for (int16_t i = 1; i <= table.bodyCount; ++i) {
+        lost = lost || !std::isfinite(table.bodies[i].position.x);
+        for (int16_t j = static_cast<int16_t>(i + 1); j <= table.bodyCount; ++j) {
+          const Real d = Real(Distance(table.bodies[i].position, table.bodies[j].position));
           if (d < closest) closest = d;
         }
       }
@@ -75,7 +75,7 @@ TEST(LongRunTest, FourteenPlanetsAndAsteroidsForAMillionStepsKeepTheDateValid) {
   std::printf(
       "%ld steps to %d.%d.%d, %ld asteroids, closest approach %.3g m, %ld steps with a "
       "body lost\n",
-      steps, simDate.day, simDate.month, simDate.year, asteroids, closest, lostSteps);
+      steps, date.day, date.month, date.year, asteroids, closest, lostSteps);
   PostKey(27);
   EXPECT_TRUE(MainLoopPass()) << "Esc still ends the program";
 }

@@ -40,16 +40,18 @@ inline ::testing::AssertionResult DateIsValid(const SimDate& d) {
 }
 
 inline ::testing::AssertionResult StateIsSound() {
-  if (!(1 <= selectedBody && selectedBody <= bodyCount && bodyCount <= kMaxBodies)) {
+  if (!(1 <= view.selectedBody && view.selectedBody <= table.bodyCount &&
+        table.bodyCount <= kMaxBodies)) {
     return ::testing::AssertionFailure()
-           << "selectedBody " << selectedBody << ", bodyCount " << bodyCount;
+           << "selectedBody " << view.selectedBody << ", bodyCount " << table.bodyCount;
   }
-  if (savedBodyCount < 0 || savedBodyCount > kMaxBodies) {
-    return ::testing::AssertionFailure() << "savedBodyCount " << savedBodyCount;
+  if (table.savedBodyCount < 0 || table.savedBodyCount > kMaxBodies) {
+    return ::testing::AssertionFailure() << "savedBodyCount " << table.savedBodyCount;
   }
-  if (keplerPointCount < 0 || keplerPointCount > kMaxKeplerPoints) {
-    return ::testing::AssertionFailure() << "keplerPointCount " << keplerPointCount;
+  if (kepler.keplerPointCount < 0 || kepler.keplerPointCount > kMaxKeplerPoints) {
+    return ::testing::AssertionFailure() << "keplerPointCount " << kepler.keplerPointCount;
   }
-  if (sizeDivisor < 1) return ::testing::AssertionFailure() << "sizeDivisor " << sizeDivisor;
-  return DateIsValid(simDate);
+  if (view.sizeDivisor < 1)
+    return ::testing::AssertionFailure() << "sizeDivisor " << view.sizeDivisor;
+  return DateIsValid(date);
 }

@@ -55,8 +55,8 @@ enum State { kNormal, kKepler, kDemo, kStates };
 const char* const kStateNames[kStates] = {"normal", "Kepler", "demo"};
 
 State CurrentState() {
-  if (demoMode) return kDemo;
-  return keplerActive ? kKepler : kNormal;
+  if (view.demoMode) return kDemo;
+  return kepler.keplerActive ? kKepler : kNormal;
 }
 
 // F, and an extended key whose scan code reads as F (70, 102): in the swept-area test it
@@ -146,7 +146,7 @@ class Soak {
     }
     std::shuffle(words.begin(), words.end(), random_);
     StartProgram(words);
-    ASSERT_EQ(framesPerSecond, 0) << "no pace";
+    ASSERT_EQ(driver.framesPerSecond, 0) << "no pace";
     SeedRandom(static_cast<uint32_t>(random_()));
     // The asteroids start-up adds in demo mode, with a repeatable generator.
     if (demo) {
@@ -236,11 +236,11 @@ class Soak {
 
   void Observe() {
     Coverage& c = coverage_;
-    c.maxBodies = std::max<int>(c.maxBodies, bodyCount);
-    c.minBodies = std::min<int>(c.minBodies, bodyCount);
-    c.maxKeplerPoints = std::max<int>(c.maxKeplerPoints, keplerPointCount);
-    c.maxSizeDivisor = std::max<int>(c.maxSizeDivisor, sizeDivisor);
-    if (viewScale > 1e300) c.scaleReachedTop = true;
+    c.maxBodies = std::max<int>(c.maxBodies, table.bodyCount);
+    c.minBodies = std::min<int>(c.minBodies, table.bodyCount);
+    c.maxKeplerPoints = std::max<int>(c.maxKeplerPoints, kepler.keplerPointCount);
+    c.maxSizeDivisor = std::max<int>(c.maxSizeDivisor, view.sizeDivisor);
+    if (frame.viewScale > 1e300) c.scaleReachedTop = true;
   }
 
   void RunProgram(int passes) {
@@ -258,13 +258,13 @@ class Soak {
       const State before = state_;
       const bool ends = MainLoopPass();
       ++coverage_.passes[before];
-      if (before == kKepler && !keplerActive) ++coverage_.keplerFinished;
-      if (before != kDemo && demoMode) ++coverage_.demoEntered;
+      if (before == kKepler && !kepler.keplerActive) ++coverage_.keplerFinished;
+      if (before != kDemo && view.demoMode) ++coverage_.demoEntered;
       ASSERT_TRUE(StateIsSound()) << Where(pass);
       ASSERT_FALSE(HeadlessInputExhausted()) << "waited for a key nobody pressed, " << Where(pass);
       Observe();
       if (ends) {
-        ASSERT_TRUE(demoMode) << "only demo mode ends on a key but Esc, " << Where(pass);
+        ASSERT_TRUE(view.demoMode) << "only demo mode ends on a key but Esc, " << Where(pass);
         ++coverage_.endedInDemo;
         return;
       }
@@ -378,14 +378,14 @@ TEST(SoakKeplerTest, TheSectorOutlineStopsAtItsLastPointAndStillFills) {
       PostKey(static_cast<uint8_t>("xV7+<Dd "[random() % 8]));
     ASSERT_FALSE(MainLoopPass());
     ASSERT_TRUE(StateIsSound()) << "pass " << pass;
-    ASSERT_TRUE(keplerActive) << "only F ends the test";
-    filled += keplerPointCount == kMaxKeplerPoints;
+    ASSERT_TRUE(kepler.keplerActive) << "only F ends the test";
+    filled += kepler.keplerPointCount == kMaxKeplerPoints;
   }
   EXPECT_GT(filled, 100) << "the table was full for a while";
   PostKey('F');
   PostKey(' ');  // the key the finished test waits for
   ASSERT_FALSE(MainLoopPass());
-  EXPECT_FALSE(keplerActive);
+  EXPECT_FALSE(kepler.keplerActive);
   ASSERT_FALSE(HeadlessInputExhausted());
   PostKey(kEsc);
   EXPECT_TRUE(MainLoopPass());

@@ -59,27 +59,27 @@ TEST_F(AdvanceCalendarTest, CarriesAndBorrowsAcrossTheCalendar) {
       {{1976, 1, 1, 0, 0, 0}, -366 * 86400, {1974, 12, 31, 0, 0, 0}},
   };
   for (const auto& c : cases) {
-    simDate = c.from;
+    date = c.from;
     AdvanceCalendar(c.dt);
-    EXPECT_EQ(simDate, c.to) << c.from << " + " << c.dt;
+    EXPECT_EQ(date, c.to) << c.from << " + " << c.dt;
   }
 }
 
 TEST_F(AdvanceCalendarTest, TheLargestStepsSaturateAtTheSeconds) {
   // 2^31 - 1 s is 24855 days 3:14:07; every larger step (or +inf) adds that much.
   for (const Real dt : {2147483647.0, 1e12, 1e300, kInf}) {
-    simDate = {1974, 12, 19, 0, 0, 0};
+    date = {1974, 12, 19, 0, 0, 0};
     AdvanceCalendar(dt);
-    EXPECT_EQ(simDate, (SimDate{2043, 1, 6, 3, 14, 7})) << dt;
+    EXPECT_EQ(date, (SimDate{2043, 1, 6, 3, 14, 7})) << dt;
   }
   for (const Real dt : {-2147483648.0, -1e12, -1e300, -kInf}) {
-    simDate = {1974, 12, 19, 0, 0, 0};
+    date = {1974, 12, 19, 0, 0, 0};
     AdvanceCalendar(dt);
-    EXPECT_EQ(simDate, (SimDate{1906, 11, 30, 20, 45, 52})) << dt;
+    EXPECT_EQ(date, (SimDate{1906, 11, 30, 20, 45, 52})) << dt;
   }
-  simDate = {1974, 12, 19, 0, 0, 0};
+  date = {1974, 12, 19, 0, 0, 0};
   AdvanceCalendar(kNaN);  // rounds to no seconds at all
-  EXPECT_EQ(simDate, (SimDate{1974, 12, 19, 0, 0, 0}));
+  EXPECT_EQ(date, (SimDate{1974, 12, 19, 0, 0, 0}));
 }
 
 // The seconds field never overflows, even at its limit, and the year stops at the ends of
@@ -94,23 +94,23 @@ TEST_F(AdvanceCalendarTest, StaysValidAtTheEndsOfEveryField) {
       {{-2147483647 - 1, 1, 1, 0, 0, 0}, -kInf}, {{-2147483600, 6, 1, 0, 0, 0}, -1e20},
   };
   for (const auto& c : cases) {
-    simDate = c.from;
+    date = c.from;
     for (int n = 0; n < 3; ++n) {
       AdvanceCalendar(c.dt);
-      EXPECT_TRUE(IsValid(simDate)) << c.from << " + " << c.dt << " -> " << simDate;
+      EXPECT_TRUE(IsValid(date)) << c.from << " + " << c.dt << " -> " << date;
     }
   }
-  EXPECT_EQ(simDate.year, std::numeric_limits<int32_t>::min());
+  EXPECT_EQ(date.year, std::numeric_limits<int32_t>::min());
 }
 
 TEST_F(AdvanceCalendarTest, StepsOfEverySizeAndSignKeepTheDateValid) {
-  simDate = {1974, 12, 19, 0, 0, 0};
+  date = {1974, 12, 19, 0, 0, 0};
   Real dt = 1;
   for (int n = 0; n < 2000; ++n) {
     dt = -dt * 1.37 + (n % 7);
     if (std::abs(dt) > 1e10) dt = 3.5;
     AdvanceCalendar(dt);
-    ASSERT_TRUE(IsValid(simDate)) << n << " " << dt << " -> " << simDate;
+    ASSERT_TRUE(IsValid(date)) << n << " " << dt << " -> " << date;
   }
 }
 

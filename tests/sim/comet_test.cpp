@@ -45,15 +45,15 @@ TEST(HalleyElements, PerihelionFollowsFromTheMeanMotion) {
   const double n = kGaussianConstant / std::pow(kHalleyElements.semiMajorAxis, 1.5);  // rad/day
   const double days = (360 - kHalleyElements.meanAnomaly) * kDeg / n;
   StartFromDefaults();
-  simDate = SimDate{1968, 1, 20, 0, 0, 0};
+  date = SimDate{1968, 1, 20, 0, 0, 0};
   const double whole = std::floor(days);
   AdvanceCalendar(Real(whole * 86400));
-  EXPECT_EQ(simDate, (SimDate{1986, 2, 8, 0, 0, 0}));
+  EXPECT_EQ(date, (SimDate{1986, 2, 8, 0, 0, 0}));
   EXPECT_NEAR(days - whole, 0.47, 0.02);
   // The epoch is 2525 days before the calendar's start.
-  simDate = SimDate{1968, 1, 20, 0, 0, 0};
+  date = SimDate{1968, 1, 20, 0, 0, 0};
   AdvanceCalendar(Real(kDaysFromHalleyEpochToStart * 86400));
-  EXPECT_EQ(simDate, (SimDate{1974, 12, 19, 0, 0, 0}));
+  EXPECT_EQ(date, (SimDate{1974, 12, 19, 0, 0, 0}));
 }
 
 // The state on the start date read back by the textbook relations: the ellipse's a and e
@@ -98,8 +98,8 @@ TEST(EclipticToProgramFrame, AgreesWithThePlanetsSetUp) {
   for (const auto& c : cases) {
     StartFromDefaults();
     AddPlanet(Cp437("Probe"), 1, kAu, 0.3, 1, c.perihelionLongitude, c.node, c.inclination, 7, 2);
-    const Vec3 placed = Unit(bodies[1].position);
-    const Vec3 moving = Unit(bodies[1].velocity);
+    const Vec3 placed = Unit(table.bodies[1].position);
+    const Vec3 moving = Unit(table.bodies[1].velocity);
     OrbitalElements elements;
     elements.eccentricity = 0.3;
     elements.semiMajorAxis = 1;

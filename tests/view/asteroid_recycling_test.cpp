@@ -20,23 +20,26 @@ class Recycling : public SceneTest {
   void SetUp() override {
     SceneTest::SetUp();
     SeedRandom(1974);
-    demoMode = true;
-    centreX = 319;
+    view.demoMode = true;
+    frame.centreX = 319;
     AddTestBody("Sonne", 1.985e30, {0, 0, 0}, {0, 0, 0}, 14, 16);
   }
 
   // 500 pixels at the current scale, formed as the demo forms it.
-  static Real Limit() { return Real(Ext(Power(10, 11)) * 5.0 * (Ext(viewScale) / Power(10, 9))); }
+  static Real Limit() {
+    return Real(Ext(Power(10, 11)) * 5.0 * (Ext(frame.viewScale) / Power(10, 9)));
+  }
 
   static int16_t AddAt(const char* name, Real x) {
     const int16_t i = AddTestBody(name, 1e20, {0, 0, 0}, {0, 0, 0}, 13, 2);
-    bodies[i].position.x = x;
+    table.bodies[i].position.x = x;
     return i;
   }
 
   static std::string Names() {
     std::string names;
-    for (int16_t i = 1; i <= bodyCount; ++i) names += std::string(bodies[i].name.View()) + ";";
+    for (int16_t i = 1; i <= table.bodyCount; ++i)
+      names += std::string(table.bodies[i].name.View()) + ";";
     return names;
   }
 };
@@ -50,20 +53,20 @@ TEST_F(Recycling, AsteroidsBeyond500PixelsFromTheSunAreReplaced) {
   AddAt("Asteroi", 3 * limit);          // seven letters only: stays
   AddAt("Asteroidenwolke", 3 * limit);  // the first eight letters count: replaced
   AddAt("Asteroid 6", 0);               // 0.99 times the limit away: stays
-  bodies[7].position.y = Real(Ext(limit) * 0.6);
-  bodies[7].position.z = Real(Ext(limit) * 0.79);
-  asteroidSerial = 7;
-  bodyTables.bodiesChanged = false;
+  table.bodies[7].position.y = Real(Ext(limit) * 0.6);
+  table.bodies[7].position.z = Real(Ext(limit) * 0.79);
+  table.asteroidSerial = 7;
+  table.bodiesChanged = false;
   StartLoop();
 
   RecycleAsteroids();
   // Asteroid 2 went from slot 3; Merkur moved down into it, and the loop went on with
   // the body after it. Each removal appended a new asteroid.
   EXPECT_EQ(Names(), "Sonne;Asteroid 1;Merkur;Asteroi;Asteroid 6;Asteroid 8;Asteroid 9;");
-  EXPECT_EQ(bodyCount, 7);
-  EXPECT_EQ(savedBodies[3].name, "Merkur");  // both tables moved down
-  EXPECT_TRUE(bodyTables.bodiesChanged);
-  EXPECT_EQ(asteroidSerial, 9);
+  EXPECT_EQ(table.bodyCount, 7);
+  EXPECT_EQ(table.savedBodies[3].name, "Merkur");  // both tables moved down
+  EXPECT_TRUE(table.bodiesChanged);
+  EXPECT_EQ(table.asteroidSerial, 9);
 }
 
 // The loop goes on with the next slot after a removal, so the body that moved down into
@@ -72,7 +75,7 @@ TEST_F(Recycling, TheBodyMovedDownIsExaminedInTheNextPass) {
   AddAt("Asteroid 1", 2 * Limit());
   AddAt("Asteroid 2", 3 * Limit());
   AddAt("Asteroid 3", 0);
-  asteroidSerial = 3;
+  table.asteroidSerial = 3;
   StartLoop();
   RecycleAsteroids();
   EXPECT_EQ(Names(), "Sonne;Asteroid 2;Asteroid 3;Asteroid 4;");
@@ -83,7 +86,7 @@ TEST_F(Recycling, TheBodyMovedDownIsExaminedInTheNextPass) {
 }
 
 TEST_F(Recycling, OnlyInDemoMode) {
-  demoMode = false;
+  view.demoMode = false;
   AddAt("Asteroid 1", 2 * Limit());
   RecycleAsteroids();
   EXPECT_EQ(Names(), "Sonne;Asteroid 1;");
@@ -93,7 +96,7 @@ TEST_F(Recycling, OnlyInDemoMode) {
 TEST_F(Recycling, AsteroidFlungToInfinityIsReplaced) {
   AddAt("Asteroid 1", std::numeric_limits<Real>::quiet_NaN());
   AddAt("Asteroid 2", std::numeric_limits<Real>::infinity());
-  asteroidSerial = 2;
+  table.asteroidSerial = 2;
   RecycleAsteroids();
   EXPECT_EQ(Names(), "Sonne;Asteroid 2;Asteroid 3;");
   RecycleAsteroids();
@@ -103,16 +106,16 @@ TEST_F(Recycling, AsteroidFlungToInfinityIsReplaced) {
 // With the Sun off the centre a replaced asteroid can still be on the screen: its last
 // picture, disc, vector and light horizon, is painted over before it goes.
 TEST_F(Recycling, TheLastPictureOfAReplacedAsteroidIsErased) {
-  bodies[1].position.x = Real(-300 * Ext(viewScale));
-  const int16_t far = AddAt("Asteroid 1", Real(250 * Ext(viewScale)));
-  bodies[far].drawRadius = 6;
-  asteroidSerial = 1;
-  showVectors = true;
-  lightHorizon = true;
+  table.bodies[1].position.x = Real(-300 * Ext(frame.viewScale));
+  const int16_t far = AddAt("Asteroid 1", Real(250 * Ext(frame.viewScale)));
+  table.bodies[far].drawRadius = 6;
+  table.asteroidSerial = 1;
+  view.showVectors = true;
+  view.lightHorizon = true;
   StartLoop();
   DrawScene();
   Snapshot();
-  bodies[far].force = savedBodies[far].force = {-2e22, 1e22, 0};  // a vector 20 px left
+  table.bodies[far].force = table.savedBodies[far].force = {-2e22, 1e22, 0};  // a vector 20 px left
   DrawScene();
   Snapshot();
   const Framebuffer before = CopyOfScreen();
@@ -123,7 +126,7 @@ TEST_F(Recycling, TheLastPictureOfAReplacedAsteroidIsErased) {
   EXPECT_GT(asteroidPixels, 100);
 
   RecycleAsteroids();
-  EXPECT_EQ(bodies[2].name, "Asteroid 2");  // the replacement
+  EXPECT_EQ(table.bodies[2].name, "Asteroid 2");  // the replacement
   for (int y = 220; y < 260; ++y) {
     for (int x = 530; x < 600; ++x) EXPECT_EQ(framebuffer[y][x], 0) << x << "," << y;
   }

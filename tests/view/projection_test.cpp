@@ -20,7 +20,7 @@ class Projection : public ::testing::Test {
  protected:
   void SetUp() override {
     StartFromDefaults();
-    aspectRatio = 1;
+    view.aspectRatio = 1;
   }
 };
 
@@ -60,18 +60,18 @@ TEST_F(Projection, TurnsRoundsAndWrapsAsTheTableSays) {
   };
   for (const ProjectionCase& c : cases) {
     SCOPED_TRACE(c.name);
-    angleW1 = c.w1;
-    angleW2 = c.w2;
-    angleW3 = c.w3;
+    view.angleW1 = c.w1;
+    view.angleW2 = c.w2;
+    view.angleW3 = c.w3;
     int16_t sx = 1, sy = 1;
     ProjectToScreen(c.p, sx, sy);
     EXPECT_EQ(sx, c.sx);
     EXPECT_EQ(sy, c.sy);
 
     // The previous angles give the same picture when they are the same angles.
-    previousAngleW1 = c.w1;
-    previousAngleW2 = c.w2;
-    previousAngleW3 = c.w3;
+    view.previousAngleW1 = c.w1;
+    view.previousAngleW2 = c.w2;
+    view.previousAngleW3 = c.w3;
     ProjectToScreenPrevious(c.p, sx, sy);
     EXPECT_EQ(sx, c.sx);
     EXPECT_EQ(sy, c.sy);
@@ -79,7 +79,7 @@ TEST_F(Projection, TurnsRoundsAndWrapsAsTheTableSays) {
 }
 
 TEST_F(Projection, RotatedZIsTheDepth) {
-  angleW2 = kHalfPi;
+  view.angleW2 = kHalfPi;
   Vec3 v{0, 10, 0};
   RotateToView(v);
   EXPECT_NEAR(v.x, 0, 1e-12);
@@ -87,16 +87,16 @@ TEST_F(Projection, RotatedZIsTheDepth) {
   EXPECT_EQ(v.z, -10);
 
   // A general turn keeps lengths.
-  angleW1 = 0.3;
-  angleW2 = -1.1;
-  angleW3 = 2.0;
+  view.angleW1 = 0.3;
+  view.angleW2 = -1.1;
+  view.angleW3 = 2.0;
   Vec3 w{3, -4, 12};
   RotateToView(w);
   EXPECT_NEAR(std::sqrt(w.x * w.x + w.y * w.y + w.z * w.z), 13, 1e-12);
 }
 
 TEST_F(Projection, AspectCorrectionIsOnYOnly) {
-  aspectRatio = 0.75;
+  view.aspectRatio = 0.75;
   int16_t sx = 0, sy = 0;
   ProjectToScreen({100, 100, 0}, sx, sy);
   EXPECT_EQ(sx, 100);
@@ -104,8 +104,8 @@ TEST_F(Projection, AspectCorrectionIsOnYOnly) {
 }
 
 TEST_F(Projection, CurrentAndPreviousAnglesAreKeptApart) {
-  angleW1 = kHalfPi;
-  previousAngleW1 = 0;
+  view.angleW1 = kHalfPi;
+  view.previousAngleW1 = 0;
   int16_t sx = 0, sy = 0;
   for (int round = 0; round < 2; ++round) {  // alternating, as the scene does
     ProjectToScreen({10, 0, 0}, sx, sy);
@@ -115,7 +115,7 @@ TEST_F(Projection, CurrentAndPreviousAnglesAreKeptApart) {
     EXPECT_EQ(sx, 10);
     EXPECT_EQ(sy, 0);
   }
-  angleW1 = -kHalfPi;  // a new angle is taken up at once
+  view.angleW1 = -kHalfPi;  // a new angle is taken up at once
   ProjectToScreen({10, 0, 0}, sx, sy);
   EXPECT_EQ(sy, 10);
 }
@@ -123,17 +123,17 @@ TEST_F(Projection, CurrentAndPreviousAnglesAreKeptApart) {
 TEST_F(Projection, WorldPositionsReachTheScreenThroughScaleProjectionAndCentre) {
   // With no turn, (x, y, z) lands at centre + Round(x / viewScale), whatever z is.
   int16_t x = 0, y = 0;
-  PlaceOnScreen({Real(Ext(viewScale) * 10.5), Real(Ext(viewScale) * -3.2), 1e15}, x, y);
+  PlaceOnScreen({Real(Ext(frame.viewScale) * 10.5), Real(Ext(frame.viewScale) * -3.2), 1e15}, x, y);
   EXPECT_EQ(x, 215 + 10);
   EXPECT_EQ(y, 239 - 3);
 
-  previousAngleW1 = kHalfPi;
-  PlaceOnScreenPrevious({Real(Ext(viewScale) * 10), 0, 0}, x, y);
+  view.previousAngleW1 = kHalfPi;
+  PlaceOnScreenPrevious({Real(Ext(frame.viewScale) * 10), 0, 0}, x, y);
   EXPECT_EQ(x, 215);
   EXPECT_EQ(y, 239 - 10);
 
   // The centre is added in 16-bit arithmetic.
-  PlaceOnScreen({Real(Ext(viewScale) * 32767), 0, 0}, x, y);
+  PlaceOnScreen({Real(Ext(frame.viewScale) * 32767), 0, 0}, x, y);
   EXPECT_EQ(x, static_cast<int16_t>(32767 + 215));
   PlaceOnScreen({kNaN, kInf, 0}, x, y);
   EXPECT_EQ(x, -32768 + 215);

@@ -44,20 +44,20 @@ class SceneTest : public ::testing::Test {
   // scale) moving by pixelsPerStep screen pixels each step.
   static int16_t AddTestBody(const char* name, Real mass, Vec3 offset, Vec3 pixelsPerStep,
                              uint8_t colour, int16_t drawRadius) {
-    ++bodyCount;
-    Body& b = bodies[bodyCount];
+    ++table.bodyCount;
+    Body& b = table.bodies[table.bodyCount];
     b = Body{};
     b.name = Cp437(name);
     b.mass = mass;
-    VecMul(b.position, offset, viewScale);
-    VecMul(b.velocity, pixelsPerStep, Real(Ext(viewScale) / timeStep));
+    VecMul(b.position, offset, frame.viewScale);
+    VecMul(b.velocity, pixelsPerStep, Real(Ext(frame.viewScale) / sim.timeStep));
     b.colour = colour;
     b.drawRadius = drawRadius;
-    return bodyCount;
+    return table.bodyCount;
   }
 
   // What the main loop does once set-up is done: the first copy, with nothing drawn yet.
-  static void StartLoop() { savedBodies = bodies; }
+  static void StartLoop() { table.savedBodies = table.bodies; }
 
   static void Snapshot() { TakeSnapshot(); }
 
@@ -65,13 +65,13 @@ class SceneTest : public ::testing::Test {
   // (so that the panel column shows what the scene put there); key is the key of the
   // pass. The screen point of every body as drawn in the pass is added to drawnAt.
   void Pass(uint8_t key = 0) {
-    viewSettings.vectorKeyRead = key == 'V' || key == 'v';
+    view.vectorKeyRead = key == 'V' || key == 'v';
     RecycleAsteroids();
-    if (centring) CentreOnSelected();
+    if (view.centring) CentreOnSelected();
     drawnAt.emplace_back();
-    for (int16_t i = 1; i <= bodyCount; ++i) {
+    for (int16_t i = 1; i <= table.bodyCount; ++i) {
       ScreenPoint p{};
-      PlaceOnScreen(bodies[i].position, p.x, p.y);
+      PlaceOnScreen(table.bodies[i].position, p.x, p.y);
       drawnAt.back().push_back(p);
     }
     DrawScene();
@@ -81,19 +81,19 @@ class SceneTest : public ::testing::Test {
   // The picture of the state last drawn, drawn afresh on a wiped scene area: nothing has
   // moved, so no body leaves a stub. The state is put back afterwards.
   static Framebuffer FreshPicture() {
-    const BodyTable keptBodies = bodies;
-    const int16_t keptCount = bodyCount;
-    const bool keptKey = viewSettings.vectorKeyRead;
-    bodies = savedBodies;
-    bodyCount = savedBodyCount;
-    viewSettings.vectorKeyRead = false;
+    const BodyTable keptBodies = table.bodies;
+    const int16_t keptCount = table.bodyCount;
+    const bool keptKey = view.vectorKeyRead;
+    table.bodies = table.savedBodies;
+    table.bodyCount = table.savedBodyCount;
+    view.vectorKeyRead = false;
     SetSolidFill(0);
     FillBar(0, 0, 430, 479);
     DrawScene();
     Framebuffer fresh = CopyOfScreen();
-    bodies = keptBodies;
-    bodyCount = keptCount;
-    viewSettings.vectorKeyRead = keptKey;
+    table.bodies = keptBodies;
+    table.bodyCount = keptCount;
+    view.vectorKeyRead = keptKey;
     return fresh;
   }
 
@@ -121,8 +121,8 @@ class SceneTest : public ::testing::Test {
       for (size_t i = 0; i < drawnAt[pass].size() && i < drawnAt[pass - 1].size(); ++i) {
         const ScreenPoint now = drawnAt[pass][i], before = drawnAt[pass - 1][i];
         if (now.x == before.x && now.y == before.y) continue;
-        const Body& b = bodies[static_cast<int>(i + 1)];
-        moves.push_back({now, b.colour, b.drawRadius / std::max<int>(1, sizeDivisor)});
+        const Body& b = table.bodies[static_cast<int>(i + 1)];
+        moves.push_back({now, b.colour, b.drawRadius / std::max<int>(1, view.sizeDivisor)});
       }
     }
     Comparison result;

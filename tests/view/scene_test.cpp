@@ -46,9 +46,9 @@ class Scene : public SceneTest {
   // enough apart that no picture touches another; each moves several pixels a step. The
   // masses keep the force vectors between 3 and 20 pixels long, short of the next orbit.
   void BuildSmallSystem() {
-    timeStep = 3 * 86400;
+    sim.timeStep = 3 * 86400;
     AddTestBody("Sonne", kSunMass, {0, 0, 0}, {0, 0, 0}, kSunColour, 8);
-    const Real gm = Real(Ext(gravConst) * kSunMass);
+    const Real gm = Real(Ext(sim.gravConst) * kSunMass);
     struct Orbit {
       const char* name;
       Real radiusPx, startAngle;
@@ -57,17 +57,17 @@ class Scene : public SceneTest {
     };
     for (const Orbit& o : {Orbit{"Innen", 80, 0.3, 9, 3}, Orbit{"Mitte", 150, 2.0, 10, 4},
                            Orbit{"Aussen", 210, 4.0, 12, 5}}) {
-      const Real metres = o.radiusPx * viewScale;
-      const Real speedPx = std::sqrt(gm / metres) * timeStep / viewScale;
+      const Real metres = o.radiusPx * frame.viewScale;
+      const Real speedPx = std::sqrt(gm / metres) * sim.timeStep / frame.viewScale;
       const Vec3 at{o.radiusPx * std::cos(o.startAngle), o.radiusPx * std::sin(o.startAngle),
                     o.radiusPx * 0.05};
       const Vec3 motion{-speedPx * std::sin(o.startAngle), speedPx * std::cos(o.startAngle), 0};
       AddTestBody(o.name, 1e24, at, motion, o.colour, o.drawRadius);
     }
-    showVectors = true;
-    lightHorizon = true;
-    orbitLines = true;
-    selectedBody = 2;
+    view.showVectors = true;
+    view.lightHorizon = true;
+    view.orbitLines = true;
+    view.selectedBody = 2;
     StartLoop();
   }
 };
@@ -96,10 +96,10 @@ TEST_F(Scene, IncrementalPictureIsTheFreshPicturePlusTrailStubs) {
 // angles, which only matters on an unwiped scene.)
 TEST_F(Scene, TurningTheViewErasesThePictureDrawnWithTheOldAngles) {
   BuildSmallSystem();
-  lightHorizon = false;
+  view.lightHorizon = false;
   for (int pass = 0; pass < 10; ++pass) Pass();
-  angleW1 = angleW1 + 0.15707963267948966;
-  angleW2 = angleW2 - 0.15707963267948966;
+  view.angleW1 = view.angleW1 + 0.15707963267948966;
+  view.angleW2 = view.angleW2 - 0.15707963267948966;
   Pass();
   const Framebuffer screen = CopyOfScreen();
   EXPECT_EQ(CompareWithFresh(screen, FreshPicture()).unexplained, 0);
@@ -113,7 +113,7 @@ TEST_F(Scene, VectorsVanishInThePassThatSwitchesThemOff) {
     SetUp();
     BuildSmallSystem();
     for (int pass = 0; pass < 10; ++pass) Pass();
-    showVectors = false;
+    view.showVectors = false;
     Pass(key);
     const Framebuffer screen = CopyOfScreen();
     const Comparison c = CompareWithFresh(screen, FreshPicture());
@@ -129,11 +129,11 @@ TEST_F(Scene, VectorsVanishInThePassThatSwitchesThemOff) {
 // A body that stays on its pixel is not erased and leaves no stub; once it moves, one
 // stub appears.
 TEST_F(Scene, BodyThatStaysOnItsPixelLeavesNoStub) {
-  gravConst = 0;
+  sim.gravConst = 0;
   AddTestBody("Sonne", kSunMass, {0, 0, 0}, {0, 0, 0}, kSunColour, 8);
   const int16_t slow = AddTestBody("Langsam", 1, {-60.4, 30.3, 0}, {0.07, 0.01, 0}, 10, 4);
-  orbitLines = true;
-  lightHorizon = true;
+  view.orbitLines = true;
+  view.lightHorizon = true;
   StartLoop();
   for (int pass = 0; pass < 6; ++pass) {
     Pass();
@@ -143,7 +143,7 @@ TEST_F(Scene, BodyThatStaysOnItsPixelLeavesNoStub) {
   }
   for (int pass = 6; pass < 15; ++pass) Pass();  // passes 13 and 14 one pixel right
   int16_t x = 0, y = 0;
-  PlaceOnScreen(savedBodies[slow].position, x, y);
+  PlaceOnScreen(table.savedBodies[slow].position, x, y);
   EXPECT_EQ(x, 215 - 60 + 1);
   const Framebuffer screen = CopyOfScreen();
   const Comparison c = CompareWithFresh(screen, FreshPicture());
@@ -156,14 +156,15 @@ TEST_F(Scene, SelectedBodyHasWhiteRingAndVectorAndAStubInItsOwnColour) {
   AddTestBody("Sonne", kSunMass, {0, 0, 0}, {0, 0, 0}, kSunColour, 8);
   const int16_t planet = AddTestBody("Planet", 1e24, {100, 0, 0}, {0, 10, 0}, 12, 4);
   StartLoop();
-  savedBodyCount = bodyCount;
-  savedBodies[planet].position.y = Real(-10 * Ext(viewScale));  // drawn 10 px higher before
-  bodies[planet].force = {Real(-5e22), 0, 0};                   // 50 px to the left
-  showVectors = true;
-  orbitLines = true;
+  table.savedBodyCount = table.bodyCount;
+  table.savedBodies[planet].position.y =
+      Real(-10 * Ext(frame.viewScale));              // drawn 10 px higher before
+  table.bodies[planet].force = {Real(-5e22), 0, 0};  // 50 px to the left
+  view.showVectors = true;
+  view.orbitLines = true;
   for (const int16_t selected : {planet, int16_t{1}}) {
     SCOPED_TRACE(selected);
-    selectedBody = selected;
+    view.selectedBody = selected;
     ClearScreen();
     DrawScene();
     const uint8_t ring = selected == planet ? 15 : 12;
@@ -186,9 +187,9 @@ TEST_F(Scene, BodyAddedSinceTheLastDrawingErasesNothing) {
   StartLoop();
   DrawScene();
   Snapshot();
-  savedBodies[3] = bodies[2];
+  table.savedBodies[3] = table.bodies[2];
   const int16_t added = AddTestBody("Asteroid 1", 1, {-80, 40, 0}, {}, 13, 2);
-  bodies[added].position.z = 1e12;  // in front: painted after body 2
+  table.bodies[added].position.z = 1e12;  // in front: painted after body 2
   DrawScene();
   EXPECT_EQ(framebuffer[239][275], 9);
   EXPECT_EQ(framebuffer[279][135], 13);
@@ -198,16 +199,16 @@ TEST_F(Scene, BodyAddedSinceTheLastDrawingErasesNothing) {
 // into the scene.
 TEST_F(Scene, HorizonReachingIntoTheSceneFromBeyondItsEdgeIsDrawn) {
   AddTestBody("Sonne", kSunMass, {-215, -239, 0}, {}, kSunColour, 2);
-  bodies[1].position.z = 1e14;  // far in front: the horizon is nearly the whole rim
+  table.bodies[1].position.z = 1e14;  // far in front: the horizon is nearly the whole rim
   const int16_t edge = AddTestBody("Rand", 1, {430 + 5 - 215, 0, 0}, {}, 12, 6);
-  lightHorizon = true;
+  view.lightHorizon = true;
   StartLoop();
   DrawScene();
   EXPECT_GT(CountColour(CopyOfScreen(), kSunColour, 429, 230, 430, 248), 0);
   // Erased again with the next drawing, once the horizons are switched off.
   Snapshot();
-  lightHorizon = false;
-  bodies[edge].position.y = Real(Ext(viewScale) * 20);
+  view.lightHorizon = false;
+  table.bodies[edge].position.y = Real(Ext(frame.viewScale) * 20);
   DrawScene();
   EXPECT_EQ(CountColour(CopyOfScreen(), kSunColour, 400, 200, 430, 280), 0);
 }
@@ -237,13 +238,13 @@ TEST_F(Scene, BodiesArePaintedBackToFront) {
   for (const DepthCase& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
-    angleW1 = previousAngleW1 = c.w1;
-    angleW2 = previousAngleW2 = c.w2;
-    angleW3 = previousAngleW3 = c.w3;
+    view.angleW1 = view.previousAngleW1 = c.w1;
+    view.angleW2 = view.previousAngleW2 = c.w2;
+    view.angleW3 = view.previousAngleW3 = c.w3;
     AddTestBody("Sonne", kSunMass, c.offsets[0], {}, 14, 6);
     AddTestBody("Zwei", 1, c.offsets[1], {}, 9, 6);
     AddTestBody("Drei", 1, c.offsets[2], {}, 12, 6);
-    selectedBody = 0;
+    view.selectedBody = 0;
     StartLoop();
     DrawScene();
     EXPECT_EQ(framebuffer[239][215], c.onTop);
@@ -253,9 +254,9 @@ TEST_F(Scene, BodiesArePaintedBackToFront) {
 
 TEST_F(Scene, OneBodyAloneIsDrawn) {
   AddTestBody("Sonne", kSunMass, {0, 0, 0}, {}, 14, 6);
-  bodies[2] = bodies[1];  // a spare slot is not drawn
-  bodies[2].colour = 9;
-  bodies[2].position.x = Real(50 * Ext(viewScale));
+  table.bodies[2] = table.bodies[1];  // a spare slot is not drawn
+  table.bodies[2].colour = 9;
+  table.bodies[2].position.x = Real(50 * Ext(frame.viewScale));
   StartLoop();
   DrawScene();
   EXPECT_EQ(framebuffer[239][215], 14);
@@ -268,7 +269,7 @@ TEST_F(Scene, DrawsIntoTheSceneAreaOnlyOutsideDemoMode) {
   for (const bool demo : {false, true}) {
     SCOPED_TRACE(demo);
     SetUp();
-    demoMode = demo;
+    view.demoMode = demo;
     AddTestBody("Sonne", kSunMass, {220, 0, 0}, {}, 14, 6);  // at x 435
     StartLoop();
     DrawScene();
@@ -284,15 +285,15 @@ TEST_F(Scene, DrawsIntoTheSceneAreaOnlyOutsideDemoMode) {
 }
 
 TEST_F(Scene, CentringKeepsTheSelectedBodyAtTheSceneOrigin) {
-  planetCount = 9;
+  sim.planetCount = 9;
   BuildSolarSystem();
   int16_t earth = 0;
-  for (int16_t i = 1; i <= bodyCount; ++i) {
-    if (bodies[i].name == "Erde") earth = i;
+  for (int16_t i = 1; i <= table.bodyCount; ++i) {
+    if (table.bodies[i].name == "Erde") earth = i;
   }
   ASSERT_GT(earth, 0);
-  selectedBody = earth;
-  centring = true;
+  view.selectedBody = earth;
+  view.centring = true;
   StartLoop();
   for (int pass = 0; pass < 120; ++pass) {
     Pass();
@@ -307,7 +308,8 @@ TEST_F(Scene, CentringKeepsTheSelectedBodyAtTheSceneOrigin) {
   for (int y = 0; y < 480; ++y) {
     for (int x = 0; x <= 430; ++x) {
       const double d = std::hypot(x - 215, y - 239);
-      if (screen.pixels[y][x] == bodies[earth].colour && d > 7.5 && d < 30) ++earthColourNearby;
+      if (screen.pixels[y][x] == table.bodies[earth].colour && d > 7.5 && d < 30)
+        ++earthColourNearby;
       if (screen.pixels[y][x] == kSunColour && d > 120 && d < 150) ++sunTrail;
     }
   }
@@ -329,25 +331,25 @@ TEST_F(Scene, WildStatesPutNothingStrayOnTheScreen) {
                        {0, 0, kNaN}, {-kInf, 0, 0},    {5e307, 5e307, 0}};
   for (const Vec3& p : wild) {
     const int16_t i = AddTestBody("Asteroid", 1e20, {0, 0, 0}, {0, 0, 0}, 13, 2);
-    bodies[i].position = p;
-    bodies[i].velocity = {p.y, kNaN, p.x};
-    bodies[i].force = {kInf, kNaN, 1e300};
+    table.bodies[i].position = p;
+    table.bodies[i].velocity = {p.y, kNaN, p.x};
+    table.bodies[i].force = {kInf, kNaN, 1e300};
   }
-  showVectors = true;
-  lightHorizon = true;
-  orbitLines = true;
+  view.showVectors = true;
+  view.lightHorizon = true;
+  view.orbitLines = true;
   for (const bool centre : {false, true}) {
     SCOPED_TRACE(centre);
-    centring = centre;
-    selectedBody = centre ? bodyCount : edge;  // centred on a body that is not a number
-    bodies[edge].position = {Real(32766 - 215) * viewScale, 0, 0};
-    bodies[edge].force = {1e23, 0, 0};
+    view.centring = centre;
+    view.selectedBody = centre ? table.bodyCount : edge;  // centred on a body that is not a number
+    table.bodies[edge].position = {Real(32766 - 215) * frame.viewScale, 0, 0};
+    table.bodies[edge].force = {1e23, 0, 0};
     StartLoop();
     Snapshot();
     for (int pass = 0; pass < 5; ++pass) {
       // One pixel left each pass: the stub reaches x 32770 down to 32766.
-      bodies[edge].position.x = Real(Ext(bodies[edge].position.x) - viewScale);
-      viewSettings.vectorKeyRead = true;
+      table.bodies[edge].position.x = Real(Ext(table.bodies[edge].position.x) - frame.viewScale);
+      view.vectorKeyRead = true;
       DrawScene();
       int stray = 0;
       for (int y = 0; y < 480; ++y) {

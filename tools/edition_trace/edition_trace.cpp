@@ -93,18 +93,17 @@ void AppendState(std::vector<unsigned char>& out) {
   double values[kMaxBodies * 10];
   double* v = values;
   for (int16_t i = 1; i <= kMaxBodies; ++i) {
-    const Body& b = bodies[i];
+    const Body& b = table.bodies[i];
     for (const double value : {b.mass, b.position.x, b.position.y, b.position.z, b.force.x,
                                b.force.y, b.force.z, b.velocity.x, b.velocity.y, b.velocity.z}) {
       *v++ = value;
     }
   }
-  const int32_t date[6] = {simDate.year, simDate.month,  simDate.day,
-                           simDate.hour, simDate.minute, simDate.second};
+  const int32_t fields[6] = {date.year, date.month, date.day, date.hour, date.minute, date.second};
   const auto* raw = reinterpret_cast<const unsigned char*>(values);
   out.insert(out.end(), raw, raw + sizeof values);
-  const auto* rawDate = reinterpret_cast<const unsigned char*>(date);
-  out.insert(out.end(), rawDate, rawDate + sizeof date);
+  const auto* rawDate = reinterpret_cast<const unsigned char*>(fields);
+  out.insert(out.end(), rawDate, rawDate + sizeof fields);
 }
 
 bool WriteFile(const char* path, const unsigned char* data, std::size_t size) {
@@ -137,20 +136,20 @@ std::vector<unsigned char> ReadFile(const char* path) {
 bool TakeFirstState(const char* path) {
   const std::vector<unsigned char> data = ReadFile(path);
   double values[kMaxBodies * 10];
-  int32_t date[6];
-  if (data.size() < sizeof values + sizeof date) return false;
+  int32_t fields[6];
+  if (data.size() < sizeof values + sizeof fields) return false;
   std::memcpy(values, data.data(), sizeof values);
-  std::memcpy(date, data.data() + sizeof values, sizeof date);
+  std::memcpy(fields, data.data() + sizeof values, sizeof fields);
   const double* v = values;
   for (int16_t i = 1; i <= kMaxBodies; ++i) {
-    Body& b = bodies[i];
+    Body& b = table.bodies[i];
     for (double* field : {&b.mass, &b.position.x, &b.position.y, &b.position.z, &b.force.x,
                           &b.force.y, &b.force.z, &b.velocity.x, &b.velocity.y, &b.velocity.z}) {
       *field = *v++;
     }
   }
-  savedBodies = bodies;
-  simDate = SimDate{date[0], date[1], date[2], date[3], date[4], date[5]};
+  table.savedBodies = table.bodies;
+  date = SimDate{fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]};
   return true;
 }
 
@@ -167,7 +166,7 @@ int Trace(const char* path) {
     AppendState(out);
   }
   PrintHeap("after");
-  std::printf("bodies=%d\n", bodyCount);
+  std::printf("bodies=%d\n", table.bodyCount);
   return WriteFile(path, out.data(), out.size()) ? 0 : 1;
 }
 
@@ -204,7 +203,8 @@ int Time() {
     MoveBodies();
   }
   const double step = NanosecondsSince(start, kSteps);
-  std::printf("bodies=%d demo pass: %.0f ns  physics step alone: %.0f ns\n", bodyCount, pass, step);
+  std::printf("bodies=%d demo pass: %.0f ns  physics step alone: %.0f ns\n", table.bodyCount, pass,
+              step);
   return 0;
 }
 

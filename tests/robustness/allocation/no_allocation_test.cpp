@@ -187,8 +187,8 @@ class NoAllocationTest : public ::testing::Test {
   void Passes(int n) {
     for (int i = 0; i < n; ++i) {
       ended = MainLoopPass() || ended;
-      sawKepler = sawKepler || keplerActive;
-      sawDemo = sawDemo || demoMode;
+      sawKepler = sawKepler || kepler.keplerActive;
+      sawDemo = sawDemo || view.demoMode;
     }
   }
 
@@ -226,16 +226,16 @@ TEST_F(NoAllocationTest, NoPassAllocatesThroughEveryCommandOfEveryState) {
   Key({80, true});
   Keys("qQ0258 \r\x01\x1a\x84\xe1", 1);         // keys without a command
   Keys("\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b", 2);  // down to one body
-  framesPerSecond = 1000;                       // the pace: waits between the steps
+  driver.framesPerSecond = 1000;                // the pace: waits between the steps
   Passes(500);
-  framesPerSecond = 0;
+  driver.framesPerSecond = 0;
   Keys("N\x1b", 1);
   Disarm();
   Report();
   EXPECT_TRUE(ended) << "Esc ended the program";
   EXPECT_TRUE(sawKepler);
   EXPECT_TRUE(sawDemo);
-  EXPECT_EQ(bodyCount, 1);
+  EXPECT_EQ(table.bodyCount, 1);
   EXPECT_FALSE(HeadlessInputExhausted());
 }
 
@@ -272,7 +272,7 @@ TEST_F(NoAllocationTest, ThePointerAndThePauseAllocateNothing) {
   Disarm();
   Report();
   EXPECT_FALSE(HeadlessInputExhausted());
-  EXPECT_NE(angleW3, 0) << "the drag turned the view";
+  EXPECT_NE(view.angleW3, 0) << "the drag turned the view";
   EXPECT_FALSE(Paused());
 }
 
@@ -290,7 +290,7 @@ TEST_F(NoAllocationTest, DemoModeReplacesItsAsteroidsWithoutAllocating) {
   Report();
   EXPECT_TRUE(ended);
   EXPECT_TRUE(sawKepler);
-  EXPECT_GT(asteroidSerial, 10) << "asteroids were replaced";
+  EXPECT_GT(table.asteroidSerial, 10) << "asteroids were replaced";
 }
 
 // Random keys where the numbers run wild: bodies flung beyond every distance, steps of
@@ -307,9 +307,9 @@ TEST_F(NoAllocationTest, RandomKeysAtTheExtremesAllocateNothing) {
     Arm();
     for (int pass = 0; pass < 3000; ++pass, ++passes) {
       if (!KeyWaiting() && random() % 3 == 0) {
-        if (!keplerActive && random() % 20 == 0) {
+        if (!kepler.keplerActive && random() % 20 == 0) {
           Burst("\tF", 0);  // the swept-area test
-        } else if (keplerActive && random() % 50 == 0) {
+        } else if (kepler.keplerActive && random() % 50 == 0) {
           Burst("F ", 0);
         } else {
           PostKey(static_cast<uint8_t>(kKeys[random() % (sizeof kKeys - 1)]));
