@@ -45,17 +45,21 @@ void Steps(int count) {
 
 // The program as start-up leaves it: fourteen planets, no pace, a repeatable sequence for
 // the asteroids.
-void StartProgram() {
+void StartProgram(bool comet = false) {
   static char program[] = "umlaufwerk";
   static char planets[] = "planet=14";
   static char fast[] = "fps=0";
-  static char* argv[] = {program, planets, fast, nullptr};
+  static char cometWord[] = "comet";
+  static char* argv[] = {program, planets, fast, cometWord, nullptr};
   HeadlessReset();
   ResetKeyboard();
-  StoreProgramArguments(3, argv);
+  StoreProgramArguments(comet ? 4 : 3, argv);
   StartUp();
   SeedRandom(1);
 }
+
+// Carries out a key as the main loop does between steps.
+void Key(uint8_t code) { CarryOutCommand(code); }
 
 }  // namespace
 
@@ -99,6 +103,47 @@ int main(int argc, char** argv) {
   for (int i = 0; i < 4; ++i) AddAsteroid();
   Steps(1);
   Picture("asteroids");
+
+  // The first law: the Earth's ellipse, then Mercury's with the view turned, the Sun's
+  // line; the third law after the outer planets went round (a Pluto year of steps).
+  StartProgram();
+  view.selectedBody = 4;  // Erde
+  Key('K');
+  Steps(30);
+  Picture("first-law");
+  Key(9);  // Mars
+  Key('<');
+  Steps(30);
+  Picture("first-law-zoom");
+  Key('7');
+  Key('4');
+  Key('4');
+  Steps(30);
+  Picture("first-law-turned");
+  view.selectedBody = 1;
+  Steps(2);
+  Picture("first-law-sun");
+  Key('K');
+  Steps(2);
+  Picture("third-law-start");
+  Steps(91000);
+  Picture("third-law");
+
+  // Halley's comet, its ellipse on the first-law page, before and at its perihelion.
+  StartProgram(true);
+  view.selectedBody = table.bodyCount;
+  Key('K');
+  Key('>');
+  Key('>');
+  Key('>');
+  Steps(30);
+  Picture("comet-start");
+  Key('<');
+  Key('<');
+  Key('<');
+  Key('<');
+  Steps(4060);
+  Picture("comet-perihelion");
 
   const Real step = 0.15707963267948966;  // the angle keys' 9 degrees
   const struct {

@@ -5,6 +5,9 @@
 // to a record is reset and given its start value without being named again.
 #include "driver/driver_state.h"
 #include "kepler/kepler_state.h"
+#include "kepler/orbit_picture.h"
+#include "kepler/periods.h"
+#include "panels/control_page.h"
 #include "panels/object_panel.h"
 #include "panels/panel_metrics.h"
 #include "sim/body_table.h"
@@ -28,7 +31,10 @@ void ForEachStateRecord(Visit&& visit) {
   visit(horizonShapeCache);
   visit(metrics);
   visit(objectPanel);
+  visit(pages);
   visit(kepler);
+  visit(orbitPicture);
+  visit(periods);
   visit(driver);
 }
 

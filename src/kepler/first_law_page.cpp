@@ -3,31 +3,33 @@
 #include "base/format_real.h"
 #include "base/text.h"
 #include "kepler/kepler_pages.h"
-#include "kepler/two_body_orbit.h"
+#include "kepler/osculating_orbit.h"
 #include "panels/control_page.h"
+#include "screen/palette.h"
 #include "sim/body_table.h"
 #include "sim/sim_settings.h"
 #include "sim/solar_system.h"
-#include "texts/catalogue.h"
+#include "kepler/texts_until_catalogue.h"
 #include "view/view_settings.h"
 
 namespace {
 
-constexpr uint8_t kWhite = 15;
 constexpr Ext kSecondsPerYear = 365.25L * 86400;  // the Julian year
-constexpr int16_t kValueWidth = 7;                // cells 12..18; the unit from 19
+// Labels take 12 cells; lengths follow in 8 (" 10.0487 AE"), the period in 7 before its
+// longer unit.
+constexpr int16_t kLengthWidth = 8;
+constexpr int16_t kPeriodWidth = 7;
 
 Text Said(Txt name) { return Cp437(Say(name)); }
 
 // A label, the value right-aligned after it, and its unit.
-Text ValueRow(Txt label, Real value, int16_t decimals, Txt unit) {
-  Text row = Said(label);
-  row.Append(FormatReal(value, kValueWidth, decimals));
-  return row.Append(Said(unit));
+Text LengthRow(Txt label, Ext metres) {
+  const Real au = Real(metres / units.astroUnit);
+  return Said(label).Append(FormatReal(au, kLengthWidth, 4)).Append(Said(Txt::kUnitAu));
 }
 
-Text NoUnit(Txt label, Real value, int16_t decimals) {
-  return Said(label).Append(FormatReal(value, kValueWidth, decimals));
+Text EccentricityRow(Real e) {
+  return Said(Txt::kFirstLawEccentricity).Append(FormatReal(e, kLengthWidth, 5));
 }
 
 }  // namespace
@@ -36,34 +38,26 @@ void DrawFirstLawPage() {
   PageRow(0, Said(Txt::kFirstLawTitle), kWhite);
   const int16_t s = view.selectedBody;
   PageRow(1, Said(Txt::kFirstLawOrbitOf).Append(table.bodies[s].name), kWhite);
-  PageKeyRow(10, Text::FromBytes("TAB"), Said(Txt::kFirstLawChangeBody));
-  PageKeyRow(11, Text::FromBytes("  K"), Said(Txt::kFirstLawNextPage));
+  PageKeyRow(kFirstLawTabRow, Text::FromBytes("TAB"), Said(Txt::kFirstLawChangeBody));
+  PageKeyRow(kFirstLawKRow, Text::FromBytes("  K"), Said(Txt::kFirstLawNextPage));
   if (s <= 1) {
     PageRow(3, Said(Txt::kFirstLawSelectOther), kWhite);
     PageRow(4, Said(Txt::kFirstLawSelectOtherMore), kWhite);
-    for (int16_t row : {5, 6, 7, 8}) PageRow(row, Text{}, kWhite);
+    for (int16_t row = 5; row <= 8; ++row) PageRow(row, Text{}, kWhite);
     return;
   }
-  const Body& sun = table.bodies[1];
-  const Body& body = table.bodies[s];
-  Vec3 offset, motion;
-  VecSub(offset, body.position, sun.position);
-  VecSub(motion, body.velocity, sun.velocity);
-  const Real mu = Real(Ext(sim.gravConst) * (Ext(sun.mass) + body.mass));
-  const TwoBodyOrbit orbit = OrbitAbout(offset, motion, mu);
-  const Ext au = units.astroUnit;
+  const TwoBodyOrbit orbit = OrbitAboutBodyOne(s, sim.timeStep);
   if (orbit.shape == OrbitShape::kEllipse) {
-    PageRow(3, ValueRow(Txt::kFirstLawSemiMajor, Real(orbit.semiMajorAxis / au), 4, Txt::kUnitAu),
-            kWhite);
-    PageRow(4, ValueRow(Txt::kFirstLawSemiMinor, Real(orbit.semiMinorAxis / au), 4, Txt::kUnitAu),
-            kWhite);
-    PageRow(5, NoUnit(Txt::kFirstLawEccentricity, orbit.eccentricity, 5), kWhite);
-    PageRow(6, ValueRow(Txt::kFirstLawPerihelion, Real(orbit.perihelion / au), 4, Txt::kUnitAu),
-            kWhite);
-    PageRow(7, ValueRow(Txt::kFirstLawAphelion, Real(orbit.aphelion / au), 4, Txt::kUnitAu),
-            kWhite);
-    PageRow(8, ValueRow(Txt::kFirstLawPeriod, Real(orbit.period / kSecondsPerYear), 3,
-                        Txt::kUnitYears),
+    PageRow(3, LengthRow(Txt::kFirstLawSemiMajor, orbit.semiMajorAxis), kWhite);
+    PageRow(4, LengthRow(Txt::kFirstLawSemiMinor, orbit.semiMinorAxis), kWhite);
+    PageRow(5, EccentricityRow(orbit.eccentricity), kWhite);
+    PageRow(6, LengthRow(Txt::kFirstLawPerihelion, orbit.perihelion), kWhite);
+    PageRow(7, LengthRow(Txt::kFirstLawAphelion, orbit.aphelion), kWhite);
+    const Real years = Real(Ext(orbit.period) / kSecondsPerYear);
+    PageRow(8,
+            Said(Txt::kFirstLawPeriod)
+                .Append(FormatReal(years, kPeriodWidth, 3))
+                .Append(Said(Txt::kUnitYears)),
             kWhite);
     return;
   }
@@ -76,11 +70,8 @@ void DrawFirstLawPage() {
                                                            : Txt::kFirstLawHyperbola),
           kWhite);
   PageRow(4, none ? Text{} : Said(Txt::kFirstLawOpenMore), kWhite);
-  PageRow(5, none ? Text{} : NoUnit(Txt::kFirstLawEccentricity, orbit.eccentricity, 5), kWhite);
-  PageRow(6,
-          none ? Text{}
-               : ValueRow(Txt::kFirstLawPerihelion, Real(orbit.perihelion / au), 4, Txt::kUnitAu),
-          kWhite);
+  PageRow(5, none ? Text{} : EccentricityRow(orbit.eccentricity), kWhite);
+  PageRow(6, none ? Text{} : LengthRow(Txt::kFirstLawPerihelion, orbit.perihelion), kWhite);
   PageRow(7, Text{}, kWhite);
   PageRow(8, Text{}, kWhite);
 }

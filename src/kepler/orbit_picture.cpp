@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "kepler/kepler_pages.h"
-#include "kepler/two_body_orbit.h"
+#include "kepler/osculating_orbit.h"
 #include "panels/control_page.h"
 #include "sim/body_table.h"
 #include "sim/scene_frame.h"
@@ -43,15 +43,17 @@ bool Compose(OrbitPicture& picture) {
   if (view.demoMode || pages.shown != ControlPage::kFirstLaw || s <= 1 || s > table.bodyCount)
     return false;
   const Body& sun = table.bodies[1];
-  const Body& body = table.bodies[s];
-  Vec3 offset, motion;
-  VecSub(offset, body.position, sun.position);
-  VecSub(motion, body.velocity, sun.velocity);
-  const Real mu = Real(Ext(sim.gravConst) * (Ext(sun.mass) + body.mass));
-  const TwoBodyOrbit orbit = OrbitAbout(offset, motion, mu);
+  const TwoBodyOrbit orbit = OrbitAboutBodyOne(s, sim.timeStep);
   if (orbit.shape != OrbitShape::kEllipse) return false;
+  // The corners sit at equal steps of the direction of the ellipse's normal, so that the
+  // polygon turns by the same angle at each: dense at the sharp ends of an eccentric orbit,
+  // sparse along its flat sides. The normal at angle phi meets the ellipse at the
+  // eccentric anomaly E with tan E = (a / b) tan phi.
+  const Ext a = orbit.semiMajorAxis;
+  const Ext b = orbit.semiMinorAxis;
   for (int16_t k = 0; k <= kOrbitSegments; ++k) {
-    const Real anomaly = Real(2 * kPi * (k % kOrbitSegments) / kOrbitSegments);
+    const Ext phi = 2 * kPi * (k % kOrbitSegments) / kOrbitSegments;
+    const Real anomaly = Real(std::atan2(a * std::sin(phi), b * std::cos(phi)));
     picture.onScreen[k] = Place(Plus(sun.position, EllipsePoint(orbit, anomaly)), picture.ellipse[k]);
   }
   picture.axisOnScreen = Place(Plus(sun.position, EllipsePoint(orbit, 0)), picture.perihelion) &&
@@ -95,6 +97,10 @@ void DrawOrbitPicture() {
   if (orbitPicture.drawn && !(shows && now == orbitPicture)) Paint(orbitPicture, true);
   // Drawn again even when unchanged: the bodies' erasing in the last step may have cut it.
   if (shows) Paint(now, false);
-  orbitPicture = shows ? now : OrbitPicture{};
+  if (shows) {
+    orbitPicture = now;
+  } else {
+    orbitPicture.drawn = false;
+  }
   ClipToWholeScreen();
 }

@@ -5,27 +5,27 @@
 #include "kepler/kepler_pages.h"
 #include "kepler/periods.h"
 #include "panels/control_page.h"
+#include "screen/palette.h"
 #include "sim/body_table.h"
 #include "sim/solar_system.h"
-#include "texts/catalogue.h"
+#include "kepler/texts_until_catalogue.h"
 
 namespace {
 
-constexpr uint8_t kWhite = 15;
 constexpr Ext kSecondsPerYear = 365.25L * 86400;  // the Julian year
 constexpr int16_t kFirstBodyRow = 2;
-constexpr uint8_t kNameCells = 7;  // then a, T and T²/a³ in 6 cells each
+constexpr uint8_t kNameCells = 7;  // then a, T and T²/a³, each a blank and 5 cells
 
-// The name in its 7 cells: cut, but a body that goes round another than the Sun shows
-// that one's initial, "Mond(E)"; a long name keeps its number, "Aster 12".
+// A body that goes round another than the Sun shows that one's initial after its name,
+// "Mond:E", in one cell less (its T²/a³ takes the power form, one cell more); a long name
+// keeps its number, "Aster 12".
 Text NameCells(const PeriodEntry& entry, bool aboutTheSun) {
   const Text& name = entry.name;
   Text cell;
   if (!aboutTheSun) {
     cell.Append(name.View().substr(0, kNameCells - 3));
-    cell.Append('(');
-    cell.Append(entry.centreName.View().substr(0, 1));
-    return cell.Append(')');
+    cell.Append(':');
+    return cell.Append(entry.centreName.View().substr(0, 1));
   }
   if (name.length <= kNameCells) return name;
   uint8_t digits = 0;
@@ -40,7 +40,7 @@ Text NameCells(const PeriodEntry& entry, bool aboutTheSun) {
 
 Text BodyRow(const PeriodEntry& entry, bool aboutTheSun) {
   Text row = NameCells(entry, aboutTheSun);
-  while (row.length < kNameCells) row.Append(' ');
+  while (row.length < kNameCells - (aboutTheSun ? 0 : 1)) row.Append(' ');
   const PeriodCount& count = entry.count;
   if (count.turns == 0) {
     // Not yet round once: how far it has got.
@@ -50,10 +50,10 @@ Text BodyRow(const PeriodEntry& entry, bool aboutTheSun) {
   const Real a = Real(Ext(count.semiMajorAxis) / units.astroUnit);
   const Real t = Real(Ext(count.period) / kSecondsPerYear);
   const Real ratio = Real(Ext(t) * t / (Ext(a) * a * a));
-  row.Append(FormatReal(a, 6, a < 0.1 ? 4 : 3)).Append(FormatReal(t, 6, t < 0.1 ? 4 : 2));
-  // About the Sun the ratio is near 1 year²/AE³; about a planet it is far larger, so it
-  // shows in the power form: a different centre, a different constant.
-  return row.Append(ratio < 1000 ? FormatReal(ratio, 6, 3) : FormatReal(ratio, 99, 0));
+  row.Append(' ').Append(FormatReal(a, 5, 3)).Append(' ').Append(FormatReal(t, 5, 3));
+  // About the Sun the ratio is near 1 year²/AE³; about a planet it is far larger and
+  // shows in the power form: another centre, another constant.
+  return row.Append(' ').Append(aboutTheSun ? FormatReal(ratio, 5, 3) : FormatReal(ratio, 99, 0));
 }
 
 }  // namespace
@@ -69,5 +69,11 @@ void DrawThirdLawPage() {
     PageRow(row, BodyRow(entry, aboutTheSun), kWhite);
     ++row;
   }
-  for (; row < kPageRows; ++row) PageRow(row, Text{}, kWhite);
+  // A free last row shows the way back.
+  if (row < kPageRows - 1) {
+    for (; row < kPageRows - 1; ++row) PageRow(row, Text{}, kWhite);
+    PageKeyRow(kPageRows - 1, Text::FromBytes("  K"), Cp437(Say(Txt::kThirdLawBackToLegend)));
+  } else {
+    for (; row < kPageRows; ++row) PageRow(row, Text{}, kWhite);
+  }
 }

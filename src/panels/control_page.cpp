@@ -3,11 +3,10 @@
 #include "panels/control_panel.h"
 #include "panels/panel_layout.h"
 #include "screen/graphics.h"
+#include "screen/palette.h"
 
 namespace {
 
-constexpr uint8_t kYellow = 14;
-constexpr uint8_t kWhite = 15;
 constexpr char kKeySeparator = '\x01';  // between key and text in a row's record
 
 void ClearRow(int16_t row) {

@@ -14,6 +14,8 @@ enum class ControlPage : uint8_t {
 };
 
 constexpr int16_t kPageRows = 17;  // rows 0..16 fit below y 290
+constexpr int16_t kFirstLawTabRow = 10;  // the first-law page's key rows: TAB, another body
+constexpr int16_t kFirstLawKRow = 11;    // K, the next page
 
 struct ControlPageState {
   ControlPage shown = ControlPage::kLegend;  // what the rectangle shows
