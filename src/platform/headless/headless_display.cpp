@@ -3,7 +3,7 @@
 #include <deque>
 #include <functional>
 
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "screen/backend.h"
 #include "screen/framebuffer.h"
 #include "screen/keyboard.h"
@@ -15,6 +15,7 @@ bool inputExhausted = false;
 bool displayMissing = false;
 bool showsPaused = false;
 std::deque<std::function<void()>> whileWaiting;  // one a wait for an event
+HeadlessTextListener textListener;
 }  // namespace
 
 bool PlatformDisplayReady() {
@@ -33,6 +34,10 @@ void PlatformPresent() {
 }
 
 void PlatformShowPaused(bool paused) { showsPaused = paused; }
+
+void PlatformTextDrawn(int16_t x, int16_t y, uint8_t colour, std::string_view cp437) {
+  if (textListener) textListener(x, y, colour, cp437);
+}
 
 void PlatformPumpEvents(int32_t timeoutMs) {
   if (timeoutMs < 0 && !whileWaiting.empty()) {
@@ -64,6 +69,9 @@ void HeadlessResetDisplay() {
   displayMissing = false;
   showsPaused = false;
   whileWaiting.clear();
+  textListener = nullptr;
 }
+
+void HeadlessWhenTextDrawn(HeadlessTextListener listener) { textListener = std::move(listener); }
 
 void HeadlessSetDisplayMissing(bool missing) { displayMissing = missing; }

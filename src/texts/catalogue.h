@@ -1,0 +1,63 @@
+#pragma once
+// The languages the program speaks and the texts of the one it speaks now. German is the
+// program's own language and comes first: it is the language when nothing else is chosen.
+#include <cstdint>
+#include <string_view>
+
+#include "texts/text_names.h"
+
+// Each language: X(name, code). Its texts are the Catalogue k<name>Texts, defined in a file
+// of its own; one more language is that file and one line here.
+#define UMLAUFWERK_LANGUAGES(X) \
+  X(German, "de")               \
+  X(English, "en")
+
+enum class Language : uint8_t {
+#define UMLAUFWERK_LANGUAGE_NAME(name, code) k##name,
+  UMLAUFWERK_LANGUAGES(UMLAUFWERK_LANGUAGE_NAME)
+#undef UMLAUFWERK_LANGUAGE_NAME
+};
+
+constexpr int kLanguageCount = 0
+#define UMLAUFWERK_LANGUAGE_ONE(name, code) +1
+    UMLAUFWERK_LANGUAGES(UMLAUFWERK_LANGUAGE_ONE)
+#undef UMLAUFWERK_LANGUAGE_ONE
+    ;
+
+// All texts of one language, UTF-8, indexed by name. A language file fills it in a
+// constant expression and checks there that no name was left out.
+struct Catalogue {
+  const char* entries[kTextCount] = {};
+
+  constexpr const char*& operator[](Txt name) { return entries[static_cast<std::size_t>(name)]; }
+  constexpr const char* operator[](Txt name) const {
+    return entries[static_cast<std::size_t>(name)];
+  }
+};
+
+constexpr bool Complete(const Catalogue& catalogue) {
+  for (const char* text : catalogue.entries) {
+    if (text == nullptr) return false;
+  }
+  return true;
+}
+
+#define UMLAUFWERK_LANGUAGE_CATALOGUE(name, code) extern const Catalogue k##name##Texts;
+UMLAUFWERK_LANGUAGES(UMLAUFWERK_LANGUAGE_CATALOGUE)
+#undef UMLAUFWERK_LANGUAGE_CATALOGUE
+
+// The language the program speaks, chosen once at start from the words and the user's
+// preferred languages (texts/language_choice.h).
+struct TextsState {
+  Language language = Language::kGerman;  // every text the program shows is in it
+};
+extern TextsState texts;
+
+// The text of that name in the program's language, UTF-8. Drawn texts go through Cp437
+// (base/text.h).
+std::string_view Say(Txt name);
+
+// The text of that name in the given language.
+std::string_view SayIn(Language language, Txt name);
+
+std::string_view LanguageCode(Language language);  // "de", "en"

@@ -1,0 +1,152 @@
+#pragma once
+// Every text the program shows or writes, named by what it is for. The code asks for a
+// text by its name (Say, texts/catalogue.h) and never spells it; each language gives every
+// name its words in a file of its own (texts/german.cpp, texts/english.cpp).
+//
+// Each entry is X(name, where, cells). where: kPanel, drawn on the graphics screen in the
+// 8 x 8 font; kTextScreen, written on the text screen before the window opens; kOutside,
+// standard error and the window's title. cells: the room the text has where it stands, in
+// characters: the panel column's cells (25 in a row; a label before a value or a name has
+// the room of the program's own German one), the text screen's 80 columns. A language's
+// text never takes more.
+//
+// Symbols that read the same in every language stay in the code: the key caps of the
+// legend ("TAB", "Del", "Esc"), the SI units (kg, m/s, h, m², s), the degree sign, the
+// colour mark of the distance list and the axis letters X, Y, Z.
+#include <cstddef>
+#include <cstdint>
+
+// clang-format off
+#define UMLAUFWERK_TEXTS(X)                                                                 \
+  /* The text screen: the title over its rule of 48 "~", the question for the planet     \
+     count (the answer is typed after it), the line while the solar system is built. */  \
+  X(kProgramName,          kTextScreen, 48)                                                 \
+  X(kPlanetPrompt,         kTextScreen, 24)                                                 \
+  X(kSettingUpPlanets,     kTextScreen, 50)                                                 \
+  /* --help, a text a line; the words themselves are written as they are typed. */       \
+  X(kUsageSummary,         kTextScreen, 80)                                                 \
+  X(kUsageCall,            kTextScreen, 80)                                                 \
+  X(kUsageDemo,            kTextScreen, 80)                                                 \
+  X(kUsageAsteroids,       kTextScreen, 80)                                                 \
+  X(kUsageSpeed,           kTextScreen, 80)                                                 \
+  X(kUsagePlanets,         kTextScreen, 80)                                                 \
+  X(kUsageFps,             kTextScreen, 80)                                                 \
+  X(kUsageLanguage,        kTextScreen, 80)                                                 \
+  X(kUsageHelp,            kTextScreen, 80)                                                 \
+  X(kUsageVersion,         kTextScreen, 80)                                                 \
+  X(kUsageKeys,            kTextScreen, 80)                                                 \
+  /* Lines on standard error, each led by the program's name: the prompt's input ended,  \
+     output was lost, no window (then the reason: no display, no video driver, no canvas \
+     on the page, or the window system's own words), the window system went away, a     \
+     screenshot could not be written. */                                                 \
+  X(kErrorEndOfInput,      kOutside, 80)                                                    \
+  X(kErrorWriteFailed,     kOutside, 80)                                                    \
+  X(kErrorNoWindow,        kOutside, 40)                                                    \
+  X(kErrorNoDisplay,       kOutside, 40)                                                    \
+  X(kErrorNoVideoDriver,   kOutside, 40)                                                    \
+  X(kErrorNoCanvas,        kOutside, 40)                                                    \
+  X(kErrorWindowLost,      kOutside, 80)                                                    \
+  X(kErrorScreenshot,      kOutside, 80)                                                    \
+  /* The window's title, running and paused. */                                          \
+  X(kWindowTitle,          kOutside, 40)                                                    \
+  X(kWindowTitlePaused,    kOutside, 40)                                                    \
+  /* The date line at the top of the panel column, a pattern: {d} and {m} are the day    \
+     and the month two characters wide (a blank before one digit), {0d} and {0m} the     \
+     same with a 0, {y} the year. What stands before the first field stays while the     \
+     date changes; demo mode shows the date without it. */                               \
+  X(kDateLine,             kPanel, 25)                                                      \
+  /* The object panel: "4. Objekt: Erde"; the mass row ("m= ", the mass, " kg"); the     \
+     longitude and latitude row, the values at cells 3 to 8 and 12 to 17; the speed row, \
+     the value at cells 3 to 14; the label left of the picture; the list's heading       \
+     around the body's name; the rest of each list row after a name, the distance at     \
+     its cells 3 to 10. */                                                               \
+  X(kObjectNumberLabel,    kPanel, 10)                                                      \
+  X(kObjectMassLabel,      kPanel, 3)                                                       \
+  X(kObjectAnglesRow,      kPanel, 12)                                                      \
+  X(kObjectSpeedRow,       kPanel, 18)                                                      \
+  X(kObjectMotionLabel,    kPanel, 10)                                                      \
+  X(kDistanceHeadingStart, kPanel, 11)                                                      \
+  X(kDistanceHeadingEnd,   kPanel, 6)                                                       \
+  X(kDistanceRow,          kPanel, 13)                                                      \
+  /* The legend of the control panel, from column 4 beside the key caps. The time step   \
+     is followed by the hours and " h", each switch by on or off, the zoom by its        \
+     number, each angle by its degrees (the axis cross stands right of them). */         \
+  X(kLegendTimeStep,       kPanel, 13)                                                      \
+  X(kLegendChangeBody,     kPanel, 21)                                                      \
+  X(kLegendVectors,        kPanel, 18)                                                      \
+  X(kLegendCentring,       kPanel, 18)                                                      \
+  X(kLegendLightHorizon,   kPanel, 18)                                                      \
+  X(kLegendOrbitLines,     kPanel, 18)                                                      \
+  X(kSwitchOn,             kPanel, 3)                                                       \
+  X(kSwitchOff,            kPanel, 3)                                                       \
+  X(kLegendDemoMode,       kPanel, 21)                                                      \
+  X(kLegendRedraw,         kPanel, 21)                                                      \
+  X(kLegendAreaPerTime,    kPanel, 21)                                                      \
+  X(kLegendDeleteBody,     kPanel, 21)                                                      \
+  X(kLegendZoom,           kPanel, 5)                                                       \
+  X(kLegendAsteroid,       kPanel, 21)                                                      \
+  X(kLegendEnd,            kPanel, 21)                                                      \
+  X(kLegendAngle1,         kPanel, 7)                                                       \
+  X(kLegendAngle2,         kPanel, 7)                                                       \
+  X(kLegendAngle3,         kPanel, 7)                                                       \
+  /* The Kepler panel in place of the legend: its title, the labels of area and time     \
+     (values from column 11) and of area per time (value from column 8), the row beside  \
+     the yellow F, and the two rows that wait for a key while the sector is shown. */    \
+  X(kKeplerTitle,          kPanel, 25)                                                      \
+  X(kKeplerArea,           kPanel, 10)                                                      \
+  X(kKeplerTime,           kPanel, 10)                                                      \
+  X(kKeplerAreaPerTime,    kPanel, 7)                                                       \
+  X(kKeplerStop,           kPanel, 21)                                                      \
+  X(kKeplerPressKey,       kPanel, 25)                                                      \
+  X(kKeplerPressKeyMore,   kPanel, 25)                                                      \
+  /* The bodies' names, as the table, the panels and the set-up know them; an asteroid   \
+     is named by the last text and its number. */                                        \
+  X(kBodySun,              kPanel, 10)                                                      \
+  X(kBodyMercury,          kPanel, 10)                                                      \
+  X(kBodyVenus,            kPanel, 10)                                                      \
+  X(kBodyEarth,            kPanel, 10)                                                      \
+  X(kBodyMars,             kPanel, 10)                                                      \
+  X(kBodyJupiter,          kPanel, 10)                                                      \
+  X(kBodySaturn,           kPanel, 10)                                                      \
+  X(kBodyUranus,           kPanel, 10)                                                      \
+  X(kBodyNeptune,          kPanel, 10)                                                      \
+  X(kBodyPluto,            kPanel, 10)                                                      \
+  X(kBodyCeres,            kPanel, 10)                                                      \
+  X(kBodyPallas,           kPanel, 10)                                                      \
+  X(kBodyJuno,             kPanel, 10)                                                      \
+  X(kBodyVesta,            kPanel, 10)                                                      \
+  X(kBodyHebe,             kPanel, 10)                                                      \
+  X(kBodyMoon,             kPanel, 10)                                                      \
+  X(kAsteroidName,         kPanel, 9)
+// clang-format on
+
+enum class Txt : uint16_t {
+#define UMLAUFWERK_TEXT_NAME(name, where, cells) name,
+  UMLAUFWERK_TEXTS(UMLAUFWERK_TEXT_NAME)
+#undef UMLAUFWERK_TEXT_NAME
+};
+
+constexpr std::size_t kTextCount = 0
+#define UMLAUFWERK_TEXT_ONE(name, where, cells) +1
+    UMLAUFWERK_TEXTS(UMLAUFWERK_TEXT_ONE)
+#undef UMLAUFWERK_TEXT_ONE
+    ;
+
+// Where a text is shown, which decides its characters: code page 437 with the font's
+// glyphs on the graphics screen, code page 437 on the text screen, any UTF-8 outside.
+enum class Shown : uint8_t { kPanel, kTextScreen, kOutside };
+
+// Every name with where it is shown and its room, in the order of the list: for the check
+// that each language's texts fit, and for translators' tools.
+struct TextInfo {
+  Txt name;
+  const char* id;  // the name as written above, "kLegendZoom"
+  Shown where;
+  int16_t cells;
+};
+
+constexpr TextInfo kTextInfo[kTextCount] = {
+#define UMLAUFWERK_TEXT_INFO(name, where, cells) {Txt::name, #name, Shown::where, cells},
+    UMLAUFWERK_TEXTS(UMLAUFWERK_TEXT_INFO)
+#undef UMLAUFWERK_TEXT_INFO
+};

@@ -1,0 +1,3 @@
+#include "texts/catalogue.h"
+
+TextsState texts;
