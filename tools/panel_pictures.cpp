@@ -1,7 +1,8 @@
 // Pictures of the panels to look at: the program started headless with all fourteen
 // planets, run through the main loop's own steps and keys, and the screen written as a
 // PNG at the moments worth seeing (start, another selection, a Kepler test from its run
-// to its end, the longest asteroid names, the axis cross turned).
+// to its end, the longest asteroid names, the axis cross turned), and the pages of
+// Kepler's first and third law with the ellipse in the scene, Halley's comet among them.
 //   umlaufwerk_panel_pictures FOLDER   writes FOLDER/start.png, merkur.png, ... (FOLDER is
 //                                      made when missing)
 // Exit code 0 when every picture was written.
@@ -104,6 +105,18 @@ int main(int argc, char** argv) {
   Steps(1);
   Picture("asteroids");
 
+  const Real step = 0.15707963267948966;  // the angle keys' 9 degrees
+  const struct {
+    const char* name;
+    int w1, w2, w3;
+  } views[] = {{"cross-0-0-0", 0, 0, 0}, {"cross-0-10-0", 0, 10, 0}, {"cross-3-2-1", 3, 2, 1}};
+  for (const auto& v : views) {
+    view.angleW1 = Real(v.w1 * step);
+    view.angleW2 = Real(v.w2 * step);
+    view.angleW3 = Real(v.w3 * step);
+    ControlPanel();
+    Picture(v.name);
+  }
   // The first law: the Earth's ellipse, then Mercury's with the view turned, the Sun's
   // line; the third law after the outer planets went round (a Pluto year of steps).
   StartProgram();
@@ -145,17 +158,5 @@ int main(int argc, char** argv) {
   Steps(4060);
   Picture("comet-perihelion");
 
-  const Real step = 0.15707963267948966;  // the angle keys' 9 degrees
-  const struct {
-    const char* name;
-    int w1, w2, w3;
-  } views[] = {{"cross-0-0-0", 0, 0, 0}, {"cross-0-10-0", 0, 10, 0}, {"cross-3-2-1", 3, 2, 1}};
-  for (const auto& v : views) {
-    view.angleW1 = Real(v.w1 * step);
-    view.angleW2 = Real(v.w2 * step);
-    view.angleW3 = Real(v.w3 * step);
-    ControlPanel();
-    Picture(v.name);
-  }
   return allWritten ? 0 : 1;
 }

@@ -9,7 +9,7 @@
 #include "sim/body_table.h"
 #include "sim/sim_settings.h"
 #include "sim/solar_system.h"
-#include "kepler/texts_until_catalogue.h"
+#include "texts/catalogue.h"
 #include "view/view_settings.h"
 
 namespace {

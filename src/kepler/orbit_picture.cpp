@@ -27,7 +27,8 @@ bool Place(const Vec3& world, ScreenPoint& point) {
   VecDiv(q, world, frame.viewScale);
   Vec3 turned = q;
   RotateToView(turned);
-  if (!(std::fabs(Ext(turned.x)) < kReach) || !(std::fabs(Ext(turned.y) * view.aspectRatio) < kReach))
+  if (!(std::fabs(Ext(turned.x)) < kReach) ||
+      !(std::fabs(Ext(turned.y) * view.aspectRatio) < kReach))
     return false;
   PlaceOnScreen(world, point.x, point.y);
   return true;
@@ -54,12 +55,14 @@ bool Compose(OrbitPicture& picture) {
   for (int16_t k = 0; k <= kOrbitSegments; ++k) {
     const Ext phi = 2 * kPi * (k % kOrbitSegments) / kOrbitSegments;
     const Real anomaly = Real(std::atan2(a * std::sin(phi), b * std::cos(phi)));
-    picture.onScreen[k] = Place(Plus(sun.position, EllipsePoint(orbit, anomaly)), picture.ellipse[k]);
+    picture.onScreen[k] =
+        Place(Plus(sun.position, EllipsePoint(orbit, anomaly)), picture.ellipse[k]);
   }
-  picture.axisOnScreen = Place(Plus(sun.position, EllipsePoint(orbit, 0)), picture.perihelion) &&
-                         Place(Plus(sun.position, EllipsePoint(orbit, Real(kPi))), picture.aphelion) &&
-                         Place(sun.position, picture.sunFocus) &&
-                         Place(Plus(sun.position, orbit.emptyFocus), picture.emptyFocus);
+  picture.axisOnScreen =
+      Place(Plus(sun.position, EllipsePoint(orbit, 0)), picture.perihelion) &&
+      Place(Plus(sun.position, EllipsePoint(orbit, Real(kPi))), picture.aphelion) &&
+      Place(sun.position, picture.sunFocus) &&
+      Place(Plus(sun.position, orbit.emptyFocus), picture.emptyFocus);
   picture.drawn = true;
   return true;
 }

@@ -12,8 +12,8 @@ TwoBodyOrbit OrbitAboutBodyOne(int16_t k, Real dt) {
   VecSub(offset, body.position, sun.position);
   VecSub(motion, body.velocity, sun.velocity);
   const Real mu = Real(Ext(sim.gravConst) * (Ext(sun.mass) + body.mass));
-  const Ext r = std::sqrt(Ext(offset.x) * offset.x + Ext(offset.y) * offset.y +
-                          Ext(offset.z) * offset.z);
+  const Ext r =
+      std::sqrt(Ext(offset.x) * offset.x + Ext(offset.y) * offset.y + Ext(offset.z) * offset.z);
   if (r > 0) {
     // Half a step of the acceleration -mu r / |r|^3.
     const Ext halfKick = -Ext(mu) / (r * r * r) * dt / 2;

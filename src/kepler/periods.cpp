@@ -43,8 +43,8 @@ int16_t CentreOf(int16_t k) {
   for (int16_t p = 2; p <= table.bodyCount; ++p) {
     const Body& planet = table.bodies[p];
     if (p == k || !(planet.mass > body.mass) || !(sun.mass > 0)) continue;
-    const Ext hill = Distance(planet.position, sun.position) *
-                     std::cbrt(Ext(planet.mass) / (3 * Ext(sun.mass)));
+    const Ext hill =
+        Distance(planet.position, sun.position) * std::cbrt(Ext(planet.mass) / (3 * Ext(sun.mass)));
     if (Distance(body.position, planet.position) < hill) return p;
   }
   return 1;

@@ -8,7 +8,7 @@
 #include "screen/palette.h"
 #include "sim/body_table.h"
 #include "sim/solar_system.h"
-#include "kepler/texts_until_catalogue.h"
+#include "texts/catalogue.h"
 
 namespace {
 

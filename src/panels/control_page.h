@@ -13,7 +13,7 @@ enum class ControlPage : uint8_t {
   kThirdLaw,  // the measured periods
 };
 
-constexpr int16_t kPageRows = 17;  // rows 0..16 fit below y 290
+constexpr int16_t kPageRows = 17;        // rows 0..16 fit below y 290
 constexpr int16_t kFirstLawTabRow = 10;  // the first-law page's key rows: TAB, another body
 constexpr int16_t kFirstLawKRow = 11;    // K, the next page
 

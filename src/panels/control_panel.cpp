@@ -13,6 +13,7 @@
 #include "screen/palette.h"
 #include "sim/scene_frame.h"
 #include "sim/sim_settings.h"
+#include "texts/catalogue.h"
 #include "view/projection.h"
 #include "view/view_settings.h"
 
@@ -153,7 +154,7 @@ void ControlPanel() {
   WhiteText(4, 10, ZoomText());
   PlainRow(11, "  A", "Asteroid");
   PlainRow(12, "Esc", "Ende");
-  PlainRow(13, "  K", "Kepler 1+3");
+  PlainRow(13, "  K", Say(Txt::kLegendKepler));
   KeyText(14, "7 9");
   WhiteText(4, 14, AngleText("+/- W1=", view.angleW1));
   KeyText(15, "4 6");

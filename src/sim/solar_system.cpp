@@ -8,6 +8,7 @@
 #include "sim/comet.h"
 #include "sim/gravity.h"
 #include "sim/sim_settings.h"
+#include "texts/catalogue.h"
 
 namespace {
 
@@ -145,7 +146,7 @@ void AddComet() {
   const OrbitState start = HalleyAtStart(mu, units.astroUnit);
   ++table.bodyCount;
   Body& body = table.bodies[table.bodyCount];
-  body.name = Cp437("Halley");
+  body.name = Cp437(Say(Txt::kBodyHalley));
   body.mass = mass;
   body.position = {Real(Ext(sun.position.x) + start.position.x),
                    Real(Ext(sun.position.y) + start.position.y),
