@@ -21,7 +21,7 @@
 #include "panels/control_panel.h"
 #include "platform/headless/headless.h"
 #include "platform/png_writer.h"
-#include "screen/keyboard.h"
+#include "screen/input.h"
 #include "sim/asteroids.h"
 #include "sim/body_table.h"
 #include "view/view_settings.h"
@@ -53,7 +53,7 @@ void StartProgram(bool comet = false) {
   static char cometWord[] = "comet";
   static char* argv[] = {program, planets, fast, cometWord, nullptr};
   HeadlessReset();
-  ResetKeyboard();
+  ResetInput();
   StoreProgramArguments(comet ? 4 : 3, argv);
   StartUp();
   SeedRandom(1);
@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
   Picture("kepler-running");
   ShowKeplerSector();
   Picture("kepler-filled");
-  PostKey(' ');
+  PostInput(KeyInput(' '));
   KeplerFinish();
   Picture("kepler-finished");
   Steps(20);
