@@ -15,6 +15,7 @@
 #include "sim/scene_frame.h"
 #include "sim/sim_settings.h"
 #include "sim/solar_system.h"
+#include "view/scene.h"
 #include "view/view_caches.h"
 #include "view/view_settings.h"
 
@@ -27,6 +28,7 @@ void ForEachStateRecord(Visit&& visit) {
   visit(units);
   visit(date);
   visit(view);
+  visit(erasures);
   visit(projectionCache);
   visit(horizonShapeCache);
   visit(metrics);

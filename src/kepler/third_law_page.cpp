@@ -56,24 +56,40 @@ Text BodyRow(const PeriodEntry& entry, bool aboutTheSun) {
   return row.Append(' ').Append(aboutTheSun ? FormatReal(ratio, 5, 3) : FormatReal(ratio, 99, 0));
 }
 
+int64_t NameFigures(const Text& name) {
+  uint64_t hash = name.length;  // unsigned: it wraps, as a hash may
+  for (uint8_t i = 0; i < name.length; ++i) hash = hash * 131 + static_cast<uint8_t>(name.chars[i]);
+  return static_cast<int64_t>(hash % 1000000007);
+}
+
 }  // namespace
 
 void DrawThirdLawPage() {
-  PageRow(0, Cp437(Say(Txt::kThirdLawTitle)), kWhite);
-  PageRow(1, Cp437(Say(Txt::kThirdLawHeader)), kWhite);
+  if (!SameFigures(0, 0)) PageRow(0, Cp437(Say(Txt::kThirdLawTitle)), kWhite);
+  if (!SameFigures(1, 0)) PageRow(1, Cp437(Say(Txt::kThirdLawHeader)), kWhite);
   int16_t row = kFirstBodyRow;
   for (int16_t k = 2; k <= periods.entryCount && row < kPageRows; ++k) {
     const PeriodEntry& entry = periods.entries[k];
     if (!entry.count.started) continue;
     const bool aboutTheSun = entry.centreName == table.bodies[1].name;
-    PageRow(row, BodyRow(entry, aboutTheSun), kWhite);
+    // The row changes when another body comes into it, when a turn completes, and before
+    // the first turn with each tenth of a percent.
+    const int64_t shown =
+        entry.count.turns > 0
+            ? entry.count.turns
+            : -static_cast<int64_t>(std::floor(Ext(FirstTurnFraction(entry.count)) * 1000)) - 1;
+    if (!SameFigures(row,
+                     (NameFigures(entry.name) * 2 + (aboutTheSun ? 1 : 0)) * 1000003 + shown)) {
+      PageRow(row, BodyRow(entry, aboutTheSun), kWhite);
+    }
     ++row;
   }
   // A free last row shows the way back.
-  if (row < kPageRows - 1) {
-    for (; row < kPageRows - 1; ++row) PageRow(row, Text{}, kWhite);
-    PageKeyRow(kPageRows - 1, Text::FromBytes("  K"), Cp437(Say(Txt::kThirdLawBackToLegend)));
-  } else {
-    for (; row < kPageRows; ++row) PageRow(row, Text{}, kWhite);
+  const int16_t last = kPageRows - 1;
+  for (; row < last; ++row) {
+    if (!SameFigures(row, -1)) PageRow(row, Text{}, kWhite);
+  }
+  if (row == last && !SameFigures(last, -2)) {
+    PageKeyRow(last, Text::FromBytes("  K"), Cp437(Say(Txt::kThirdLawBackToLegend)));
   }
 }

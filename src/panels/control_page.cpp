@@ -43,6 +43,14 @@ void BeginPage() {
   SetSolidFill(0);
   FillBar(kPanelLeft, kControlPanelTop, ScreenMaxX(), ScreenMaxY());
   for (Text& row : pages.rows) row = Text{};
+  for (int64_t& figures : pages.figures) figures = kNoFigures;
+}
+
+bool SameFigures(int16_t row, int64_t figures) {
+  if (row < 0 || row >= kPageRows) return true;
+  if (pages.figures[row] == figures) return true;
+  pages.figures[row] = figures;
+  return false;
 }
 
 void PageRow(int16_t row, const Text& text, uint8_t colour) {

@@ -11,7 +11,7 @@
 #include "driver/program_state.h"
 #include "kepler/kepler_state.h"
 #include "screen/framebuffer.h"
-#include "screen/keyboard.h"
+#include "support/scripted_input.h"
 
 namespace {
 

@@ -22,6 +22,7 @@
 #include "sim/sim_settings.h"
 #include "sim/solar_system.h"
 #include "support/screen_text.h"
+#include "support/scripted_input.h"
 #include "view/projection.h"
 #include "view/view_settings.h"
 
@@ -193,8 +194,8 @@ TEST(OrbitPicture, DrawnTurnedAndErasedWithoutATrace) {
       // Turned: the main loop wipes the scene, the ellipse comes back in the new view.
       PostKey('7');
       PostKey('4');
-      ReadPassKeys();
-      ReadPassKeys();
+      ReadPassInput();
+      ReadPassInput();
       for (int i = 0; i < 3; ++i) SimulationStep();
       EXPECT_GT(ShareOnTheDrawnEllipse(2), 0.9);
       CarryOutCommand('K');
@@ -203,8 +204,8 @@ TEST(OrbitPicture, DrawnTurnedAndErasedWithoutATrace) {
       SimulationStep();
       PostKey('7');
       PostKey('4');
-      ReadPassKeys();
-      ReadPassKeys();
+      ReadPassInput();
+      ReadPassInput();
       for (int i = 0; i < 3; ++i) SimulationStep();
     }
     SimulationStep();
