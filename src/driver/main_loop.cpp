@@ -86,6 +86,12 @@ void TakeSnapshot() {
   view.previousLightHorizon = view.lightHorizon;
 }
 
+InputMode PassInputMode() {
+  if (view.demoMode) return InputMode::Demo;
+  if (kepler.keplerActive) return InputMode::KeplerTest;
+  return InputMode::Commands;
+}
+
 bool PassEnds() {
   if (view.demoMode) return driver.lastKey != 0;
   return driver.lastKey == kEsc;
@@ -117,8 +123,8 @@ void SnapshotAndIntegrate() {
   AdvancePeriodCounts(dt);
 }
 
-// The flags are tested before the keyboard, so that a pass asks it only what it needs.
-// A state left by one handler lets the next one read a further waiting key at once.
+// A state left by one handler (F ending the Kepler test, D entering demo mode) lets the
+// next one read a further waiting key at once.
 bool ReadPassInput() {
   driver.lastKey = 0;
   // A pointer event that runs a command (a wheel notch, a drag step, a click) is the
@@ -135,6 +141,7 @@ bool ReadPassInput() {
 bool MainLoopPass() {
   WaitAndPump();
   const bool tookInput = ReadPassInput();
+  PlatformShowInputMode(PassInputMode());
   // What the input did shows at once, also when the pace's wait for the step follows.
   if (tookInput) PresentNow();
   if (StepComes()) SimulationStep();

@@ -8,6 +8,7 @@
 #include "kepler/orbit_picture.h"
 #include "kepler/periods.h"
 #include "panels/control_page.h"
+#include "panels/date_line.h"
 #include "panels/object_panel.h"
 #include "panels/panel_metrics.h"
 #include "sim/body_table.h"
@@ -34,6 +35,7 @@ void ForEachStateRecord(Visit&& visit) {
   visit(metrics);
   visit(objectPanel);
   visit(pages);
+  visit(dateLine);
   visit(kepler);
   visit(orbitPicture);
   visit(periods);
