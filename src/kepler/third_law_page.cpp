@@ -73,11 +73,11 @@ void DrawThirdLawPage() {
     if (!entry.count.started) continue;
     const bool aboutTheSun = entry.centreName == table.bodies[1].name;
     // The row changes when another body comes into it, when a turn completes, and before
-    // the first turn with each tenth of a percent.
+    // the first turn with each tenth of a percent (a count thrown off into NaN too).
     const int64_t shown =
         entry.count.turns > 0
             ? entry.count.turns
-            : -static_cast<int64_t>(std::floor(Ext(FirstTurnFraction(entry.count)) * 1000)) - 1;
+            : -int64_t{TruncToInt32Saturated(Ext(FirstTurnFraction(entry.count)) * 1000)} - 1;
     if (!SameFigures(row,
                      (NameFigures(entry.name) * 2 + (aboutTheSun ? 1 : 0)) * 1000003 + shown)) {
       PageRow(row, BodyRow(entry, aboutTheSun), kWhite);
