@@ -9,8 +9,10 @@
 //   heapBytes()    the size of the module's memory in bytes
 //   screenshots    how many screenshots were saved
 import { wordsOfAddress } from './address.js';
+import { EarlyKeys } from './early_keys.js';
 import { fitCanvas } from './fitting.js';
 import { loadProgram } from './loader.js';
+import { PanelCopy } from './panel_copy.js';
 import { Prompt } from './prompt.js';
 import { Screenshots } from './screenshots.js';
 import { Terminal } from './terminal.js';
@@ -21,12 +23,23 @@ const context = canvas.getContext('2d', { alpha: false });
 const stage = document.getElementById('stage');
 const pauseButton = document.getElementById('pause');
 let presentedFramebuffer = null;
+// What the page says about itself, in the program's language (page_status.js).
+const status = window.umlaufwerkStatus;
+canvas.setAttribute('aria-label', status.text('picture'));
+const panelCopy = new PanelCopy(document.getElementById('panel-copy'),
+  document.getElementById('panel-news'));
+panelCopy.copy.setAttribute('aria-label', status.text('copy'));
+panelCopy.news.setAttribute('aria-label', status.text('news'));
+const earlyKeys = new EarlyKeys();
 
 const terminal = new Terminal();
 const screen = new TextScreen(terminal, fit);
 const prompt = new Prompt(terminal, screen, {
   onAsk: () => setState('prompt'),
-  onAnswer: () => setState('loading'),
+  onAnswer: () => {
+    setState('loading');
+    earlyKeys.keepAgain();
+  },
 });
 const screenshots = new Screenshots(canvas, {
   running: () => hooks.state === 'running',
@@ -57,6 +70,7 @@ function setState(state) {
 }
 
 function write(text) {
+  status.done();
   terminal.write(text);
   screen.show();
 }
@@ -87,7 +101,11 @@ function end() {
   // As the window closes natively: the page comes back, with its restart link.
   if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
   screen.ended = true;
+  status.done();
   setState('ended');
+  // Without a picture (--help, --version) the text stands alone, as large as it fits.
+  document.body.classList.toggle('no-picture', !screenshots.picture);
+  fit();
   screen.draw();
 }
 
@@ -98,14 +116,21 @@ window.Module = {
   arguments: words,
   page: {
     write,
-    readLine: (done) => prompt.readLine(done),
+    readLine(done) {
+      status.done();
+      prompt.readLine(done);
+      // Keys typed while the module loaded answer it, once this wait has begun.
+      setTimeout(() => earlyKeys.toPrompt(prompt.input), 0);
+    },
     setFont: (glyphRows, codePoints) => screen.setFont(glyphRows, codePoints),
     openCanvas(framebuffer) {
       if (context === null) return false;
       presentedFramebuffer = framebuffer;
       screenshots.picture = true;
       prompt.input.blur();
+      status.done();
       setState('running');
+      earlyKeys.toProgram();
       return true;
     },
     closeCanvas() {},
@@ -123,10 +148,15 @@ window.Module = {
     requestScreenshot: () => screenshots.request(),
     takeWantedScreenshot: () => screenshots.takeWanted(),
     toggleFullScreen,
+    showPanelText: (text) => panelCopy.show(text),
   },
   onExit: end,
-  // Only a fault of the page or the browser gets here (a module that does not load).
-  onAbort: (what) => write('\numlaufwerk: ' + what + '\n'),
+  // Only a fault of the page or the browser gets here (a module that does not load): one
+  // plain line that says what to do; the tool chain's words go to the console.
+  onAbort: (what) => {
+    console.info('umlaufwerk: ' + what);
+    status.say('failed');
+  },
   print: (text) => write(text + '\n'),
   printErr: (text) => console.warn(text),
 };

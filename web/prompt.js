@@ -44,7 +44,6 @@ export class Prompt {
       screen.draw();
     }, kBlinkMs);
     input.onkeydown = (event) => {
-      if (event.key === 'Tab') event.preventDefault();  // the keyboard stays on the line
       if (event.key !== 'Enter' || event.isComposing) return;
       event.preventDefault();
       const line = input.value;

@@ -1,0 +1,16 @@
+import { launchBrowser, openProgram, startStaticServer, waitForState } from './harness.mjs';
+const server = await startStaticServer('/work/wt/access/build-web/site');
+const browser = await launchBrowser();
+const { page, problems } = await openProgram(browser, server.base, process.argv.slice(2));
+await page.waitForTimeout(3000);
+console.log(problems, await page.evaluate(() => window.umlaufwerk?.state));
+console.log(await page.evaluate(() => [...document.querySelectorAll('#panel-copy ul')].map(u => [...u.children].map(li => li.textContent).join(' | ')).join('\n')));
+await page.keyboard.press('v');
+await page.waitForTimeout(600);
+console.log('NEWS:', await page.evaluate(() => document.getElementById('panel-news').textContent));
+await page.waitForTimeout(1500);
+console.log('NEWS:', await page.evaluate(() => document.getElementById('panel-news').textContent));
+console.log('status:', await page.evaluate(() => [document.getElementById('status').hidden, document.getElementById('status').textContent]));
+await page.screenshot({ path: '/tmp/acc/page.png' });
+console.log(problems);
+await browser.close(); await server.close();
