@@ -18,9 +18,9 @@
 #include "kepler/kepler_sector.h"
 #include "kepler/swept_area.h"
 #include "panels/control_panel.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/png_writer.h"
-#include "screen/keyboard.h"
+#include "screen/input.h"
 #include "sim/asteroids.h"
 #include "sim/body_table.h"
 #include "view/view_settings.h"
@@ -51,7 +51,7 @@ void StartProgram() {
   static char fast[] = "fps=0";
   static char* argv[] = {program, planets, fast, nullptr};
   HeadlessReset();
-  ResetKeyboard();
+  ResetInput();
   StoreProgramArguments(3, argv);
   StartUp();
   SeedRandom(1);
@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
   Picture("kepler-running");
   ShowKeplerSector();
   Picture("kepler-filled");
-  PostKey(' ');
+  PostInput(KeyInput(' '));
   KeplerFinish();
   Picture("kepler-finished");
   Steps(20);

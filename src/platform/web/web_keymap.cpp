@@ -1,4 +1,4 @@
-#include "platform/web_keymap.h"
+#include "platform/web/web_keymap.h"
 
 #include "base/text.h"
 #include "platform/pc_keys.h"

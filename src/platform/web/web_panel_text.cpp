@@ -1,4 +1,4 @@
-#include "platform/web_panel_text.h"
+#include "platform/web/web_panel_text.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -3,10 +3,10 @@
 #include <deque>
 #include <functional>
 
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "screen/backend.h"
 #include "screen/framebuffer.h"
-#include "screen/keyboard.h"
+#include "screen/input.h"
 
 namespace {
 bool windowOpen = false;
@@ -50,7 +50,7 @@ void PlatformPumpEvents(int32_t timeoutMs) {
   if (timeoutMs < 0) {
     // Nothing more will ever arrive: end the program as a closed window would.
     inputExhausted = true;
-    PostQuit();
+    PostInput(QuitInput());
   }
 }
 

@@ -1,7 +1,7 @@
 // The page's copy of the panel texts, kept from the texts the program draws, against the
 // panels read off the framebuffer by the cell reader: the real panels on the headless
 // backend, whose texts go to the copy as the browser backend hands them over.
-#include "platform/web_panel_text.h"
+#include "platform/web/web_panel_text.h"
 
 #include <gtest/gtest.h>
 
