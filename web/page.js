@@ -19,7 +19,10 @@ import { Terminal } from './terminal.js';
 import { TextScreen } from './text_screen.js';
 
 const canvas = document.getElementById('screen');
-const context = canvas.getContext('2d', { alpha: false });
+// desynchronized: the canvas goes to the screen without waiting for the page's own frame,
+// which spares chromium a copy of it and a compositing pass for every picture the program
+// presents (a fifth of the page's processor time at the default pace, see bench/web_cpu.mjs).
+const context = canvas.getContext('2d', { alpha: false, desynchronized: true });
 const stage = document.getElementById('stage');
 const pauseButton = document.getElementById('pause');
 let presentedFramebuffer = null;

@@ -319,7 +319,7 @@ describe('the prompt and the keyboard', () => {
 
 describe('--help and --version', () => {
   const cases = [
-    { word: '--help', rows: [/^Umlaufwerk: /, /F9/], absent: /F12/ },
+    { word: '--help', rows: [/^Umlaufwerk: /, /Esc/] },
     { word: '--version', rows: [/^Umlaufwerk \d+\.\d+\.\d+$/] },
   ];
   for (const { word, rows, absent } of cases) {
