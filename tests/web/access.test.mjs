@@ -380,6 +380,10 @@ describe('the panel for screen readers', () => {
       await runningProgram(page);
       assert.equal(await page.locator('#screen').getAttribute('role'), 'img');
       assert.match(await page.locator('#screen').getAttribute('aria-label'), /^Umlaufwerk: .*Tafel/);
+      // A setting that has stood for a second: its change is news.
+      await page.waitForFunction(() => [...document.querySelectorAll('#panel-copy li')]
+        .some((li) => li.textContent === 'V Vektoranzeige=aus'), null, { timeout: kTimeout });
+      await page.waitForTimeout(1100);
       await page.keyboard.press('v');
       await page.waitForFunction(() => [...document.querySelectorAll('#panel-news p')]
         .some((p) => p.textContent === 'V Vektoranzeige=an'), null, { timeout: kTimeout });
