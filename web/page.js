@@ -1,42 +1,50 @@
-// The page around the program: its words from the address, the text screen and its
-// prompt, the canvas fitted to the room, full screen and screenshots, and the end. This
-// module wires the others to the module's side of the browser backend (Module.page).
+// The page around the program: its words from the address, the page's language, the text
+// screen and its prompt, the pictures fitted to the room, the touch bar, full screen and
+// screenshots, and the end. This module wires the others to the module's side of the
+// browser backend (Module.page).
 //
 // Hooks for automation, on window.umlaufwerk:
 //   state          "loading", "prompt", "running" or "ended"
+//   mode           while running: "commands", "kepler" (the Kepler test runs) or "demo"
+//   paused         whether the program is paused
+//   language       the page's language, "de" or "en"
 //   framebuffer()  a new Uint8Array of 640 * 480 palette indices, as the canvas shows them
 //   closingNumber  the number the program wrote at its end, as text; null before
 //   heapBytes()    the size of the module's memory in bytes
 //   screenshots    how many screenshots were saved
-import { wordsOfAddress } from './address.js';
+import { addressWithLanguage, pageLanguage, wordsOfAddress } from './address.js';
 import { EarlyKeys } from './early_keys.js';
-import { fitCanvas } from './fitting.js';
+import { fitPictures } from './fitting.js';
 import { loadProgram } from './loader.js';
+import { applyPageTexts, kLanguages } from './page_texts.js';
 import { PanelCopy } from './panel_copy.js';
 import { Prompt } from './prompt.js';
+import { ScaledCanvas } from './scaling.js';
 import { Screenshots } from './screenshots.js';
 import { Terminal } from './terminal.js';
 import { TextScreen } from './text_screen.js';
+import { TouchBar } from './touch_bar.js';
+
+const words = wordsOfAddress();
+const language = pageLanguage(words, navigator.languages, kLanguages);
+const texts = applyPageTexts(language);
 
 const canvas = document.getElementById('screen');
-// desynchronized: the canvas goes to the screen without waiting for the page's own frame,
-// which spares chromium a copy of it and a compositing pass for every picture the program
-// presents (a fifth of the page's processor time at the default pace, see bench/web_cpu.mjs).
-const context = canvas.getContext('2d', { alpha: false, desynchronized: true });
+const picture = new ScaledCanvas(canvas, 640, 480);
+const room = document.getElementById('room');
 const stage = document.getElementById('stage');
 const pauseButton = document.getElementById('pause');
+const pauseLabel = pauseButton.querySelector('.label');
 let presentedFramebuffer = null;
-// What the page says about itself, in the program's language (page_status.js).
+// What the page says while the module loads, or when it cannot (page_status.js).
 const status = window.umlaufwerkStatus;
-canvas.setAttribute('aria-label', status.text('picture'));
+// The panel column's texts for screen readers.
 const panelCopy = new PanelCopy(document.getElementById('panel-copy'),
   document.getElementById('panel-news'));
-panelCopy.copy.setAttribute('aria-label', status.text('copy'));
-panelCopy.news.setAttribute('aria-label', status.text('news'));
 const earlyKeys = new EarlyKeys();
 
 const terminal = new Terminal();
-const screen = new TextScreen(terminal, fit);
+const screen = new TextScreen(terminal, stage, fit);
 const prompt = new Prompt(terminal, screen, {
   onAsk: () => setState('prompt'),
   onAnswer: () => {
@@ -44,13 +52,17 @@ const prompt = new Prompt(terminal, screen, {
     earlyKeys.keepAgain();
   },
 });
-const screenshots = new Screenshots(canvas, {
+const screenshots = new Screenshots(picture.source, {
   running: () => hooks.state === 'running',
   wake: () => window.Module.wakeProgram?.(),
 });
+const touchBar = new TouchBar(texts);
 
 const hooks = {
   state: 'loading',
+  mode: 'commands',
+  paused: false,
+  language,
   closingNumber: null,
   get screenshots() { return screenshots.count; },
   framebuffer() {
@@ -60,8 +72,13 @@ const hooks = {
 };
 window.umlaufwerk = hooks;
 
+const answer = document.getElementById('answer');
+
 function fit() {
-  fitCanvas(stage, canvas, screen.canvas, document.body.className === 'ended');
+  // Ended without a picture, the text screen has the stage as at the prompt.
+  const below = document.body.classList.contains('ended') &&
+    !document.body.classList.contains('no-picture');
+  fitPictures(stage, picture, screen.picture, below, answer.hidden ? 0 : answer.offsetHeight);
 }
 window.addEventListener('resize', fit);
 
@@ -69,6 +86,7 @@ function setState(state) {
   hooks.state = state;
   document.body.className = state;
   pauseButton.disabled = state !== 'running';
+  touchBar.show({ running: state === 'running' });
   fit();
 }
 
@@ -81,8 +99,8 @@ function write(text) {
 function toggleFullScreen() {
   if (document.fullscreenElement) {
     document.exitFullscreen().catch(() => {});
-  } else if (stage.requestFullscreen) {
-    stage.requestFullscreen().catch(() => {});
+  } else if (room.requestFullscreen) {
+    room.requestFullscreen().catch(() => {});
   }
 }
 
@@ -94,6 +112,20 @@ document.getElementById('screenshot').addEventListener('click', (event) => {
   event.currentTarget.blur();
   screenshots.request();
 });
+
+// The switch starts the program again in the other language, with the same words; the
+// start links keep a language the address chose.
+for (const other of kLanguages) {
+  const link = document.getElementById('lang-' + other);
+  link.href = addressWithLanguage(words, other);
+  if (other === language) link.setAttribute('aria-current', 'true');
+}
+const chosenLanguage = words.filter((word) => /^lang=/.test(word)).pop();
+if (chosenLanguage !== undefined) {
+  for (const link of document.querySelectorAll('#start a')) {
+    link.href += '&' + chosenLanguage;
+  }
+}
 
 function end() {
   const lines = terminal.writtenLines();
@@ -112,8 +144,8 @@ function end() {
   screen.draw();
 }
 
-const words = wordsOfAddress();
-document.getElementById('start').hidden = words.length > 0;
+// The start page for an address without words but the language.
+document.getElementById('start').hidden = words.some((word) => !/^lang=/.test(word));
 
 window.Module = {
   arguments: words,
@@ -127,7 +159,7 @@ window.Module = {
     },
     setFont: (glyphRows, codePoints) => screen.setFont(glyphRows, codePoints),
     openCanvas(framebuffer) {
-      if (context === null) return false;
+      if (picture.viewContext === null) return false;
       presentedFramebuffer = framebuffer;
       screenshots.picture = true;
       prompt.input.blur();
@@ -138,15 +170,22 @@ window.Module = {
     },
     closeCanvas() {},
     putImage(image, x, y, width, height) {
-      context.putImageData(image, 0, 0, x, y, width, height);
+      picture.put(image, x, y, width, height);
     },
     // Where the pointer acts (the canvas and the black around it), and the pause.
     canvas,
     stage,
     pauseButton,
     showPaused(paused) {
-      pauseButton.textContent = paused ? 'Weiter' : 'Anhalten';
+      hooks.paused = paused;
+      pauseLabel.textContent = texts[paused ? 'resume' : 'pause'];
       pauseButton.setAttribute('aria-pressed', paused ? 'true' : 'false');
+      touchBar.show({ paused });
+    },
+    // Which keys act: "commands", "kepler" or "demo".
+    showMode(mode) {
+      hooks.mode = mode;
+      touchBar.show({ mode });
     },
     requestScreenshot: () => screenshots.request(),
     takeWantedScreenshot: () => screenshots.takeWanted(),

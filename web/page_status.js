@@ -1,12 +1,13 @@
-// What the page says about itself, in the program's language: the line shown while the
-// module loads and the one line shown when it cannot, and the names that screen readers
-// read for the picture and its text copy. A classic script, not a module: it must also
+// What the page says while the program's module loads, in the program's language: a line
+// that it loads, and one line that says what to do when it cannot. A classic script, not a
+// module, with its own few texts (the page's others are in page_texts.js): it must also
 // speak where modules cannot load (the page opened from disk).
 //
 // window.umlaufwerkStatus:
-//   language        "de" or "en": the word lang= of the address, else the first of the
-//                   browser's languages the program speaks, else German
-//   text(name)      a text of the page in that language
+//   language        "de" or "en": the last word lang= of the address, else the first of
+//                   the browser's languages the program speaks, else German (as
+//                   pageLanguage in address.js chooses)
+//   text(name)      one of these texts in that language
 //   say(name)       shows the status line ("loading", "slow", "failed", "file")
 //   done()          the program has taken over: the status line goes
 'use strict';
@@ -21,10 +22,6 @@
           'das nicht, fehlen auf dem Server Dateien.',
       file: 'Von der Festplatte l\u00e4uft nur die einzelne Datei umlaufwerk.html; diese Seite ' +
           'braucht einen Webserver.',
-      picture: 'Umlaufwerk: links Sonne, Planeten und Mond auf ihren Bahnen, rechts die Tafel ' +
-          'mit Datum, gew\u00e4hltem Objekt und Tastenlegende; ihr Text folgt.',
-      copy: 'Text der Tafel',
-      news: 'Ansagen der Tafel',
     },
     en: {
       loading: 'Loading Umlaufwerk \u2026',
@@ -32,11 +29,6 @@
       failed: 'Umlaufwerk could not be loaded. Reload the page (F5); if that does not help, ' +
           'files are missing on the server.',
       file: 'From disk only the single file umlaufwerk.html runs; this page needs a web server.',
-      picture: 'Umlaufwerk: on the left the Sun, planets and Moon in their orbits, on the ' +
-          'right the panel with the date, the selected body and the key legend; its text ' +
-          'follows.',
-      copy: 'Panel text',
-      news: 'Panel announcements',
     },
   };
   // Loading that has not finished after this long is said to be slow.
@@ -50,7 +42,7 @@
     }
     var wanted = navigator.languages || [navigator.language || ''];
     for (var j = 0; j < wanted.length; ++j) {
-      var language = String(wanted[j]).slice(0, 2).toLowerCase();
+      var language = String(wanted[j]).split(/[-_]/)[0].toLowerCase();
       if (kTexts[language]) return language;
     }
     return 'de';

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "screen/backend.h"
+
 void HeadlessReset();         // forget console input and output, not interactive, window closed
 void HeadlessResetDisplay();  // the window part of HeadlessReset
 
@@ -27,9 +29,10 @@ void HeadlessSetOutputFails(bool fails);
 // With a missing display PlatformDisplayReady says so and fails (until the next reset).
 void HeadlessSetDisplayMissing(bool missing);
 bool HeadlessWindowOpen();
-int HeadlessPresentCount();     // PlatformPresent calls since the reset
-bool HeadlessInputExhausted();  // the program waited for a key that was never scripted
-bool HeadlessShowsPaused();     // the title says "angehalten"
+int HeadlessPresentCount();          // PlatformPresent calls since the reset
+bool HeadlessInputExhausted();       // the program waited for a key that was never scripted
+bool HeadlessShowsPaused();          // the title says "angehalten"
+InputMode HeadlessShownInputMode();  // the last PlatformShowInputMode
 // The next wait for an event (the program sleeping on the window) runs action instead of
 // acting as a closed window: what a user does meanwhile, e.g. a key posted. One a wait, in turn.
 void HeadlessWhenWaiting(std::function<void()> action);

@@ -14,6 +14,7 @@ int presentCount = 0;
 bool inputExhausted = false;
 bool displayMissing = false;
 bool showsPaused = false;
+InputMode shownInputMode = InputMode::Commands;
 std::deque<std::function<void()>> whileWaiting;  // one a wait for an event
 HeadlessTextListener textListener;
 }  // namespace
@@ -34,6 +35,8 @@ void PlatformPresent() {
 }
 
 void PlatformShowPaused(bool paused) { showsPaused = paused; }
+
+void PlatformShowInputMode(InputMode mode) { shownInputMode = mode; }
 
 void PlatformTextDrawn(int16_t x, int16_t y, uint8_t colour, std::string_view cp437) {
   if (textListener) textListener(x, y, colour, cp437);
@@ -58,6 +61,8 @@ bool HeadlessWindowOpen() { return windowOpen; }
 int HeadlessPresentCount() { return presentCount; }
 bool HeadlessInputExhausted() { return inputExhausted; }
 bool HeadlessShowsPaused() { return showsPaused; }
+
+InputMode HeadlessShownInputMode() { return shownInputMode; }
 void HeadlessWhenWaiting(std::function<void()> action) {
   whileWaiting.push_back(std::move(action));
 }
@@ -68,6 +73,7 @@ void HeadlessResetDisplay() {
   inputExhausted = false;
   displayMissing = false;
   showsPaused = false;
+  shownInputMode = InputMode::Commands;
   whileWaiting.clear();
   textListener = nullptr;
 }

@@ -151,3 +151,6 @@ void PlatformShowPaused(bool paused) {
   SDL_SetWindowTitle(sdl.window, paused ? "Umlaufwerk – angehalten" : "Umlaufwerk");
   if (utf8) std::setlocale(LC_CTYPE, saved);
 }
+
+// The window's keys are the keyboard's: nothing to show.
+void PlatformShowInputMode(InputMode) {}

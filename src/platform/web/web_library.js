@@ -208,6 +208,10 @@ mergeInto(LibraryManager.library, {
     Module['page'].showPaused(paused);
   },
 
+  UmlaufwerkWebShowInputMode: function(mode) {
+    Module['page'].showMode(['commands', 'kepler', 'demo'][mode]);
+  },
+
   UmlaufwerkWebShowRects__deps: ['$UmlaufwerkWeb'],
   UmlaufwerkWebShowRects: function(rects, count) {
     var image = UmlaufwerkWeb.imageData();
