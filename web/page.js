@@ -141,6 +141,8 @@ function end() {
   // Without a picture (--help, --version) the text stands alone, as large as it fits.
   document.body.classList.toggle('no-picture', !screenshots.picture);
   fit();
+  // The stage scrolls now, when the text is longer than its room: the keyboard can too.
+  stage.tabIndex = 0;
   screen.draw();
 }
 
