@@ -1,7 +1,8 @@
 // Pictures of the panels to look at: the program started headless with all fourteen
 // planets, run through the main loop's own steps and keys, and the screen written as a
 // PNG at the moments worth seeing (start, another selection, a Kepler test from its run
-// to its end, the longest asteroid names, the axis cross turned).
+// to its end, the longest asteroid names, the axis cross turned), and the pages of
+// Kepler's first and third law with the ellipse in the scene, Halley's comet among them.
 //   umlaufwerk_panel_pictures FOLDER   writes FOLDER/start.png, merkur.png, ... (FOLDER is
 //                                      made when missing)
 // Exit code 0 when every picture was written.
@@ -45,17 +46,21 @@ void Steps(int count) {
 
 // The program as start-up leaves it: fourteen planets, no pace, a repeatable sequence for
 // the asteroids.
-void StartProgram() {
+void StartProgram(bool comet = false) {
   static char program[] = "umlaufwerk";
   static char planets[] = "planet=14";
   static char fast[] = "fps=0";
-  static char* argv[] = {program, planets, fast, nullptr};
+  static char cometWord[] = "comet";
+  static char* argv[] = {program, planets, fast, cometWord, nullptr};
   HeadlessReset();
   ResetInput();
-  StoreProgramArguments(3, argv);
+  StoreProgramArguments(comet ? 4 : 3, argv);
   StartUp();
   SeedRandom(1);
 }
+
+// Carries out a key as the main loop does between steps.
+void Key(uint8_t code) { CarryOutCommand(code); }
 
 }  // namespace
 
@@ -112,5 +117,46 @@ int main(int argc, char** argv) {
     ControlPanel();
     Picture(v.name);
   }
+  // The first law: the Earth's ellipse, then Mercury's with the view turned, the Sun's
+  // line; the third law after the outer planets went round (a Pluto year of steps).
+  StartProgram();
+  view.selectedBody = 4;  // Erde
+  Key('K');
+  Steps(30);
+  Picture("first-law");
+  Key(9);  // Mars
+  Key('<');
+  Steps(30);
+  Picture("first-law-zoom");
+  Key('7');
+  Key('4');
+  Key('4');
+  Steps(30);
+  Picture("first-law-turned");
+  view.selectedBody = 1;
+  Steps(2);
+  Picture("first-law-sun");
+  Key('K');
+  Steps(2);
+  Picture("third-law-start");
+  Steps(91000);
+  Picture("third-law");
+
+  // Halley's comet, its ellipse on the first-law page, before and at its perihelion.
+  StartProgram(true);
+  view.selectedBody = table.bodyCount;
+  Key('K');
+  Key('>');
+  Key('>');
+  Key('>');
+  Steps(30);
+  Picture("comet-start");
+  Key('<');
+  Key('<');
+  Key('<');
+  Key('<');
+  Steps(4060);
+  Picture("comet-perihelion");
+
   return allWritten ? 0 : 1;
 }

@@ -219,4 +219,8 @@ page = replaceOnce(page, /<script type="module" src="page\.js"><\/script>/,
   `<script type="text/plain" id="umlaufwerk-wasm">\n${read('umlaufwerk.wasm').toString('base64')}\n` +
   `</script>\n<script type="module">\n${inert(bundle('page.js'), 'the page\'s modules')}</script>`,
   'page script');
+// The page's classic scripts, which run before its modules, inline where they stand.
+page = page.replace(/<script src="([\w.-]+\.js)"><\/script>/g, (tag, name) =>
+  `<script>\n${inert(read(name).toString('utf8'), name)}</script>`);
+if (/<script[^>]* src=/.test(page)) fail('a script of the page is left to load');
 write('umlaufwerk.html', page);

@@ -22,11 +22,13 @@ constexpr const char* kUsage[] = {
     "  asteroid=N    Asteroiden zu Beginn der Vorführung (sonst 10)",
     "  speed=X       Zeit-Schritt X mal 2 Stunden (ohne das Wort 1 Tag)",
     "  planet=N      Zahl der Planeten, 1 bis 14 (ohne das Wort wird gefragt)",
+    "  comet         dazu der Halleysche Komet (bei planet=14 statt Hebe)",
     "  fps=N         Schritte je Sekunde (sonst 60; 0: so schnell wie möglich)",
     "  --help        dieser Text",
     "  --version     die Version",
     "",
     "Im Fenster: die Tasten der Legende rechts; Esc beendet, F12 speichert ein Bild.",
+    "K zeigt Keplers 1. und 3. Gesetz, R beginnt von vorn.",
 };
 
 // The rest of word after prefix, when word starts with it.
@@ -65,6 +67,7 @@ void ParseCommandLine() {
       if (!ConvertReal(rest, sim.timeStep)) sim.timeStep = 10;
       sim.timeStep = Real(Ext(sim.timeStep) * 7200);  // "speed=" counts in two-hour units
     }
+    if (word == "comet") sim.comet = true;
     if (AfterPrefix(word, "planet=", rest)) sim.planetCount = CountOr(rest, 4);
     if (AfterPrefix(word, "fps=", rest)) driver.framesPerSecond = CountOr(rest, 60);
     if (word == "--help") {

@@ -7,11 +7,13 @@
 #include "base/real.h"
 #include "base/text.h"
 #include "base/vector.h"
+#include "panels/control_page.h"
 #include "panels/panel_layout.h"
 #include "screen/graphics.h"
 #include "screen/palette.h"
 #include "sim/scene_frame.h"
 #include "sim/sim_settings.h"
+#include "texts/catalogue.h"
 #include "view/projection.h"
 #include "view/view_settings.h"
 
@@ -127,6 +129,11 @@ void KeyPairSlash(int row) { WhiteText(1, row, Text::FromBytes("/")); }
 
 void ControlPanel() {
   if (view.demoMode) return;
+  // A Kepler page in the rectangle instead: it is drawn anew at the next step.
+  if (pages.shown != ControlPage::kLegend) {
+    RequestFullPage();
+    return;
+  }
   SetSolidFill(0);
   FillBar(kPanelLeft, kControlPanelTop, ScreenMaxX(), ScreenMaxY());
 
@@ -147,6 +154,7 @@ void ControlPanel() {
   WhiteText(4, 10, ZoomText());
   PlainRow(11, "  A", "Asteroid");
   PlainRow(12, "Esc", "Ende");
+  PlainRow(13, "  K", Say(Txt::kLegendKepler));
   KeyText(14, "7 9");
   WhiteText(4, 14, AngleText("+/- W1=", view.angleW1));
   KeyText(15, "4 6");
