@@ -142,7 +142,7 @@ describe('the site offline', () => {
       const folder = temporaryFolder();
       cpSync(site, folder, { recursive: true });
       const server = await startStaticServer(folder);
-      const browser = await launchBrowser();
+      const browser = await launchBrowser({ serviceWorkers: 'allow' });
       try {
         const first = cachedFiles(folder);
         assert.ok(first.files.includes('index.html') && first.files.includes('umlaufwerk.wasm') &&
