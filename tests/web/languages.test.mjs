@@ -9,12 +9,18 @@ import { after, before, describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
 import {
-  launchBrowser, openProgram, pictureShowing, startStaticServer, waitForState,
+  launchBrowser, openProgram, pictureShowing, startStaticServer, waitForPicture, waitForState,
 } from './harness.mjs';
 import { loadScreenText } from './screen_text.mjs';
 import { kPageTexts } from '../../web/page_texts.js';
 
 const kBuild = path.join(path.dirname(fileURLToPath(import.meta.url)), '../../build-web');
+// What the program itself says in each language: its prompt on the text screen, the
+// object panel's first row for the Sun.
+const kProgram = {
+  de: { prompt: 'Planetenanzahl (1-14) :', selected: '1. Objekt: Sonne' },
+  en: { prompt: 'Planet count (1-14) :', selected: '1. Body: Sun' },
+};
 
 let server;
 let text;  // the cell reader
@@ -96,6 +102,15 @@ describe('the page\'s language', () => {
           const planets = words.some((w) => w.startsWith('planet='));
           await waitForState(page, planets ? 'running' : 'prompt');
           assert.ok((await pageTextsIn(page, language)) >= 20, 'the page\'s texts');
+          // The program speaks the page's language.
+          if (planets) {
+            await pictureShowing(page, text, [kProgram[language].selected]);
+          } else {
+            const { held, picture } = await waitForPicture(page,
+              (p) => text.read(p, 0, 16, 40, 7).startsWith(kProgram[language].prompt),
+              undefined, 'text-screen');
+            assert.ok(held, `the prompt: ${text.read(picture, 0, 16, 40, 7)}`);
+          }
           if (!planets) {
             // The start page, where no word but the language is given; its links keep a
             // language the address chose.
@@ -117,11 +132,12 @@ describe('the page\'s language', () => {
         await page.locator('#lang-en').click();
         await page.waitForURL(/\?planet=3&speed=3&lang=en$/);
         await waitForState(page, 'running');
-        await pictureShowing(page, text, ['6 h']);  // speed=3 still
+        await pictureShowing(page, text, [kProgram.en.selected, '=6 h']);  // speed=3 still
         await pageTextsIn(page, 'en');
         await page.locator('#lang-de').click();
         await page.waitForURL(/\?planet=3&speed=3&lang=de$/);
         await waitForState(page, 'running');
+        await pictureShowing(page, text, [kProgram.de.selected, 'Zeit-Schritt=6 h']);
         await pageTextsIn(page, 'de');
       });
     });
