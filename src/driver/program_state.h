@@ -12,12 +12,14 @@
 #include "sim/scene_frame.h"
 #include "sim/sim_settings.h"
 #include "sim/solar_system.h"
+#include "texts/catalogue.h"
 #include "view/view_caches.h"
 #include "view/view_settings.h"
 
 // visit(record) for every record of the program's state, from the bottom of the stack up.
 template <typename Visit>
 void ForEachStateRecord(Visit&& visit) {
+  visit(texts);
   visit(sim);
   visit(frame);
   visit(table);

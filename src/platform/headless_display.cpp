@@ -2,11 +2,14 @@
 // wait for a key that no test scripted acts as a closed window.
 #include <deque>
 #include <functional>
+#include <string>
+#include <string_view>
 
 #include "platform/headless.h"
 #include "screen/backend.h"
 #include "screen/framebuffer.h"
 #include "screen/keyboard.h"
+#include "texts/catalogue.h"
 
 namespace {
 bool windowOpen = false;
@@ -14,12 +17,14 @@ int presentCount = 0;
 bool inputExhausted = false;
 bool displayMissing = false;
 bool showsPaused = false;
+std::string_view title;                          // as the window would show it
 std::deque<std::function<void()>> whileWaiting;  // one a wait for an event
 }  // namespace
 
 bool PlatformDisplayReady() {
   if (!displayMissing) return true;
-  TerminalWriteError("umlaufwerk: Kein Grafikfenster möglich: kein Bildschirm\n");
+  TerminalWriteError(
+      std::string(Say(Txt::kErrorNoWindow)).append(Say(Txt::kErrorNoDisplay)).append("\n"));
   return false;
 }
 
@@ -32,7 +37,10 @@ void PlatformPresent() {
   ++presentCount;
 }
 
-void PlatformShowPaused(bool paused) { showsPaused = paused; }
+void PlatformShowPaused(bool paused) {
+  showsPaused = paused;
+  title = Say(paused ? Txt::kWindowTitlePaused : Txt::kWindowTitle);
+}
 
 void PlatformPumpEvents(int32_t timeoutMs) {
   if (timeoutMs < 0 && !whileWaiting.empty()) {
@@ -53,6 +61,7 @@ bool HeadlessWindowOpen() { return windowOpen; }
 int HeadlessPresentCount() { return presentCount; }
 bool HeadlessInputExhausted() { return inputExhausted; }
 bool HeadlessShowsPaused() { return showsPaused; }
+std::string_view HeadlessWindowTitle() { return title; }
 void HeadlessWhenWaiting(std::function<void()> action) {
   whileWaiting.push_back(std::move(action));
 }
@@ -63,6 +72,7 @@ void HeadlessResetDisplay() {
   inputExhausted = false;
   displayMissing = false;
   showsPaused = false;
+  title = {};
   whileWaiting.clear();
 }
 

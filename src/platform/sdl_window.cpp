@@ -22,6 +22,7 @@
 #include "screen/keyboard.h"
 #include "screen/palette.h"
 #include "screen/pointer.h"
+#include "texts/catalogue.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ int X11ConnectionOf(SDL_Window* window);  // at the end of the file
 void CatchLostXServer();
 
 void WriteNoWindowLine() {
-  std::string line = "umlaufwerk: Kein Grafikfenster möglich: ";
+  std::string line(Say(Txt::kErrorNoWindow));
   line += SDL_GetError();
   line += '\n';
   TerminalWriteError(line);
@@ -86,7 +87,8 @@ bool InitVideo() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
     if (firstError.empty()) firstError = SDL_GetError();
   }
-  SDL_SetError("%s", firstError.empty() ? "kein Videotreiber" : firstError.c_str());
+  SDL_SetError("%s",
+               firstError.empty() ? Say(Txt::kErrorNoVideoDriver).data() : firstError.c_str());
   return false;
 }
 
@@ -226,7 +228,7 @@ void ToggleFullScreen() {
 
 void TakeScreenshot() {
   if (WriteNextScreenshot().empty()) {
-    TerminalWriteError("umlaufwerk: Bildschirmfoto konnte nicht geschrieben werden\n");
+    TerminalWriteError(std::string(Say(Txt::kErrorScreenshot)).append("\n"));
   }
 }
 
@@ -367,8 +369,9 @@ void PlatformOpenWindow() {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && !InitVideoQuietly()) FailNoWindow();
   const int scale = OpeningScale();
-  window = SDL_CreateWindow("Umlaufwerk", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                            kScreenWidth * scale, kScreenHeight * scale, SDL_WINDOW_RESIZABLE);
+  window = SDL_CreateWindow(Say(Txt::kWindowTitle).data(), SDL_WINDOWPOS_CENTERED,
+                            SDL_WINDOWPOS_CENTERED, kScreenWidth * scale, kScreenHeight * scale,
+                            SDL_WINDOW_RESIZABLE);
   if (window == nullptr) FailNoWindow();
   SDL_SetWindowMinimumSize(window, kScreenWidth, kScreenHeight);
   SDL_SetWindowMaximumSize(window, kLargestWindowWidth, kLargestWindowHeight);
@@ -453,7 +456,7 @@ void PlatformShowPaused(bool paused) {
   const char* current = std::setlocale(LC_CTYPE, nullptr);
   if (current != nullptr && std::strlen(current) < sizeof saved) std::strcpy(saved, current);
   const bool utf8 = std::setlocale(LC_CTYPE, "C.UTF-8") != nullptr;
-  SDL_SetWindowTitle(window, paused ? "Umlaufwerk – angehalten" : "Umlaufwerk");
+  SDL_SetWindowTitle(window, Say(paused ? Txt::kWindowTitlePaused : Txt::kWindowTitle).data());
   if (utf8) std::setlocale(LC_CTYPE, saved);
 }
 
@@ -521,8 +524,7 @@ int X11ConnectionOf(SDL_Window* of) {
 // Xlib's own handler says it in English; the program says it in its own words and ends
 // at once, as Xlib would: nothing more can be shown.
 int LoseXServer(Display*) {
-  TerminalWriteError(
-      "umlaufwerk: Kein Grafikfenster mehr: die Verbindung zum X-Server ist abgerissen\n");
+  TerminalWriteError(std::string(Say(Txt::kErrorWindowLost)).append("\n"));
   std::_Exit(1);
 }
 #endif

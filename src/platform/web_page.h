@@ -14,8 +14,12 @@ bool UmlaufwerkWebOpenCanvas(char* keyName, int keyNameCapacity, const uint8_t* 
                              const uint8_t* shown);
 void UmlaufwerkWebCloseCanvas();
 
-// The page's title: "Umlaufwerk – angehalten" while paused, "Umlaufwerk" otherwise.
-void UmlaufwerkWebShowPaused(bool paused);
+// The page's title (UTF-8), which says whether the program is paused, and the pause button.
+void UmlaufwerkWebShowPaused(bool paused, const char* title, int titleLength);
+
+// The browser's preferred languages (navigator.languages), joined by ':', into out (at
+// most capacity bytes). Returns the length.
+int UmlaufwerkWebPreferredLanguages(char* out, int capacity);
 
 // Copies the rectangles (x, y, width, height each) of rgba to the canvas.
 void UmlaufwerkWebShowRects(const int16_t* rects, int count);
