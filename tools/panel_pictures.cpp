@@ -1,8 +1,10 @@
 // Pictures of the panels to look at: the program started headless with all fourteen
 // planets, run through the main loop's own steps and keys, and the screen written as a
 // PNG at the moments worth seeing (start, another selection, a Kepler test from its run
-// to its end, the longest asteroid names, the axis cross turned).
-//   umlaufwerk_panel_pictures FOLDER   writes FOLDER/start.png, merkur.png, ... (FOLDER is
+// to its end, the longest asteroid names, the axis cross turned), in German and again in
+// English.
+//   umlaufwerk_panel_pictures FOLDER   writes FOLDER/start.png, merkur.png, ... and the
+//                                      English en-start.png, en-merkur.png, ... (FOLDER is
 //                                      made when missing)
 // Exit code 0 when every picture was written.
 #include <cstdio>
@@ -28,10 +30,12 @@
 namespace {
 
 std::string folder;
+std::string prefix;  // "en-" for the English pictures
 bool allWritten = true;
+bool english = false;
 
 void Picture(const char* name) {
-  const std::string path = folder + "/" + name + ".png";
+  const std::string path = folder + "/" + prefix + name + ".png";
   std::error_code error;
   std::filesystem::remove(path, error);  // the PNG writer never overwrites a file
   const bool written = WriteFramebufferPng(path);
@@ -49,32 +53,24 @@ void StartProgram() {
   static char program[] = "umlaufwerk";
   static char planets[] = "planet=14";
   static char fast[] = "fps=0";
-  static char* argv[] = {program, planets, fast, nullptr};
+  static char language[] = "lang=en";
+  static char* argv[] = {program, planets, fast, language, nullptr};
   HeadlessReset();
   ResetKeyboard();
-  StoreProgramArguments(3, argv);
+  StoreProgramArguments(english ? 4 : 3, argv);
   StartUp();
   SeedRandom(1);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: umlaufwerk_panel_pictures FOLDER\n");
-    return 2;
-  }
-  folder = argv[1];
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-
+// Every picture, in the language StartProgram starts in.
+void Pictures() {
   StartProgram();
   Steps(1);
   Picture("start");
 
   StartProgram();
   Steps(50);
-  SelectNextBody();  // Merkur
+  SelectNextBody();  // Merkur, Mercury
   Steps(300);
   Picture("merkur");
 
@@ -111,6 +107,24 @@ int main(int argc, char** argv) {
     view.angleW3 = Real(v.w3 * step);
     ControlPanel();
     Picture(v.name);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: umlaufwerk_panel_pictures FOLDER\n");
+    return 2;
+  }
+  folder = argv[1];
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+
+  for (const bool inEnglish : {false, true}) {
+    english = inEnglish;
+    prefix = inEnglish ? "en-" : "";
+    Pictures();
   }
   return allWritten ? 0 : 1;
 }
