@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "screen/graphics.h"
 #include "screen/keyboard.h"
 

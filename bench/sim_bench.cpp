@@ -6,7 +6,7 @@
 
 #include "base/vector.h"
 #include "driver/program_state.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "sim/body_table.h"
 #include "sim/calendar.h"
 #include "sim/gravity.h"

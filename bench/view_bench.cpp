@@ -13,7 +13,7 @@
 #include "base/vector.h"
 #include "driver/main_loop.h"
 #include "driver/program_state.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "screen/framebuffer.h"
 #include "screen/graphics.h"
 #include "screen/keyboard.h"

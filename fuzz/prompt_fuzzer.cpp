@@ -17,7 +17,7 @@
 #include "driver/number_conversion.h"
 #include "driver/planet_prompt.h"
 #include "number_oracle.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "screen/console.h"
 #include "sim/sim_settings.h"
 

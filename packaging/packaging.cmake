@@ -25,7 +25,7 @@ install(FILES ${CMAKE_SOURCE_DIR}/packaging/umlaufwerk.desktop
 # The icon, drawn by the program's own raster primitives at build time.
 add_executable(umlaufwerk_make_icon packaging/make_icon.cpp)
 target_link_libraries(umlaufwerk_make_icon PRIVATE
-  umlaufwerk_platform_headless umlaufwerk_platform_common umlaufwerk_core)
+  umlaufwerk_platform_headless umlaufwerk_png_writer umlaufwerk_core)
 set(UMLAUFWERK_ICON_SIZES 64 128 256)
 set(UMLAUFWERK_ICON_DIR ${CMAKE_BINARY_DIR}/packaging/icons)
 set(UMLAUFWERK_ICONS)

@@ -2,7 +2,10 @@
 # The folders of src/ form a stack: a file includes only headers of its own folder or of
 # folders below it. texts/, the program's words, stands on base/ alone, so that every
 # folder may use it. platform/ stands beside the stack on base/, texts/ and screen/, and
-# only main.cpp may include it. Prints every include that breaks the rule; fails if any does.
+# only main.cpp may include it. Inside platform/ each backend has its folder (native/,
+# web/, headless/): a backend includes its own headers and the shared ones directly in
+# platform/, never another backend's; the shared pieces include no backend's.
+# Prints every include that breaks the rule; fails if any does.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../src"
 
@@ -11,6 +14,12 @@ level() {
   local i
   for i in "${!stack[@]}"; do [ "${stack[$i]}" = "$1" ] && { echo "$i"; return; }; done
   echo -1
+}
+
+# The backend a file of platform/ belongs to: its folder, or "shared" directly in platform/.
+backend() {
+  local rest="${1#platform/}"
+  [[ "$rest" = */* ]] && echo "${rest%%/*}" || echo shared
 }
 
 bad=0
@@ -22,7 +31,14 @@ while IFS= read -r file; do
     ok=0
     case "$from" in
       main) ok=1 ;;
-      platform) [[ "$to" = platform || "$to" = base || "$to" = texts || "$to" = screen ]] && ok=1 ;;
+      platform)
+        if [ "$to" = platform ]; then
+          tb=$(backend "$target")
+          [[ "$tb" = shared || "$tb" = "$(backend "$file")" ]] && ok=1
+        else
+          [[ "$to" = base || "$to" = texts || "$to" = screen ]] && ok=1
+        fi
+        ;;
       *)
         if [ "$to" != platform ]; then
           lf=$(level "$from"); lt=$(level "$to")
@@ -38,7 +54,8 @@ while IFS= read -r file; do
 done < <(find . -name '*.h' -o -name '*.cpp' | sed 's#^\./##' | sort)
 
 if [ "$bad" = 1 ]; then
-  echo "check_layers: includes that run up the stack (${stack[*]}; platform beside it)" >&2
+  echo "check_layers: includes that run up the stack (${stack[*]}; platform beside it)
+or from one backend into another" >&2
   exit 1
 fi
 echo "check_layers: every include runs down the stack"

@@ -20,7 +20,7 @@
 #include "kepler/kepler_sector.h"
 #include "kepler/swept_area.h"
 #include "panels/control_panel.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/png_writer.h"
 #include "screen/keyboard.h"
 #include "sim/asteroids.h"

@@ -32,6 +32,12 @@ void PlatformPresent();
 // it is, "Umlaufwerk" otherwise.
 void PlatformShowPaused(bool paused);
 
+// A line of text was drawn: the top-left corner of its box in screen pixels, its colour (0
+// draws it in black, which erases it) and its code page 437 bytes. For a backend that also
+// offers the screen's texts as text (the page's copy for screen readers); the others ignore
+// it.
+void PlatformTextDrawn(int16_t x, int16_t y, uint8_t colour, std::string_view cp437);
+
 // Handles pending window events, posting keys and pointer events. timeoutMs 0 only polls; a
 // negative timeout waits until at least one event arrived; a positive one waits at most that long.
 void PlatformPumpEvents(int32_t timeoutMs);

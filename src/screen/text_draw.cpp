@@ -1,3 +1,4 @@
+#include "screen/backend.h"
 #include "screen/font.h"
 #include "screen/graphics.h"
 #include "screen/raster.h"
@@ -17,6 +18,8 @@ int16_t MeasureTextHeight(std::string_view /*text*/) { return kGlyphHeight; }
 // alignment: left x, centre x - width / 2, right x - width (the box ends just left of x);
 // top y, centre y - 8 / 2 = y - 4, bottom y - 8 (the box ends just above y).
 // Only the set pixels are drawn, so drawing the same text again in colour 0 erases it.
+// Text set as a line (left and top aligned) goes to the backend as text too; a centred label
+// belongs to a picture (the axis cross's letters).
 void DrawText(int16_t x, int16_t y, std::string_view text) {
   const int width = TextWidth(text);
   int left = x;
@@ -36,5 +39,10 @@ void DrawText(int16_t x, int16_t y, std::string_view text) {
       }
     }
     left += kGlyphWidth;
+  }
+  if (graphics.alignHorizontal == HorizontalAlign::Left &&
+      graphics.alignVertical == VerticalAlign::Top) {
+    PlatformTextDrawn(static_cast<int16_t>(x + graphics.originX),
+                      static_cast<int16_t>(y + graphics.originY), colour, text);
   }
 }

@@ -12,7 +12,7 @@
 #include "driver/program_arguments.h"
 #include "driver/program_state.h"
 #include "driver/start_up.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "screen/console.h"
 #include "screen/graphics.h"
 #include "screen/keyboard.h"

@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "screen/framebuffer.h"
 #include "screen/graphics.h"
 #include "screen/keyboard.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/text.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "screen/font.h"
 #include "screen/framebuffer.h"
 #include "screen/graphics.h"

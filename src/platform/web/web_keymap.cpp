@@ -1,4 +1,4 @@
-#include "platform/web_keymap.h"
+#include "platform/web/web_keymap.h"
 
 #include "base/text.h"
 #include "platform/pc_keys.h"
@@ -64,6 +64,54 @@ bool IsOneCharacter(std::string_view utf8) {
   return length != 0 && utf8.size() == length;
 }
 
+bool IsAsciiLetterOrDigit(std::string_view key) {
+  if (key.size() != 1) return false;
+  const char c = key[0];
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+struct FunctionKeyCommand {
+  PcKey key;
+  bool shift, ctrl, alt;
+};
+
+// The function keys the program keeps: those whose codes name a command (F2 is "<", F4 ">",
+// F7 "A", F8 "B", F10 "D", Shift+F3 "V", Shift+F7 "Z", Ctrl+F7 "D", Alt+F7 "N"). F9 in any
+// form is the page's screenshot. Every other one is the browser's or the system's: F1 help,
+// F3 find, F5 in every form reload, F6 the address bar, Ctrl+F4 and Alt+F4 close.
+constexpr FunctionKeyCommand kProgramFunctionKeys[] = {
+    {PcKey::F2, false, false, false},  {PcKey::F4, false, false, false},
+    {PcKey::F7, false, false, false},  {PcKey::F8, false, false, false},
+    {PcKey::F10, false, false, false}, {PcKey::F3, true, false, false},
+    {PcKey::F7, true, false, false},   {PcKey::F7, false, true, false},
+    {PcKey::F7, false, false, true},
+};
+
+bool IsFunctionKey(PcKey key) { return key >= PcKey::F1 && key <= PcKey::F10; }
+
+bool IsNavigationKey(PcKey key) { return key >= PcKey::Up && key <= PcKey::Insert; }
+
+// Whether the key with its modifiers is the browser's: a function key that names no command,
+// Alt with a cursor key (history: Alt+Left is back, Alt+Home the start page), Ctrl or Alt
+// with Backspace (a word deleted, or back).
+bool BrowsersKey(PcKey key, const BrowserKeyEvent& event) {
+  if (IsFunctionKey(key)) {
+    // As on a PC, Alt wins over Ctrl, and Ctrl over Shift.
+    const bool alt = event.alt;
+    const bool ctrl = event.ctrl && !alt;
+    const bool shift = event.shift && !ctrl && !alt;
+    for (const FunctionKeyCommand& command : kProgramFunctionKeys) {
+      if (command.key == key && command.shift == shift && command.ctrl == ctrl &&
+          command.alt == alt)
+        return false;
+    }
+    return true;
+  }
+  if (IsNavigationKey(key)) return event.alt && !event.ctrl;
+  if (key == PcKey::Backspace) return event.ctrl != event.alt;
+  return false;
+}
+
 }  // namespace
 
 PageCommand ClassifyPageCommand(const BrowserKeyEvent& event) {
@@ -78,14 +126,19 @@ PageCommand ClassifyPageCommand(const BrowserKeyEvent& event) {
 }
 
 int MapBrowserKey(const BrowserKeyEvent& event, uint8_t codes[2]) {
-  // The system's and the browser's shortcuts (Cmd+Q, Ctrl+R, Ctrl+W, Ctrl+C) stay theirs.
+  // The system's and the browser's shortcuts (Cmd+Q, Ctrl+R, Ctrl+W, Ctrl+C, Alt+D, F5,
+  // Alt+Left) stay theirs.
   if (event.meta || ClassifyPageCommand(event) != PageCommand::None) return 0;
   const PcKey key = PcKeyNamed(event.key);
-  if (key != PcKey::None)
+  if (key != PcKey::None) {
+    if (BrowsersKey(key, event)) return 0;
     return PcKeyCodes(key, PcModifiers{event.shift, event.ctrl, event.alt}, codes);
+  }
   if (!IsOneCharacter(event.key)) return 0;  // "Shift", "Dead", "Unidentified", "F11", ...
-  // Ctrl with Alt is AltGr on some systems, which types characters.
+  // Ctrl with Alt is AltGr on some systems, which types characters; Ctrl or Alt alone with a
+  // letter or a digit is a shortcut (Alt+D the address bar, Alt+F the menu).
   if (event.ctrl && !event.alt) return 0;
+  if (event.alt && !event.ctrl && IsAsciiLetterOrDigit(event.key)) return 0;
   const Text text = Cp437(event.key);
   if (text.length != 1) return 0;
   codes[0] = static_cast<uint8_t>(text.chars[0]);

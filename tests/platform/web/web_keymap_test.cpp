@@ -1,4 +1,4 @@
-#include "platform/web_keymap.h"
+#include "platform/web/web_keymap.h"
 
 #include <gtest/gtest.h>
 
@@ -49,16 +49,17 @@ TEST(WebKeyMap, KeyPressesGiveThePcCodesOfTheNativeKeyMap) {
       {"Backspace", "Backspace", kNone, {8}},
       {"Delete acts as Backspace", "Delete", kNone, {8}},
       {"Enter", "Enter", kNone, {13}},
-      {"F1", "F1", kNone, {0, 59}},
       {"F2", "F2", kNone, {0, 60}},
+      {"F4", "F4", kNone, {0, 62}},
+      {"F7", "F7", kNone, {0, 65}},
+      {"F8", "F8", kNone, {0, 66}},
       {"F10", "F10", kNone, {0, 68}},
-      {"Shift-F1", "F1", kShift, {0, 84}},
-      {"Shift-F10", "F10", kShift, {0, 93}},
-      {"Ctrl-F1", "F1", kCtrl, {0, 94}},
-      {"Ctrl-F10", "F10", kCtrl, {0, 103}},
-      {"Alt-F1", "F1", kAlt, {0, 104}},
-      {"Alt-F10", "F10", kAlt, {0, 113}},
-      {"Ctrl+Shift-F3 is Ctrl-F3", "F3", kCtrlShift, {0, 96}},
+      {"Shift-F3", "F3", kShift, {0, 86}},
+      {"Shift-F7", "F7", kShift, {0, 90}},
+      {"Ctrl-F7", "F7", kCtrl, {0, 100}},
+      {"Ctrl+Shift-F7 is Ctrl-F7", "F7", kCtrlShift, {0, 100}},
+      {"Alt-F7", "F7", kAlt, {0, 110}},
+      {"Ctrl+Alt-F7 is Alt-F7", "F7", kCtrlAlt, {0, 110}},
       {"up", "ArrowUp", kNone, {0, 72}},
       {"left", "ArrowLeft", kNone, {0, 75}},
       {"right", "ArrowRight", kNone, {0, 77}},
@@ -81,7 +82,11 @@ TEST(WebKeyMap, KeyPressesGiveThePcCodesOfTheNativeKeyMap) {
       {"umlaut in code page 437", "ä", kNone, {0x84}},
       {"sharp s", "ß", kNone, {0xE1}},
       {"not in code page 437", "€", kNone, {'?'}},
-      {"Alt+letter types the letter", "a", kAlt, {'a'}},
+      {"Alt+plus is plus", "+", kAlt, {'+'}},
+      {"Alt+less is less", "<", kAlt, {'<'}},
+      {"Ctrl+arrow", "ArrowLeft", kCtrl, {0, 75}},
+      {"Shift+Backspace", "Backspace", kShift, {8}},
+      {"Ctrl+Alt+Backspace (AltGr)", "Backspace", kCtrlAlt, {8}},
       {"Ctrl+Alt+Q (AltGr) types its character", "@", kCtrlAlt, {'@'}},
       {"Shift alone", "Shift", kShift, {}},
       {"dead key", "Dead", kNone, {}},
@@ -99,9 +104,36 @@ TEST(WebKeyMap, KeyPressesGiveThePcCodesOfTheNativeKeyMap) {
 // Ctrl+R must still reload, Cmd+Q still quit.
 TEST(WebKeyMap, ShortcutsStayTheBrowsers) {
   const KeyCase cases[] = {
-      {"Ctrl+R", "r", kCtrl, {}},    {"Ctrl+Shift+C", "C", kCtrlShift, {}},
-      {"Ctrl+plus", "+", kCtrl, {}}, {"Cmd+Q", "q", kMeta, {}},
-      {"Cmd+Tab", "Tab", kMeta, {}}, {"Cmd+F1", "F1", kMeta, {}},
+      {"Ctrl+R", "r", kCtrl, {}},
+      {"Ctrl+Shift+C", "C", kCtrlShift, {}},
+      {"Ctrl+plus", "+", kCtrl, {}},
+      {"Cmd+Q", "q", kMeta, {}},
+      {"Cmd+Tab", "Tab", kMeta, {}},
+      {"Cmd+F1", "F1", kMeta, {}},
+      // Alt with a letter or a digit: the address bar (Alt+D), the menus (Alt+E, Alt+F), a tab.
+      {"Alt+D", "d", kAlt, {}},
+      {"Alt+Shift+D", "D", kAlt, {}},
+      {"Alt+F", "f", kAlt, {}},
+      {"Alt+1", "1", kAlt, {}},
+      // Function keys that name no command: help, find, reload in every form, the address bar.
+      {"F1", "F1", kNone, {}},
+      {"F3", "F3", kNone, {}},
+      {"F5", "F5", kNone, {}},
+      {"Shift+F5", "F5", kShift, {}},
+      {"Ctrl+F5", "F5", kCtrl, {}},
+      {"Alt+F5", "F5", kAlt, {}},
+      {"F6", "F6", kNone, {}},
+      {"Shift+F1", "F1", kShift, {}},
+      {"Ctrl+F4 closes", "F4", kCtrl, {}},
+      {"Alt+F4 closes", "F4", kAlt, {}},
+      {"Shift+F2", "F2", kShift, {}},
+      // History.
+      {"Alt+Left", "ArrowLeft", kAlt, {}},
+      {"Alt+Right", "ArrowRight", kAlt, {}},
+      {"Alt+Home", "Home", kAlt, {}},
+      // A word deleted, or back.
+      {"Ctrl+Backspace", "Backspace", kCtrl, {}},
+      {"Alt+Backspace", "Backspace", kAlt, {}},
   };
   for (const KeyCase& c : cases) {
     EXPECT_EQ(Delivered(KeyDown(c.key, c.modifiers)), c.codes) << c.what;

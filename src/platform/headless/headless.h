@@ -38,3 +38,9 @@ void HeadlessSetPreferredLanguages(std::string_view list);
 // The next wait for an event (the program sleeping on the window) runs action instead of
 // acting as a closed window: what a user does meanwhile, e.g. PostKey. One a wait, in turn.
 void HeadlessWhenWaiting(std::function<void()> action);
+
+// Every line of text the program draws (PlatformTextDrawn) goes to the listener too, until
+// the next reset; the tests of the page's copy of the panel texts use it.
+using HeadlessTextListener =
+    std::function<void(int16_t x, int16_t y, uint8_t colour, std::string_view cp437)>;
+void HeadlessWhenTextDrawn(HeadlessTextListener listener);

@@ -14,9 +14,9 @@
 #include <cstring>
 #include <string>
 
+#include "platform/native/sdl_keymap.h"
+#include "platform/native/window_placement.h"
 #include "platform/png_writer.h"
-#include "platform/sdl_keymap.h"
-#include "platform/window_placement.h"
 #include "screen/backend.h"
 #include "screen/framebuffer.h"
 #include "screen/keyboard.h"
@@ -459,6 +459,9 @@ void PlatformShowPaused(bool paused) {
   SDL_SetWindowTitle(window, Say(paused ? Txt::kWindowTitlePaused : Txt::kWindowTitle).data());
   if (utf8) std::setlocale(LC_CTYPE, saved);
 }
+
+// The window shows only the picture.
+void PlatformTextDrawn(int16_t, int16_t, uint8_t, std::string_view) {}
 
 void PlatformPumpEvents(int32_t timeoutMs) {
   // No window, no keys will ever come: act as a closed window, so that a wait ends.

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "screen/backend.h"
 #include "screen/framebuffer.h"
 #include "screen/keyboard.h"
@@ -19,6 +19,7 @@ bool displayMissing = false;
 bool showsPaused = false;
 std::string_view title;                          // as the window would show it
 std::deque<std::function<void()>> whileWaiting;  // one a wait for an event
+HeadlessTextListener textListener;
 }  // namespace
 
 bool PlatformDisplayReady() {
@@ -40,6 +41,10 @@ void PlatformPresent() {
 void PlatformShowPaused(bool paused) {
   showsPaused = paused;
   title = Say(paused ? Txt::kWindowTitlePaused : Txt::kWindowTitle);
+}
+
+void PlatformTextDrawn(int16_t x, int16_t y, uint8_t colour, std::string_view cp437) {
+  if (textListener) textListener(x, y, colour, cp437);
 }
 
 void PlatformPumpEvents(int32_t timeoutMs) {
@@ -74,6 +79,9 @@ void HeadlessResetDisplay() {
   showsPaused = false;
   title = {};
   whileWaiting.clear();
+  textListener = nullptr;
 }
+
+void HeadlessWhenTextDrawn(HeadlessTextListener listener) { textListener = std::move(listener); }
 
 void HeadlessSetDisplayMissing(bool missing) { displayMissing = missing; }

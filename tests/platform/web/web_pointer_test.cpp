@@ -1,4 +1,4 @@
-#include "platform/web_pointer.h"
+#include "platform/web/web_pointer.h"
 
 #include <gtest/gtest.h>
 

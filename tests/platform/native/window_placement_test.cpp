@@ -1,6 +1,6 @@
 // The picture's place in the window, shared by presenting and the pointer: a window
 // pixel names the framebuffer pixel shown there, and the black border lies outside it.
-#include "platform/window_placement.h"
+#include "platform/native/window_placement.h"
 
 #include <gtest/gtest.h>
 

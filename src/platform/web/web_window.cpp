@@ -7,9 +7,10 @@
 #include <cstring>
 #include <string>
 
-#include "platform/web_keymap.h"
-#include "platform/web_page.h"
-#include "platform/web_pointer.h"
+#include "platform/web/web_keymap.h"
+#include "platform/web/web_page.h"
+#include "platform/web/web_panel_text.h"
+#include "platform/web/web_pointer.h"
 #include "screen/backend.h"
 #include "screen/framebuffer.h"
 #include "screen/keyboard.h"
@@ -29,6 +30,7 @@ uint8_t rgba[kScreenHeight][kScreenWidth][4];
 uint8_t shown[kScreenHeight][kScreenWidth];  // the palette indices the canvas shows
 DirtyRect dirtyRects[kMaxDirtyRects];
 int16_t rectWords[kMaxDirtyRects][4];
+char panelText[kScreenHeight * 128];  // the panel column's rows for the page, UTF-8
 double lastYield = 0;
 
 PointerButton pressedButton = PointerButton::kLeft;  // its release says the same
@@ -123,6 +125,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE void UmlaufwerkWebPinch(int kind, double x, doub
   if (notches != 0) PostWheel(pinchX, pinchY, static_cast<int16_t>(notches));
 }
 
+// The panel column's texts as the canvas shows them, for the page's copy: lines "y x text"
+// (see web_panel_text.h), ended by a zero.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* UmlaufwerkWebPanelText() {
+  const std::size_t length = PanelTextRows(&shown[0][0], panelText, sizeof panelText - 1);
+  panelText[length] = '\0';
+  return panelText;
+}
+
 // The page's pause button: the Pause key.
 extern "C" EMSCRIPTEN_KEEPALIVE void UmlaufwerkWebPauseButton() { PostPauseKey(); }
 
@@ -136,6 +146,7 @@ void PlatformOpenWindow() {
     emscripten_force_exit(1);
   }
   canvasOpen = true;
+  PanelTextClear();
   MarkWholeScreenDirty();
   lastYield = emscripten_get_now();
 }
@@ -164,6 +175,10 @@ void PlatformPresent() {
 void PlatformShowPaused(bool paused) {
   const std::string_view title = Say(paused ? Txt::kWindowTitlePaused : Txt::kWindowTitle);
   UmlaufwerkWebShowPaused(paused, title.data(), static_cast<int>(title.size()));
+}
+
+void PlatformTextDrawn(int16_t x, int16_t y, uint8_t colour, std::string_view cp437) {
+  PanelTextDrawn(x, y, colour, cp437);
 }
 
 void PlatformPumpEvents(int32_t timeoutMs) {

@@ -3,7 +3,7 @@
 #include <deque>
 #include <string>
 
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "screen/backend.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "base/text.h"
-#include "platform/web_page.h"
+#include "platform/web/web_page.h"
 #include "screen/backend.h"
 #include "screen/font.h"
 
