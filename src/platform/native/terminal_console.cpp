@@ -9,9 +9,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include <string>
-
-#include "platform/preferred_languages.h"
 #include "screen/backend.h"
 
 namespace {
@@ -145,9 +142,4 @@ bool TerminalReadLine(char* out, std::size_t capacity, std::size_t& length) {
   }
   if (length > 0 && out[length - 1] == '\r') --length;
   return true;
-}
-
-std::string_view PlatformPreferredLanguages() {
-  static const std::string list = PreferredLanguagesFromEnvironment(std::getenv);
-  return list;
 }
