@@ -51,7 +51,7 @@ TEST(EnglishEdition, TheDateTheObjectPanelAndTheLegendAtTheStart) {
   ExpectRows(ObjectRow, {"1. Body: Sun", "m= 1.985∙10^30 kg", "l=   0.0° b=  0.0°",
                          "v=       0.000 m/s", "v-vector:", "*", "*", "*", "From Sun to:"});
   // The list: each name, the colon after the longest (Mercury, Jupiter, Neptune), "AU".
-  const char* names[] = {"Mercury", "Venus", "Earth",   "Mars", "Jupiter",
+  const char* names[] = {"Mercury", "Venus",  "Earth",   "Mars",  "Jupiter",
                          "Saturn",  "Uranus", "Neptune", "Pluto", "Moon"};
   for (int k = 1; k <= 10; ++k) {
     const Text cells = Cp437(ObjectRow(8 + k, 22));
@@ -88,8 +88,8 @@ TEST(EnglishEdition, TheKeplerPanelAndItsWaitForAKey) {
   SelectBody(kEarth);
   CarryOutCommand('F');
   SimulationStep();
-  ExpectRows(LegendRow, {"Test of Kepler's 2nd law", "", "*", "Time   t : 8.640∙10^4  s", "*",
-                         "", "  F Stop, show sector"});
+  ExpectRows(LegendRow, {"Test of Kepler's 2nd law", "", "*", "Time   t : 8.640∙10^4  s", "*", "",
+                         "  F Stop, show sector"});
   const std::string area = "Area   A : " + Utf8(FormatReal(kepler.keplerArea, 99, 3)) + " m²";
   EXPECT_EQ(LegendRow(2, 25).substr(0, area.size()), area);
   const std::string rate =
