@@ -1,21 +1,8 @@
 #include "platform/pc_keys.h"
 
-namespace {
+#include "screen/scan_codes.h"
 
-constexpr uint8_t kScanShiftTab = 15;
-constexpr uint8_t kScanF1 = 59;
-constexpr uint8_t kScanShiftF1 = 84;
-constexpr uint8_t kScanCtrlF1 = 94;
-constexpr uint8_t kScanAltF1 = 104;
-constexpr uint8_t kScanHome = 71;
-constexpr uint8_t kScanUp = 72;
-constexpr uint8_t kScanPageUp = 73;
-constexpr uint8_t kScanLeft = 75;
-constexpr uint8_t kScanRight = 77;
-constexpr uint8_t kScanEnd = 79;
-constexpr uint8_t kScanDown = 80;
-constexpr uint8_t kScanPageDown = 81;
-constexpr uint8_t kScanInsert = 82;
+namespace {
 
 constexpr uint8_t kBackspace = 8;
 

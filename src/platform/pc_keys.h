@@ -1,6 +1,7 @@
 #pragma once
 // The keys of a PC keyboard that type no character, as every backend names them, and the
-// codes the program reads for them: the one place that knows the PC scan codes.
+// codes the program reads for them (the scan codes of screen/scan_codes.h): each
+// backend's key map ends here.
 #include <cstdint>
 
 enum class PcKey : uint8_t {

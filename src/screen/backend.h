@@ -1,8 +1,9 @@
 #pragma once
 // The few routines a backend provides: a window that shows the framebuffer and delivers
-// key events, the text terminal, and the memory query. Implemented by the SDL2 backend
-// (the program) and the headless backend (tests); the one chosen is linked in. Key events
-// reach the program through screen/keyboard.h (PostKey).
+// key events, the text terminal, and the memory query. Implemented three times, each in
+// its folder of platform/: native (the SDL2 window and the terminal), web (the browser's
+// canvas and text screen) and headless (the tests and tools); the one chosen is linked
+// in. Key events reach the program through screen/keyboard.h (PostKey).
 #include <cstddef>
 #include <cstdint>
 #include <string_view>

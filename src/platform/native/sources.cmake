@@ -5,6 +5,9 @@ set(UMLAUFWERK_NATIVE_KEYMAP_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/../pc_keys.cpp)
 set(UMLAUFWERK_NATIVE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/sdl_window.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sdl_present.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sdl_events.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sdl_x11.cpp
   ${CMAKE_CURRENT_LIST_DIR}/terminal_console.cpp
   ${CMAKE_CURRENT_LIST_DIR}/user_languages.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window_placement.cpp
