@@ -69,8 +69,10 @@ export function chromiumPath() {
   return '/usr/bin/chromium';
 }
 
-// A fresh profile every run, nothing fetched in the background. contextOptions go to
-// playwright's context as they are (hasTouch: a touch screen).
+// A fresh profile every run, nothing fetched in the background. The browser's language is
+// German, so that the program speaks its own language, as its pictures here expect.
+// contextOptions go to playwright's context as they are (hasTouch: a touch screen;
+// locale: 'en-US' for a browser whose user reads English).
 export async function launchBrowser(contextOptions = {}) {
   const profile = mkdtempSync(path.join(os.tmpdir(), 'umlaufwerk-chromium-'));
   const downloads = mkdtempSync(path.join(os.tmpdir(), 'umlaufwerk-downloads-'));
@@ -84,6 +86,7 @@ export async function launchBrowser(contextOptions = {}) {
     acceptDownloads: true,
     downloadsPath: downloads,
     viewport: { width: 1280, height: 1000 },
+    locale: 'de-DE',
     args: [
       ...(root ? ['--no-sandbox'] : []),
       '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
