@@ -9,7 +9,7 @@
 #include "driver/start_up.h"
 #include "platform/headless/headless.h"
 #include "screen/console.h"
-#include "screen/keyboard.h"
+#include "screen/input.h"
 #include "sim/body_table.h"
 #include "sim/gravity.h"
 
@@ -23,7 +23,7 @@ void StartDemo() {
   static char* argv[] = {program, demo, fast, nullptr};
   ResetProgramState();
   HeadlessReset();
-  ResetKeyboard();
+  ResetInput();
   ResetConsole();
   StoreProgramArguments(3, argv);
   StartUp();

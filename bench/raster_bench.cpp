@@ -7,13 +7,13 @@
 
 #include "platform/headless/headless.h"
 #include "screen/graphics.h"
-#include "screen/keyboard.h"
+#include "screen/input.h"
 
 namespace {
 
 void OpenScene() {
   HeadlessReset();
-  ResetKeyboard();
+  ResetInput();
   OpenGraphics(9, 2, "");
   SetClipViewport(0, 0, 430, 479, true);
   SetDrawColour(14);

@@ -16,7 +16,7 @@
 #include "platform/headless/headless.h"
 #include "screen/framebuffer.h"
 #include "screen/graphics.h"
-#include "screen/keyboard.h"
+#include "screen/input.h"
 #include "sim/body_table.h"
 #include "sim/calendar.h"
 #include "sim/gravity.h"
@@ -49,7 +49,7 @@ void NextPass() {
 // every body has a force and most have moved, so each pass erases and draws everything.
 void StartSixteenBodies() {
   HeadlessReset();
-  ResetKeyboard();
+  ResetInput();
   SetStartValues();
   OpenGraphics(9, 2, "");
   view.selectedBody = 4;

@@ -22,7 +22,7 @@
 #include "panels/control_panel.h"
 #include "platform/headless/headless.h"
 #include "platform/png_writer.h"
-#include "screen/keyboard.h"
+#include "screen/input.h"
 #include "sim/asteroids.h"
 #include "sim/body_table.h"
 #include "view/view_settings.h"
@@ -56,7 +56,7 @@ void StartProgram() {
   static char language[] = "lang=en";
   static char* argv[] = {program, planets, fast, language, nullptr};
   HeadlessReset();
-  ResetKeyboard();
+  ResetInput();
   StoreProgramArguments(english ? 4 : 3, argv);
   StartUp();
   SeedRandom(1);
@@ -82,7 +82,7 @@ void Pictures() {
   Picture("kepler-running");
   ShowKeplerSector();
   Picture("kepler-filled");
-  PostKey(' ');
+  PostInput(KeyInput(' '));
   KeplerFinish();
   Picture("kepler-finished");
   Steps(20);

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <cstdint>
 
-#include "screen/pointer.h"
+#include "screen/input.h"
 
 // A mouse press in progress, as pointer_input follows it from press to release.
 struct PointerPress {

@@ -9,6 +9,7 @@
 #include "panels/control_panel.h"
 #include "panels/object_panel.h"
 #include "screen/graphics.h"
+#include "screen/scan_codes.h"
 #include "sim/asteroids.h"
 #include "sim/body_table.h"
 #include "sim/scene_frame.h"
@@ -159,4 +160,27 @@ void CarryOutCommand(uint8_t code) {
     case '3': TurnView(view.angleW3, -kAngleStep); break;
     default: break;  // Esc among them: the main loop ends on it
   }
+}
+
+void CheckViewChange() {
+  if (view.angleW1 != view.previousAngleW1 || view.angleW2 != view.previousAngleW2 ||
+      view.angleW3 != view.previousAngleW3) {
+    WipeSceneArea();
+    ControlPanel();
+    RequestFullObjectPanel();
+  }
+}
+
+void RunCommandKey(uint8_t code, bool extended) {
+  driver.lastKey = code;
+  if (extended && code == kScanShiftTab) SelectPreviousBody();
+  CarryOutCommand(code);
+  CheckViewChange();
+}
+
+void RunKeplerKey(uint8_t code) {
+  driver.lastKey = UpperCase(code);
+  if (driver.lastKey != 'F') return;
+  KeplerFinish();
+  driver.lastKey = 0;  // the F counts for nothing else in this pass
 }

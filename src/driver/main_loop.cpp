@@ -12,9 +12,8 @@
 #include "panels/object_panel.h"
 #include "screen/backend.h"
 #include "screen/graphics.h"
-#include "screen/keyboard.h"
-#include "screen/pointer.h"
-#include "screen/scan_codes.h"
+#include "screen/input.h"
+#include "screen/screen_update.h"
 #include "sim/body_table.h"
 #include "sim/gravity.h"
 #include "sim/scene_frame.h"
@@ -26,35 +25,15 @@ namespace {
 
 constexpr uint8_t kEsc = 27;
 
-// While the test runs only F acts; Esc ends the program in the end test.
-void HandleKeplerKey() {
-  driver.lastKey = UpperCase(NextKey());
-  if (driver.lastKey != 'F') return;
-  KeplerFinish();
-  driver.lastKey = 0;  // the F counts for nothing else in this pass
-}
-
-// The picture on the screen was drawn with the angles of the last snapshot; once they
-// differ, it no longer matches and goes. Until the next step this repeats after every key.
-void CheckViewChange() {
-  if (view.angleW1 != view.previousAngleW1 || view.angleW2 != view.previousAngleW2 ||
-      view.angleW3 != view.previousAngleW3) {
-    WipeSceneArea();
-    ControlPanel();
-    RequestFullObjectPanel();
-  }
-}
-
-// An extended key is 0 and its scan code; the scan code goes through the same table, so
-// that F2 (60) acts as "<" and F4 (62) as ">". Shift-Tab (0, 15) is known only here.
+// An extended key is 0 and its scan code, read as two; the scan code is the key.
 void HandleCommandKey() {
-  driver.lastKey = NextKey();
-  if (driver.lastKey == 0 && KeyWaiting()) {
-    driver.lastKey = NextKey();
-    if (driver.lastKey == kScanShiftTab) SelectPreviousBody();
+  uint8_t code = NextKey();
+  bool extended = false;
+  if (code == 0 && KeyWaiting()) {
+    code = NextKey();
+    extended = true;
   }
-  CarryOutCommand(driver.lastKey);
-  CheckViewChange();
+  RunCommandKey(code, extended);
 }
 
 // D goes back to the normal state; any other key stays in lastKey and ends the program.
@@ -68,6 +47,29 @@ void HandleDemoKey() {
   ControlPanel();
   RequestFullObjectPanel();
   DrawSeparatorLine();
+}
+
+// Wait and pump: the backend's events go into the input ring. Paused, the pass sleeps on
+// them until a key resumes or → lets this pass through; otherwise it only polls.
+void WaitAndPump() {
+  HoldWhilePaused();
+  PumpInput();
+}
+
+// Keys come before steps: a step only when nothing more waits and the pause holds none;
+// with a pace, after the wait for its time, which input arriving ends (the step is skipped,
+// and the input's pass comes first).
+bool StepComes() { return !InputWaiting() && !StepHeld() && WaitForStepTime(); }
+
+// Present: what the pass drew goes to the window. At once when it took input (what a key
+// did shows within its pass) or when the loop sleeps next (a pace, the pause); otherwise
+// at most once a frame interval, since presenting costs more than a pass.
+void Present(bool tookInput) {
+  if (tookInput || driver.framesPerSecond > 0 || Paused()) {
+    PresentNow();
+  } else {
+    PresentIfDue();
+  }
 }
 
 }  // namespace
@@ -106,30 +108,28 @@ void SnapshotAndIntegrate() {
   IntegrationStep();
 }
 
-// The flags are tested before the keyboard, so that a pass asks it only what it needs.
-// A state left by one handler lets the next one read a further waiting key at once.
-void ReadPassKeys() {
+// A state left by one handler (F ending the Kepler test, D entering demo mode) lets the
+// next one read a further waiting key at once.
+bool ReadPassInput() {
   driver.lastKey = 0;
-  // A pointer command (a click that selects a body) is the pass's command, in place of a key.
-  if (PointerInputSelectedBody()) {
-    CheckViewChange();
-    return;
-  }
-  if (!view.demoMode && kepler.keplerActive && KeyWaiting()) HandleKeplerKey();
+  // A pointer event that runs a command (a wheel notch, a drag step, a click) is the
+  // pass's command, in place of a key.
+  bool tookPointerEvents = false;
+  if (TakePointerInput(tookPointerEvents)) return true;
+  if (!KeyWaiting()) return tookPointerEvents;
+  if (!view.demoMode && kepler.keplerActive) RunKeplerKey(NextKey());
   if (!view.demoMode && !kepler.keplerActive && KeyWaiting()) HandleCommandKey();
   if (view.demoMode && KeyWaiting()) HandleDemoKey();
+  return true;
 }
 
-namespace {
-bool InputWaiting() { return KeyWaiting() || PointerEventDue(); }
-}  // namespace
-
 bool MainLoopPass() {
-  HoldWhilePaused();
-  ReadPassKeys();
-  if (!InputWaiting() && !StepHeld() && WaitForStepTime()) SimulationStep();
-  // What a key or click did goes to the screen now, not at the next frame.
-  PresentInputEffects();
+  WaitAndPump();
+  const bool tookInput = ReadPassInput();
+  // What the input did shows at once, also when the pace's wait for the step follows.
+  if (tookInput) PresentNow();
+  if (StepComes()) SimulationStep();
+  Present(tookInput);
   driver.largestFreeBlock = LargestFreeBlock();
   return PassEnds();
 }

@@ -6,13 +6,16 @@
 // Passes until Esc (outside demo mode) or any key but D (in demo mode) ends it.
 void RunMainLoop();
 
-// One pass of the loop; true when it ends the program. A pass steps only when no further
-// input waits, so that a run of keys is carried out before the next step.
+// One pass of the loop, in four steps: wait and pump (the backend's events into the input
+// ring; the pause and the pace sleep here), read input, step (only when no further input
+// waits, so that a run of keys is carried out before the next step), present. True when
+// the pass ends the program.
 bool MainLoopPass();
 
-// What the pass acts on: the pointer events whose turn has come (a click on a body is the
-// pass's command), else one waiting key, for the handler of the state the program is in.
-void ReadPassKeys();
+// The input of a pass, in the ring's order: pointer events up to the first that runs a
+// command, else one key for the handler of the state the program is in. True when it took
+// any input.
+bool ReadPassInput();
 
 // The end test: Esc outside demo mode, any key but D (lastKey not 0) in demo mode.
 bool PassEnds();

@@ -3,7 +3,7 @@
 #include <chrono>
 
 #include "driver/driver_state.h"
-#include "screen/keyboard.h"
+#include "screen/input.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ bool WaitForStepTime() {
           driver.nextStep + interval < now ? now + interval : driver.nextStep + interval;
       return true;
     }
-    if (WaitForKey(static_cast<int32_t>(left.count()))) return false;
+    if (WaitForInput(static_cast<int32_t>(left.count())) || StepHeld()) return false;
   }
 }
 

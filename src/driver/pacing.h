@@ -1,10 +1,12 @@
 #pragma once
-// The pace of the simulation: a step at most framesPerSecond times a second, waiting for
-// a key in between instead of spinning. 0 steps as fast as the machine allows.
+// The pace of the simulation: a step at most framesPerSecond times a second, the loop
+// sleeping on the backend's events in between instead of spinning. 0 steps as fast as the
+// machine allows.
 #include "driver/driver_state.h"  // framesPerSecond
 
-// Waits until the next step is due. True when it is; false as soon as a key arrived
-// during the wait (the step is skipped, so that the key is handled first).
+// Waits until the next step is due. True when it is; false as soon as input arrived or
+// the program was paused during the wait (the step is skipped, so that the input is
+// handled first).
 bool WaitForStepTime();
 
 void ResetPace();  // the next step is due at once

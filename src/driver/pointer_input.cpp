@@ -8,8 +8,7 @@
 #include "kepler/kepler_state.h"
 #include "kepler/swept_area.h"
 #include "panels/panel_hit.h"
-#include "screen/keyboard.h"
-#include "screen/pointer.h"
+#include "screen/input.h"
 #include "view/body_at.h"
 #include "view/screen_layout.h"
 #include "view/view_settings.h"
@@ -26,8 +25,10 @@ int StepsIn(int distance) { return distance / kDragStepPixels; }
 constexpr int kMostNotches = 10;     // a wheel spun hard zooms ten times, not a hundred
 constexpr int kFarthestDrag = 1280;  // pixels: past the window, a drag turns no further
 
-void PostRepeated(uint8_t code, int times) {
-  for (int i = 0; i < times; ++i) PostGestureKey(code);
+// A gesture that stands for a key pressed a number of times runs its command as often,
+// each time with the redraws that follow the key.
+void RunRepeated(uint8_t code, int times) {
+  for (int i = 0; i < times; ++i) RunCommandKey(code, false);
 }
 
 // The turns a drag has earned since the last motion, as angle keys. Rightwards turns the
@@ -48,84 +49,75 @@ bool Drag(int16_t x, int16_t y) {
   driver.press.horizontalSteps = h;
   driver.press.verticalSteps = v;
   if (driver.press.button == PointerButton::kLeft) {
-    PostRepeated(dh > 0 ? '1' : '3', std::abs(dh));
-    PostRepeated(dv > 0 ? '4' : '6', std::abs(dv));
+    RunRepeated(dh > 0 ? '1' : '3', std::abs(dh));
+    RunRepeated(dv > 0 ? '4' : '6', std::abs(dv));
   } else {
-    PostRepeated(dh > 0 ? '9' : '7', std::abs(dh));
+    RunRepeated(dh > 0 ? '9' : '7', std::abs(dh));
   }
   return dh != 0 || dv != 0;
 }
 
-void PostLegendKey(const LegendKey& key) {
-  if (key.extended) {
-    PostGestureExtendedKey(key.code);
-  } else {
-    PostGestureKey(key.code);
-  }
-}
-
-// A click where the press went down. True when it put a key in the queue or selected.
-bool Click(int16_t x, int16_t y, PointerButton button, bool& selected) {
+// A click where the press went down. True when it ran a command.
+bool Click(int16_t x, int16_t y, PointerButton button) {
   if (kepler.keplerActive) {
     if (!KeplerStopRowAt(x, y)) return false;
-    PostGestureKey('F');
+    RunKeplerKey('F');
     return true;
   }
   const LegendKey key = LegendKeyAt(x, y, button);
   if (key.found) {
-    PostLegendKey(key);
+    RunCommandKey(key.code, key.extended);
     return true;
   }
   int16_t body = BodyAt(x, y);
   if (body == 0) body = ListedBodyAt(x, y);
   if (body == 0 || body == view.selectedBody) return false;
+  // As Tab's command ends: the selection, then the view-change check.
   SelectBody(body);
-  selected = true;
+  CheckViewChange();
   return true;
 }
 
-// One event; true when it put keys in the queue or selected a body.
-bool Take(const PointerEvent& event, bool& selected) {
+// One event; true when it ran a command.
+bool Take(const InputEvent& event) {
   switch (event.kind) {
-    case PointerEventKind::kWheel:
+    case InputKind::kWheel:
       // Over the panels or the black border the wheel is on nothing.
       if (kepler.keplerActive || !InScene(event.x, event.y)) return false;
-      PostRepeated(event.notches > 0 ? '<' : '>',
-                   std::min<int>(std::abs(event.notches), kMostNotches));
+      RunRepeated(event.notches > 0 ? '<' : '>',
+                  std::min<int>(std::abs(event.notches), kMostNotches));
       return true;
-    case PointerEventKind::kPress:
+    case InputKind::kPress:
       driver.press = PointerPress{true,    !kepler.keplerActive && InScene(event.x, event.y),
                                   false,   event.button,
                                   event.x, event.y,
                                   0,       0};
       return false;
-    case PointerEventKind::kMotion:
+    case InputKind::kMotion:
       return driver.press.held && driver.press.inScene && Drag(event.x, event.y);
-    case PointerEventKind::kCancel: driver.press = PointerPress{}; return false;
-    case PointerEventKind::kRelease: {
+    case InputKind::kCancel: driver.press = PointerPress{}; return false;
+    case InputKind::kRelease: {
       if (!driver.press.held) return false;
       driver.press.held = false;
       if (Drag(event.x, event.y)) return true;
       if (driver.press.dragging) return false;
-      return Click(driver.press.x, driver.press.y, driver.press.button, selected);
+      return Click(driver.press.x, driver.press.y, driver.press.button);
     }
+    default: return false;  // keys are the keyboard handlers'
   }
-  return false;
 }
 
 }  // namespace
 
-bool PointerInputSelectedBody() {
-  // The keys of the last gesture first: a click must not overtake them.
-  if (GestureKeyWaiting()) return false;
-  PointerEvent event;
+bool TakePointerInput(bool& tookEvents) {
+  InputEvent event;
   while (NextPointerEvent(event)) {
+    tookEvents = true;
     if (view.demoMode) {
       driver.press = PointerPress{};
       continue;
     }
-    bool selected = false;
-    if (Take(event, selected)) return selected;
+    if (Take(event)) return true;
   }
   return false;
 }

@@ -5,6 +5,7 @@
 // to a record is reset and given its start value without being named again.
 #include "driver/driver_state.h"
 #include "kepler/kepler_state.h"
+#include "panels/date_line.h"
 #include "panels/object_panel.h"
 #include "panels/panel_metrics.h"
 #include "sim/body_table.h"
@@ -30,6 +31,7 @@ void ForEachStateRecord(Visit&& visit) {
   visit(horizonShapeCache);
   visit(metrics);
   visit(objectPanel);
+  visit(dateLine);
   visit(kepler);
   visit(driver);
 }

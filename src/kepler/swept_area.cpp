@@ -10,8 +10,9 @@
 #include "panels/control_panel.h"
 #include "panels/panel_layout.h"
 #include "screen/graphics.h"
+#include "screen/input.h"
 #include "screen/palette.h"
-#include "screen/pointer.h"
+#include "screen/screen_update.h"
 #include "sim/body_table.h"
 #include "sim/sim_settings.h"
 #include "texts/catalogue.h"
@@ -120,6 +121,7 @@ void KeplerStep() {
 
 void KeplerFinish() {
   ShowKeplerSector();
+  PresentNow();  // the filled sector, shown while the test waits
   // One key (or a click or tap), consumed. A window closed meanwhile reads as Esc here and
   // keeps a key waiting, so the main loop's next read is Esc again and ends the program.
   WaitForKeyOrClick();

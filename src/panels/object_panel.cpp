@@ -14,6 +14,7 @@
 #include "sim/solar_system.h"
 #include "texts/catalogue.h"
 #include "view/projection.h"
+#include "view/screen_layout.h"
 #include "view/view_settings.h"
 
 namespace {
@@ -115,17 +116,25 @@ void SpeedAndPicture(const Body& body) {
   EraseField(3, 14, 3);
   WriteAt(3, 3, FormatReal(speed, 11, 3));
 
+  // The picture is drawn in its own box, clipped to it: a velocity that is no number any
+  // more (a simulation that has blown up) gives a stroke of any length, which must not
+  // cross the rest of the panel or the date line above it.
   const int16_t px = PanelColumnX(13);
   const int16_t py = RowY(6);
-  FillBar(static_cast<int16_t>(px - kStrokeLength), static_cast<int16_t>(py - kStrokeLength),
-          static_cast<int16_t>(px + kStrokeLength), static_cast<int16_t>(py + kStrokeLength));
+  SetClipViewport(
+      static_cast<int16_t>(px - kStrokeLength), static_cast<int16_t>(py - kStrokeLength),
+      static_cast<int16_t>(px + kStrokeLength), static_cast<int16_t>(py + kStrokeLength), true);
+  constexpr int16_t kCentre = kStrokeLength;  // the picture's centre in its box
+  FillBar(0, 0, 2 * kStrokeLength, 2 * kStrokeLength);
   // The radius as stored: the picture keeps the body's own size at every zoom.
   SetPatternFill(metrics.fillPattern, body.colour);
   SetDrawColour(body.colour);
-  DrawFilledEllipse(px, py, body.drawRadius, body.drawRadius);
+  DrawFilledEllipse(kCentre, kCentre, body.drawRadius, body.drawRadius);
   SetSolidFill(0);
   SetDrawColour(kWhite);
-  DrawLine(px, py, static_cast<int16_t>(px + mx), static_cast<int16_t>(py + my));
+  DrawLine(kCentre, kCentre, static_cast<int16_t>(kCentre + mx),
+           static_cast<int16_t>(kCentre + my));
+  ClipToWholeScreen();
 }
 
 void Distances(int16_t s) {

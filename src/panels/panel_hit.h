@@ -3,7 +3,7 @@
 // and the object panel's distance list names bodies.
 #include <cstdint>
 
-#include "screen/pointer.h"
+#include "screen/input.h"
 
 struct LegendKey {
   bool found = false;

@@ -1,9 +1,9 @@
 #pragma once
 // The few routines a backend provides: a window that shows the framebuffer and delivers
-// key events, the text terminal, and the memory query. Implemented three times, each in
-// its folder of platform/: native (the SDL2 window and the terminal), web (the browser's
-// canvas and text screen) and headless (the tests and tools); the one chosen is linked
-// in. Key events reach the program through screen/keyboard.h (PostKey).
+// input, the text terminal, and the memory query. Implemented three times, each in its
+// folder of platform/: native (the SDL2 window and the terminal), web (the browser's canvas
+// and text screen) and headless (the tests and tools); the one chosen is linked in. Input
+// reaches the program through PostInput (screen/input.h).
 #include <cstddef>
 #include <cstdint>
 #include <string_view>

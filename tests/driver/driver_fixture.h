@@ -15,7 +15,7 @@
 #include "platform/headless/headless.h"
 #include "screen/console.h"
 #include "screen/graphics.h"
-#include "screen/keyboard.h"
+#include "support/scripted_input.h"
 
 // The words as main would hand them over; the strings live as long as the program reads them.
 class ProgramWords {
@@ -36,7 +36,7 @@ class ProgramWords {
 inline void ResetEverything() {
   ResetProgramState();
   HeadlessReset();
-  ResetKeyboard();
+  ResetInput();
   ResetConsole();
 }
 

@@ -12,8 +12,8 @@
 #include "kepler/kepler_sector.h"
 #include "kepler/kepler_state.h"
 #include "panels/control_panel.h"
-#include "screen/pointer.h"
 #include "support/screen_text.h"
+#include "support/scripted_input.h"
 #include "texts/catalogue.h"
 #include "view/view_settings.h"
 

@@ -69,7 +69,7 @@ bool Shows(const char* utf8) { return FindText(FramebufferPixelLit, utf8).has_va
 bool ReadAll(const std::vector<Key>& keys) {
   Post(keys);
   while (KeyWaiting()) {
-    ReadPassKeys();
+    ReadPassInput();
     if (PassEnds()) return true;
   }
   return false;
@@ -553,7 +553,7 @@ TEST(MainLoop, FInTheKeplerTestEndsItAndLeavesNoKeyForThePass) {
   CarryOutCommand('F');
   MainLoopPass();
   Post({{'f'}, {' '}});
-  ReadPassKeys();
+  ReadPassInput();
   EXPECT_FALSE(kepler.keplerActive);
   EXPECT_EQ(driver.lastKey, 0);
   EXPECT_FALSE(KeyWaiting()) << "the pause took the blank";

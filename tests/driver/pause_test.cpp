@@ -7,10 +7,10 @@
 #include "driver/main_loop.h"
 #include "driver/shut_down.h"
 #include "screen/framebuffer.h"
-#include "screen/pointer.h"
 #include "sim/calendar.h"
 #include "sim/scene_frame.h"
 #include "sim/sim_settings.h"
+#include "support/scripted_input.h"
 #include "view/view_settings.h"
 
 namespace {
@@ -97,7 +97,7 @@ TEST(Pause, ThePointerIsIgnoredWhileFrozen) {
     PostPointerPress(100, 100, PointerButton::kLeft);
     PostPointerMotion(300, 300);
     PostPointerRelease(300, 300, PointerButton::kLeft);
-    EXPECT_FALSE(PointerEventQueued());
+    EXPECT_FALSE(InputWaiting()) << "nothing entered the ring";
     PostKey(' ');
   });
   EXPECT_FALSE(MainLoopPass());

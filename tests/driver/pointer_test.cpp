@@ -19,11 +19,11 @@
 #include "kepler/kepler_state.h"
 #include "panels/object_panel.h"
 #include "screen/framebuffer.h"
-#include "screen/pointer.h"
 #include "sim/body_table.h"
 #include "sim/calendar.h"
 #include "sim/scene_frame.h"
 #include "support/screen_text.h"
+#include "support/scripted_input.h"
 #include "view/projection.h"
 #include "view/view_settings.h"
 
@@ -61,8 +61,8 @@ void Drag(Point from, int dx, int dy, PointerButton button = kLeft) {
 // The passes of the input, without a simulation step between them (keys and pointer come
 // first). True when a pass ended the loop.
 bool TakeInput() {
-  while (KeyWaiting() || PointerEventDue()) {
-    ReadPassKeys();
+  while (InputWaiting()) {
+    ReadPassInput();
     if (PassEnds()) return true;
   }
   return false;
@@ -763,17 +763,40 @@ TEST(Pointer, KeysAndPointerEventsAreTakenInTheOrderTheyCame) {
   Drag({100, 100}, kDragStepPixels, 0);  // 1
   PostKey('3');                          // back
   PostKey('3');
-  ReadPassKeys();
+  ReadPassInput();
   EXPECT_EQ(view.selectedBody, 2);
-  ReadPassKeys();
+  ReadPassInput();
   EXPECT_EQ(view.selectedBody, kErde);
   EXPECT_EQ(driver.lastKey, 0) << "a click is no key";
-  ReadPassKeys();
+  ReadPassInput();
   EXPECT_EQ(view.selectedBody, 5);
-  ReadPassKeys();
+  ReadPassInput();
   EXPECT_DOUBLE_EQ(view.angleW3, 0.15707963267948966);
   EXPECT_FALSE(TakeInput());
   EXPECT_DOUBLE_EQ(view.angleW3, -0.15707963267948966);
+}
+
+// A gesture runs its commands in its own pass, each with the redraws of its key, and puts
+// no key into the ring that a later pass or a key typed after it would read.
+TEST(Pointer, AGestureRunsItsCommandsAtOnceAndLeavesNoKeyBehind) {
+  StartProgram({"planet=9"});
+  SimulationStep();
+  Wheel(3);
+  PostKey('+');
+  SetSceneMarker();
+  ReadPassInput();
+  EXPECT_DOUBLE_EQ(frame.viewScale, 1.1e9 / 8) << "three notches, three zooms";
+  EXPECT_TRUE(SceneWiped()) << "as by <";
+  EXPECT_TRUE(objectPanel.clearPending);
+  EXPECT_EQ(driver.lastKey, '<');
+  ASSERT_TRUE(KeyWaiting());
+  EXPECT_EQ(NextKey(), '+') << "the next thing to read is the key typed after the wheel";
+  EXPECT_FALSE(InputWaiting());
+
+  Drag({100, 240}, 2 * kDragStepPixels, 0);
+  EXPECT_FALSE(TakeInput());
+  EXPECT_DOUBLE_EQ(view.angleW3, 2 * 0.15707963267948966);
+  EXPECT_FALSE(InputWaiting());
 }
 
 // A pointer event waiting keeps the step back, as a key does.

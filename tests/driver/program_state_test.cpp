@@ -17,7 +17,7 @@
 
 #include "driver/driver_fixture.h"
 #include "driver/main_loop.h"
-#include "screen/keyboard.h"
+#include "support/scripted_input.h"
 
 #include "driver/driver_state.h"
 #include "kepler/kepler_state.h"

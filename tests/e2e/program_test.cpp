@@ -95,9 +95,17 @@ TEST(NoDisplay, SaysSoInOneLineBeforeThePromptAndExitsWith1) {
 
 TEST_F(ProgramTest, DemoShowsTheSceneFullScreenWithOnlyTheDateAndAKeyEndsIt) {
   StartWithWindow({"demo"});
-  const IndexedImage screen = ReadScreenshot(session.Screenshot());
+  // The date stands over the scene: an asteroid passing the top left can cover a cell of it
+  // for a moment, so the picture is taken once the date is clear.
+  const auto dateAtTopLeft = [](const IndexedImage& shown) {
+    return ReadTextCells(LitPixels(shown, 7), 0, 0, 10);
+  };
+  const IndexedImage screen = ScreenshotWhen(session, [&](const IndexedImage& shown) {
+    const std::string cells = dateAtTopLeft(shown);
+    return cells.size() == 10 && cells[2] == '.' && cells[5] == '.';
+  });
   ASSERT_EQ(screen.width, 640);
-  const std::string date = ReadTextCells(LitPixels(screen, 7), 0, 0, 10);
+  const std::string date = dateAtTopLeft(screen);
   ASSERT_EQ(date.size(), 10u) << date;
   EXPECT_TRUE(date[2] == '.' && date[5] == '.') << "the bare date at the top left: " << date;
   EXPECT_FALSE(Shows(screen, "Datum:"));

@@ -10,19 +10,19 @@
 #include "panels/panel_metrics.h"
 #include "screen/framebuffer.h"
 #include "screen/graphics.h"
-#include "screen/keyboard.h"
 #include "sim/body_table.h"
 #include "sim/gravity.h"
 #include "sim/sim_defaults.h"
 #include "sim/solar_system.h"
 #include "support/screen_text.h"
+#include "support/scripted_input.h"
 #include "view/view_settings.h"
 
 // The start values, an open screen and the units.
 inline void StartPanels() {
   StartFromDefaults();
   OpenGraphics(9, 2, "");
-  ResetKeyboard();
+  ResetInput();
   DefineUnits();
 }
 
@@ -31,7 +31,7 @@ class PanelTest : public ::testing::Test {
   void SetUp() override { StartPanels(); }
   void TearDown() override {
     CloseGraphics();
-    ResetKeyboard();
+    ResetInput();
   }
 };
 

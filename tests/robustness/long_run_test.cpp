@@ -25,7 +25,7 @@ namespace {
 // Keys read as the main loop reads them, without a step between them.
 void Press(const char* keys) {
   for (const char* k = keys; *k != '\0'; ++k) PostKey(static_cast<uint8_t>(*k));
-  while (KeyWaiting()) ReadPassKeys();
+  while (KeyWaiting()) ReadPassInput();
 }
 
 TEST(LongRunTest, FourteenPlanetsAndAsteroidsForAMillionStepsKeepTheDateValid) {

@@ -9,7 +9,7 @@
 #include "platform/headless/headless.h"
 #include "screen/framebuffer.h"
 #include "screen/graphics.h"
-#include "screen/keyboard.h"
+#include "support/scripted_input.h"
 
 inline char PixelArtChar(uint8_t colour) { return ".123456789ABCDEF"[colour & 15]; }
 
@@ -39,7 +39,7 @@ class GraphicsTest : public testing::Test {
  protected:
   void SetUp() override {
     HeadlessReset();
-    ResetKeyboard();
+    ResetInput();
     OpenGraphics(9, 2, "");
   }
   void TearDown() override { CloseGraphics(); }

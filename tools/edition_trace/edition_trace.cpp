@@ -38,7 +38,7 @@
 #include "platform/headless/headless.h"
 #include "screen/console.h"
 #include "screen/framebuffer.h"
-#include "screen/keyboard.h"
+#include "screen/input.h"
 #include "sim/asteroids.h"
 #include "sim/body_table.h"
 #include "sim/calendar.h"
@@ -63,7 +63,7 @@ void Start(std::vector<std::string> programWords) {
   wordPointers.push_back(nullptr);
   ResetProgramState();
   HeadlessReset();
-  ResetKeyboard();
+  ResetInput();
   ResetConsole();
   StoreProgramArguments(static_cast<int>(words.size()), wordPointers.data());
   StartUp();
@@ -232,8 +232,8 @@ int main(int argc, char** argv) {
   if ((mode == "picture" || mode == "demo-picture") && (argc == 3 || argc == 4)) {
     if (mode == "picture") {
       Start({"planet=14", "fps=0"});
-      PostKey('V');
-      PostKey('L');
+      PostInput(KeyInput('V'));
+      PostInput(KeyInput('L'));
     } else {
       StartDemoWithFixedSeed();
     }

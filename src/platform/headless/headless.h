@@ -1,7 +1,7 @@
 #pragma once
 // The headless backend for tests: no window, a console whose input is scripted and
-// whose output is kept. Keys are scripted through PostKey (screen/keyboard.h), the pointer
-// through PostPointerPress and the others (screen/pointer.h). When the
+// whose output is kept. Keys and the pointer are scripted through PostInput
+// (screen/input.h). When the
 // program waits for a key and none is scripted, the backend acts as if the window had
 // been closed, so a test can never hang.
 #include <cstdint>
@@ -36,7 +36,7 @@ std::string_view HeadlessWindowTitle();
 // browser backend would ("fr:en_GB.UTF-8", "en-US:en"); none after a reset.
 void HeadlessSetPreferredLanguages(std::string_view list);
 // The next wait for an event (the program sleeping on the window) runs action instead of
-// acting as a closed window: what a user does meanwhile, e.g. PostKey. One a wait, in turn.
+// acting as a closed window: what a user does meanwhile, e.g. a key posted. One a wait, in turn.
 void HeadlessWhenWaiting(std::function<void()> action);
 
 // Every line of text the program draws (PlatformTextDrawn) goes to the listener too, until

@@ -8,7 +8,7 @@
 #include "platform/headless/headless.h"
 #include "screen/backend.h"
 #include "screen/framebuffer.h"
-#include "screen/keyboard.h"
+#include "screen/input.h"
 #include "texts/catalogue.h"
 
 namespace {
@@ -58,7 +58,7 @@ void PlatformPumpEvents(int32_t timeoutMs) {
   if (timeoutMs < 0) {
     // Nothing more will ever arrive: end the program as a closed window would.
     inputExhausted = true;
-    PostQuit();
+    PostInput(QuitInput());
   }
 }
 

@@ -12,8 +12,7 @@
 #include "platform/png_writer.h"
 #include "screen/backend.h"
 #include "screen/console.h"
-#include "screen/keyboard.h"
-#include "screen/pointer.h"
+#include "screen/input.h"
 #include "texts/catalogue.h"
 
 namespace {
@@ -42,21 +41,21 @@ void HandleKeyDown(const SDL_KeyboardEvent& key) {
       if (!key.repeat) TakeScreenshot();
       return;
     case WindowCommand::Pause:
-      if (!key.repeat) PostPauseKey();
+      if (!key.repeat) PostInput(PauseInput());
       return;
     case WindowCommand::None: break;
   }
   uint8_t codes[2];
   const int count = MapKeyDown(key, codes);
-  if (count == 1) PostKey(codes[0]);
-  if (count == 2) PostExtendedKey(codes[1]);
+  if (count == 1) PostInput(KeyInput(codes[0]));
+  if (count == 2) PostInput(ExtendedKeyInput(codes[1]));
   keysPosted = keysPosted || count > 0;
 }
 
 void HandleTextInput(const SDL_TextInputEvent& text) {
   uint8_t codes[SDL_TEXTINPUTEVENT_TEXT_SIZE];
   const int count = MapTextInput(text, codes, SDL_TEXTINPUTEVENT_TEXT_SIZE);
-  for (int i = 0; i < count; ++i) PostKey(codes[i]);
+  for (int i = 0; i < count; ++i) PostInput(KeyInput(codes[i]));
   keysPosted = keysPosted || count > 0;
 }
 
@@ -66,7 +65,7 @@ bool IsWindowCommand(const SDL_Event& event) {
 
 void HandleWindowEvent(const SDL_WindowEvent& event) {
   switch (event.event) {
-    case SDL_WINDOWEVENT_CLOSE: PostQuit(); break;
+    case SDL_WINDOWEVENT_CLOSE: PostInput(QuitInput()); break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_RESIZED:
     case SDL_WINDOWEVENT_EXPOSED:
@@ -118,9 +117,9 @@ void HandleMouseButton(const SDL_MouseButtonEvent& event, bool down) {
   int16_t x = 0, y = 0;
   PointerAt(event.x, event.y, x, y);
   if (down) {
-    PostPointerPress(x, y, button);
+    PostInput(PressInput(x, y, button));
   } else {
-    PostPointerRelease(x, y, button);
+    PostInput(ReleaseInput(x, y, button));
   }
   keysPosted = true;  // a screenshot after it waits until the program has taken it
 }
@@ -129,7 +128,7 @@ void HandleMouseMotion(const SDL_MouseMotionEvent& event) {
   if (event.state == 0) return;  // only drags matter
   int16_t x = 0, y = 0;
   PointerAt(event.x, event.y, x, y);
-  PostPointerMotion(x, y);
+  PostInput(MotionInput(x, y));
 }
 
 // The wheel acts only over the scene: it comes with the pointer's place.
@@ -137,13 +136,13 @@ void HandleMouseWheel(const SDL_MouseWheelEvent& event) {
   const int notches = event.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.y : event.y;
   int16_t x = 0, y = 0;
   PointerAt(event.mouseX, event.mouseY, x, y);
-  PostWheel(x, y, static_cast<int16_t>(std::clamp(notches, -100, 100)));
+  PostInput(WheelInput(x, y, static_cast<int16_t>(std::clamp(notches, -100, 100))));
   keysPosted = true;
 }
 
 void HandleEvent(const SDL_Event& event) {
   switch (event.type) {
-    case SDL_QUIT: PostQuit(); break;
+    case SDL_QUIT: PostInput(QuitInput()); break;
     case SDL_KEYDOWN: HandleKeyDown(event.key); break;
     case SDL_MOUSEBUTTONDOWN: HandleMouseButton(event.button, true); break;
     case SDL_MOUSEBUTTONUP: HandleMouseButton(event.button, false); break;
@@ -160,7 +159,7 @@ void HandleEvent(const SDL_Event& event) {
 void PlatformPumpEvents(int32_t timeoutMs) {
   // No window, no keys will ever come: act as a closed window, so that a wait ends.
   if (sdl.window == nullptr) {
-    if (timeoutMs < 0) PostQuit();
+    if (timeoutMs < 0) PostInput(QuitInput());
     return;
   }
   // Each look at the X connection costs a few system calls, and a pass polls more than

@@ -13,9 +13,8 @@
 #include "platform/web/web_pointer.h"
 #include "screen/backend.h"
 #include "screen/framebuffer.h"
-#include "screen/keyboard.h"
+#include "screen/input.h"
 #include "screen/palette.h"
-#include "screen/pointer.h"
 #include "texts/catalogue.h"
 
 namespace {
@@ -67,14 +66,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE int UmlaufwerkWebKeyDown(int shift, int ctrl, in
     case PageCommand::Screenshot: return 2;
     case PageCommand::ToggleFullScreen: return 3;
     case PageCommand::Pause:
-      if (repeat == 0) PostPauseKey();
+      if (repeat == 0) PostInput(PauseInput());
       return 1;
     case PageCommand::None: break;
   }
   uint8_t codes[2];
   const int count = MapBrowserKey(event, codes);
-  if (count == 1) PostKey(codes[0]);
-  if (count == 2) PostExtendedKey(codes[1]);
+  if (count == 1) PostInput(KeyInput(codes[0]));
+  if (count == 2) PostInput(ExtendedKeyInput(codes[1]));
   return count > 0 ? 1 : 0;
 }
 
@@ -91,11 +90,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE void UmlaufwerkWebPointer(int kind, double x, do
     case 0:
       if (button != 0 && button != 2) return;  // the middle button means nothing here
       pressedButton = button == 2 || shift != 0 ? PointerButton::kRight : PointerButton::kLeft;
-      PostPointerPress(atX, atY, pressedButton);
+      PostInput(PressInput(atX, atY, pressedButton));
       break;
-    case 1: PostPointerMotion(atX, atY); break;
-    case 2: PostPointerRelease(atX, atY, pressedButton); break;
-    default: PostPointerCancel(); break;
+    case 1: PostInput(MotionInput(atX, atY)); break;
+    case 2: PostInput(ReleaseInput(atX, atY, pressedButton)); break;
+    default: PostInput(CancelInput()); break;
   }
 }
 
@@ -108,7 +107,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void UmlaufwerkWebWheel(double x, double y, doub
   if (notches == 0) return;
   int16_t atX = 0, atY = 0;
   CanvasToFramebuffer(x, y, width, height, atX, atY);
-  PostWheel(atX, atY, static_cast<int16_t>(notches));
+  PostInput(WheelInput(atX, atY, static_cast<int16_t>(notches)));
 }
 
 // Two fingers on the canvas: kind 0 the second one came (the first one's press is no click
@@ -116,13 +115,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE void UmlaufwerkWebWheel(double x, double y, doub
 extern "C" EMSCRIPTEN_KEEPALIVE void UmlaufwerkWebPinch(int kind, double x, double y, double width,
                                                         double height, double distance) {
   if (kind == 0) {
-    PostPointerCancel();
+    PostInput(CancelInput());
     StartPinch(pinch, distance);
     CanvasToFramebuffer(x, y, width, height, pinchX, pinchY);
     return;
   }
   const int notches = TakePinchNotches(pinch, distance);
-  if (notches != 0) PostWheel(pinchX, pinchY, static_cast<int16_t>(notches));
+  if (notches != 0) PostInput(WheelInput(pinchX, pinchY, static_cast<int16_t>(notches)));
 }
 
 // The panel column's texts as the canvas shows them, for the page's copy: lines "y x text"
@@ -134,7 +133,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* UmlaufwerkWebPanelText() {
 }
 
 // The page's pause button: the Pause key.
-extern "C" EMSCRIPTEN_KEEPALIVE void UmlaufwerkWebPauseButton() { PostPauseKey(); }
+extern "C" EMSCRIPTEN_KEEPALIVE void UmlaufwerkWebPauseButton() { PostInput(PauseInput()); }
 
 bool PlatformDisplayReady() { return true; }
 
@@ -184,7 +183,7 @@ void PlatformTextDrawn(int16_t x, int16_t y, uint8_t colour, std::string_view cp
 void PlatformPumpEvents(int32_t timeoutMs) {
   // No canvas, no keys will ever come: act as a closed window, so that a wait ends.
   if (!canvasOpen) {
-    if (timeoutMs < 0) PostQuit();
+    if (timeoutMs < 0) PostInput(QuitInput());
     return;
   }
   if (timeoutMs == 0) {

@@ -24,9 +24,9 @@
 #include "driver/driver_state.h"
 #include "driver/main_loop.h"
 #include "kepler/kepler_state.h"
-#include "screen/pointer.h"
 #include "sim/asteroids.h"
 #include "sim/body_table.h"
+#include "support/scripted_input.h"
 #include "view/view_settings.h"
 
 #if defined(__SANITIZE_ADDRESS__)
