@@ -11,3 +11,32 @@ export function wordsOfAddress(search = location.search) {
     }
   });
 }
+
+// The language of the page, as the program chooses its own: the last valid "lang=" word,
+// else the first of the browser's preferred languages that the program speaks, else German.
+export function pageLanguage(words, preferred, spoken) {
+  let chosen = null;
+  for (const word of words) {
+    const match = /^lang=(.*)$/.exec(word);
+    if (match && spoken.includes(match[1])) chosen = match[1];
+  }
+  if (chosen !== null) return chosen;
+  for (const tag of preferred ?? []) {
+    const primary = String(tag).split(/[-_]/)[0].toLowerCase();
+    if (spoken.includes(primary)) return primary;
+  }
+  return spoken[0];
+}
+
+// The address that starts the program again with the same words and "lang=language" last.
+export function addressWithLanguage(words, language, href = location.href) {
+  const kept = words.filter((word) => !/^lang=/.test(word));
+  const url = new URL(href);
+  url.search = [...kept.map(encodeWord), 'lang=' + language].join('&');
+  return url.pathname.split('/').pop() + url.search;
+}
+
+// A word as the address carries it: escaped where needed, the "=" of "name=value" kept.
+function encodeWord(word) {
+  return word.split('=').map(encodeURIComponent).join('=');
+}

@@ -1,40 +1,57 @@
-// The page around the program: its words from the address, the text screen and its
-// prompt, the canvas fitted to the room, full screen and screenshots, and the end. This
-// module wires the others to the module's side of the browser backend (Module.page).
+// The page around the program: its words from the address, the page's language, the text
+// screen and its prompt, the pictures fitted to the room, the touch bar, full screen and
+// screenshots, and the end. This module wires the others to the module's side of the
+// browser backend (Module.page).
 //
 // Hooks for automation, on window.umlaufwerk:
 //   state          "loading", "prompt", "running" or "ended"
+//   mode           while running: "commands", "kepler" (the Kepler test runs) or "demo"
+//   paused         whether the program is paused
+//   language       the page's language, "de" or "en"
 //   framebuffer()  a new Uint8Array of 640 * 480 palette indices, as the canvas shows them
 //   closingNumber  the number the program wrote at its end, as text; null before
 //   heapBytes()    the size of the module's memory in bytes
 //   screenshots    how many screenshots were saved
-import { wordsOfAddress } from './address.js';
-import { fitCanvas } from './fitting.js';
+import { addressWithLanguage, pageLanguage, wordsOfAddress } from './address.js';
+import { fitPictures } from './fitting.js';
 import { loadProgram } from './loader.js';
+import { applyPageTexts, kLanguages } from './page_texts.js';
 import { Prompt } from './prompt.js';
+import { ScaledCanvas } from './scaling.js';
 import { Screenshots } from './screenshots.js';
 import { Terminal } from './terminal.js';
 import { TextScreen } from './text_screen.js';
+import { TouchBar } from './touch_bar.js';
+
+const words = wordsOfAddress();
+const language = pageLanguage(words, navigator.languages, kLanguages);
+const texts = applyPageTexts(language);
 
 const canvas = document.getElementById('screen');
-const context = canvas.getContext('2d', { alpha: false });
+const picture = new ScaledCanvas(canvas, 640, 480);
+const room = document.getElementById('room');
 const stage = document.getElementById('stage');
 const pauseButton = document.getElementById('pause');
+const pauseLabel = pauseButton.querySelector('.label');
 let presentedFramebuffer = null;
 
 const terminal = new Terminal();
-const screen = new TextScreen(terminal, fit);
+const screen = new TextScreen(terminal, stage, fit);
 const prompt = new Prompt(terminal, screen, {
   onAsk: () => setState('prompt'),
   onAnswer: () => setState('loading'),
 });
-const screenshots = new Screenshots(canvas, {
+const screenshots = new Screenshots(picture.source, {
   running: () => hooks.state === 'running',
   wake: () => window.Module.wakeProgram?.(),
 });
+const touchBar = new TouchBar(texts);
 
 const hooks = {
   state: 'loading',
+  mode: 'commands',
+  paused: false,
+  language,
   closingNumber: null,
   get screenshots() { return screenshots.count; },
   framebuffer() {
@@ -44,8 +61,11 @@ const hooks = {
 };
 window.umlaufwerk = hooks;
 
+const answer = document.getElementById('answer');
+
 function fit() {
-  fitCanvas(stage, canvas, screen.canvas, document.body.className === 'ended');
+  fitPictures(stage, picture, screen.picture, document.body.classList.contains('ended'),
+    answer.hidden ? 0 : answer.offsetHeight);
 }
 window.addEventListener('resize', fit);
 
@@ -53,6 +73,7 @@ function setState(state) {
   hooks.state = state;
   document.body.className = state;
   pauseButton.disabled = state !== 'running';
+  touchBar.show({ running: state === 'running' });
   fit();
 }
 
@@ -64,8 +85,8 @@ function write(text) {
 function toggleFullScreen() {
   if (document.fullscreenElement) {
     document.exitFullscreen().catch(() => {});
-  } else if (stage.requestFullscreen) {
-    stage.requestFullscreen().catch(() => {});
+  } else if (room.requestFullscreen) {
+    room.requestFullscreen().catch(() => {});
   }
 }
 
@@ -77,6 +98,20 @@ document.getElementById('screenshot').addEventListener('click', (event) => {
   event.currentTarget.blur();
   screenshots.request();
 });
+
+// The switch starts the program again in the other language, with the same words; the
+// start links keep a language the address chose.
+for (const other of kLanguages) {
+  const link = document.getElementById('lang-' + other);
+  link.href = addressWithLanguage(words, other);
+  if (other === language) link.setAttribute('aria-current', 'true');
+}
+const chosenLanguage = words.filter((word) => /^lang=/.test(word)).pop();
+if (chosenLanguage !== undefined) {
+  for (const link of document.querySelectorAll('#start a')) {
+    link.href += '&' + chosenLanguage;
+  }
+}
 
 function end() {
   const lines = terminal.writtenLines();
@@ -91,8 +126,8 @@ function end() {
   screen.draw();
 }
 
-const words = wordsOfAddress();
-document.getElementById('start').hidden = words.length > 0;
+// The start page for an address without words but the language.
+document.getElementById('start').hidden = words.some((word) => !/^lang=/.test(word));
 
 window.Module = {
   arguments: words,
@@ -101,7 +136,7 @@ window.Module = {
     readLine: (done) => prompt.readLine(done),
     setFont: (glyphRows, codePoints) => screen.setFont(glyphRows, codePoints),
     openCanvas(framebuffer) {
-      if (context === null) return false;
+      if (picture.viewContext === null) return false;
       presentedFramebuffer = framebuffer;
       screenshots.picture = true;
       prompt.input.blur();
@@ -110,15 +145,22 @@ window.Module = {
     },
     closeCanvas() {},
     putImage(image, x, y, width, height) {
-      context.putImageData(image, 0, 0, x, y, width, height);
+      picture.put(image, x, y, width, height);
     },
     // Where the pointer acts (the canvas and the black around it), and the pause.
     canvas,
     stage,
     pauseButton,
     showPaused(paused) {
-      pauseButton.textContent = paused ? 'Weiter' : 'Anhalten';
+      hooks.paused = paused;
+      pauseLabel.textContent = texts[paused ? 'resume' : 'pause'];
       pauseButton.setAttribute('aria-pressed', paused ? 'true' : 'false');
+      touchBar.show({ paused });
+    },
+    // Which keys act: "commands", "kepler" or "demo".
+    showMode(mode) {
+      hooks.mode = mode;
+      touchBar.show({ mode });
     },
     requestScreenshot: () => screenshots.request(),
     takeWantedScreenshot: () => screenshots.takeWanted(),

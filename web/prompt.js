@@ -1,6 +1,8 @@
 // The prompt's line input: it stands at the text screen's cursor, what is typed shows on
 // the text screen with a blinking underline for the cursor, and Enter hands the line to
-// the program, echoed as a terminal does.
+// the program, echoed as a terminal does. On a touch screen a number field with an OK
+// button feeds the same line: a tap on the text screen gives it the device's number
+// keyboard.
 const kBlinkMs = 266;
 
 export class Prompt {
@@ -11,52 +13,81 @@ export class Prompt {
     this.onAsk = onAsk;
     this.onAnswer = onAnswer;
     this.input = document.getElementById('line');
+    this.form = document.getElementById('answer');
+    this.number = document.getElementById('answer-number');
+    this.touch = window.matchMedia('(pointer: coarse)');
     this.blinking = 0;
-    // While the prompt asks, a click anywhere gives the line input the keyboard again.
+    this.done = null;
+    // While the prompt asks, a click or tap anywhere gives the line its keyboard again.
     document.addEventListener('mousedown', (event) => {
-      if (this.asking() && event.target !== this.input) {
-        event.preventDefault();
-        this.input.focus();
+      if (!this.asking() || event.target === this.input || this.form.contains(event.target)) {
+        return;
       }
+      event.preventDefault();
+      this.focus();
+    });
+    this.input.addEventListener('keydown', (event) => {
+      if (!this.asking()) return;
+      if (event.key === 'Tab') event.preventDefault();  // the keyboard stays on the line
+      if (event.key !== 'Enter' || event.isComposing) return;
+      event.preventDefault();
+      this.answer(this.input.value);
+    });
+    this.input.addEventListener('input', () => this.typed(this.input.value));
+    this.number.addEventListener('input', () => {
+      this.input.value = this.number.value;
+      this.typed(this.number.value);
+    });
+    this.form.addEventListener('submit', (event) => {
+      event.preventDefault();
+      if (this.asking()) this.answer(this.number.value);
     });
   }
 
   asking() {
-    return !this.input.hidden;
+    return this.done !== null;
   }
 
-  // Shows the line input and calls done(line) once Enter is pressed.
+  // The number field on touch screens, the line input otherwise.
+  focus() {
+    if (this.touch.matches) this.number.focus();
+    else this.input.focus();
+  }
+
+  typed(line) {
+    this.screen.typed = line;
+    this.screen.draw();
+  }
+
+  // Shows the line input and calls done(line) once the line is entered.
   readLine(done) {
-    const input = this.input;
     const screen = this.screen;
-    input.value = '';
-    input.hidden = false;
+    this.done = done;
+    this.input.value = '';
+    this.number.value = '';
+    this.input.hidden = false;
+    this.form.hidden = !this.touch.matches;
     screen.typed = '';
     this.onAsk();
-    input.focus();
-    input.oninput = () => {
-      screen.typed = input.value;
-      screen.draw();
-    };
+    if (!this.touch.matches) this.input.focus();
     screen.cursorShown = true;
     this.blinking = setInterval(() => {
       screen.cursorShown = !screen.cursorShown;
       screen.draw();
     }, kBlinkMs);
-    input.onkeydown = (event) => {
-      if (event.key === 'Tab') event.preventDefault();  // the keyboard stays on the line
-      if (event.key !== 'Enter' || event.isComposing) return;
-      event.preventDefault();
-      const line = input.value;
-      input.hidden = true;
-      input.onkeydown = null;
-      input.oninput = null;
-      clearInterval(this.blinking);
-      screen.typed = null;
-      this.terminal.write(line + '\n');
-      screen.show();
-      this.onAnswer();
-      done(line);
-    };
+  }
+
+  answer(line) {
+    const done = this.done;
+    this.done = null;
+    this.input.hidden = true;
+    this.form.hidden = true;
+    this.number.blur();
+    clearInterval(this.blinking);
+    this.screen.typed = null;
+    this.terminal.write(line + '\n');
+    this.screen.show();
+    this.onAnswer();
+    done(line);
   }
 }

@@ -83,6 +83,12 @@ void TakeSnapshot() {
   view.previousLightHorizon = view.lightHorizon;
 }
 
+InputMode PassInputMode() {
+  if (view.demoMode) return InputMode::Demo;
+  if (kepler.keplerActive) return InputMode::KeplerTest;
+  return InputMode::Commands;
+}
+
 bool PassEnds() {
   if (view.demoMode) return driver.lastKey != 0;
   return driver.lastKey == kEsc;
@@ -126,6 +132,7 @@ bool ReadPassInput() {
 bool MainLoopPass() {
   WaitAndPump();
   const bool tookInput = ReadPassInput();
+  PlatformShowInputMode(PassInputMode());
   // What the input did shows at once, also when the pace's wait for the step follows.
   if (tookInput) PresentNow();
   if (StepComes()) SimulationStep();

@@ -2,12 +2,14 @@
 // The main loop: pass after pass, a waiting key carried out by the handler of the state
 // the program is in (Kepler test, normal, demo), and, when no further key waits, one
 // simulation step with the drawing before it. Keys come before steps.
+#include "screen/backend.h"
 
 // Passes until Esc (outside demo mode) or any key but D (in demo mode) ends it.
 void RunMainLoop();
 
 // One pass of the loop, in four steps: wait and pump (the backend's events into the input
-// ring; the pause and the pace sleep here), read input, step (only when no further input
+// ring; the pause and the pace sleep here), read input (the backend then hears which keys
+// act), step (only when no further input
 // waits, so that a run of keys is carried out before the next step), present. True when
 // the pass ends the program.
 bool MainLoopPass();
@@ -19,6 +21,10 @@ bool ReadPassInput();
 
 // The end test: Esc outside demo mode, any key but D (lastKey not 0) in demo mode.
 bool PassEnds();
+
+// Which keys act in the state the program is in: demo mode's, the Kepler test's, or every
+// command.
+InputMode PassInputMode();
 
 // The picture now on the screen, for the next drawing to paint over, and the bodies one
 // step earlier, for the object panel and the Kepler test: savedBodies and savedBodyCount,

@@ -33,6 +33,13 @@ void PlatformPresent();
 // it is, "Umlaufwerk" otherwise.
 void PlatformShowPaused(bool paused);
 
+// Which keys act now: every command, only F and Esc while the Kepler test runs, only D in
+// demo mode (where any other key ends the program). Told in every pass of the main loop;
+// for a backend that offers the commands as buttons (the page's touch bar), the others
+// ignore it.
+enum class InputMode : uint8_t { Commands, KeplerTest, Demo };
+void PlatformShowInputMode(InputMode mode);
+
 // A line of text was drawn: the top-left corner of its box in screen pixels, its colour (0
 // draws it in black, which erases it) and its code page 437 bytes. For a backend that also
 // offers the screen's texts as text (the page's copy for screen readers); the others ignore

@@ -559,6 +559,24 @@ TEST(MainLoop, FInTheKeplerTestEndsItAndLeavesNoKeyForThePass) {
   EXPECT_FALSE(KeyWaiting()) << "the pause took the blank";
 }
 
+// Every pass tells the backend which keys act, after the pass's input changed the state:
+// demo mode from the word and back with D, the Kepler test from F until F ends it.
+TEST(MainLoop, EachPassShowsWhichKeysAct) {
+  StartProgram({"planet=9", "demo"});
+  MainLoopPass();
+  EXPECT_EQ(HeadlessShownInputMode(), InputMode::Demo);
+  Post({{'d'}});
+  MainLoopPass();
+  EXPECT_EQ(HeadlessShownInputMode(), InputMode::Commands);
+  view.selectedBody = 4;
+  Post({{'f'}});
+  MainLoopPass();
+  EXPECT_EQ(HeadlessShownInputMode(), InputMode::KeplerTest);
+  Post({{'f'}, {' '}});
+  MainLoopPass();
+  EXPECT_EQ(HeadlessShownInputMode(), InputMode::Commands);
+}
+
 // The key of the pass reaches the scene as its own flag: V (either case, Shift-F3's scan
 // code too) makes the step paint the last picture's vectors over; no V, no such erasing.
 TEST(MainLoop, TheStepTellsTheSceneWhetherVWasRead) {

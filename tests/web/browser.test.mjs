@@ -164,7 +164,9 @@ describe('the page', () => {
       await waitForState(page, 'prompt');
       const start = page.locator('#start');
       assert.ok(await start.isVisible(), 'the start page');
-      assert.ok((await start.locator('[lang="en"]').count()) === 1, 'one English sentence');
+      assert.equal(await page.evaluate(() => document.documentElement.lang), 'de');
+      assert.match(await start.locator('p').first().textContent(), /^Umlaufwerk ist eine /,
+        'the description in the page\'s language');
       const link = start.locator('a[href="index.html?planet=9"]');
       await link.click();
       await page.waitForURL(/index\.html\?planet=9$/);
@@ -177,11 +179,15 @@ describe('the page', () => {
     });
   });
 
-  test('the canvas scales by the largest whole number that fits, also after resizing', async () => {
+  test('the picture fills the stage: whole device pixels near the largest fit, else ' +
+    'a whole enlargement reduced smoothly; the canvas still reads exactly', async () => {
     await withProgram(['planet=2'], async (page) => {
       await runningProgram(page);
-      // In device pixels: the scale of the picture, and the largest one the room below the
-      // bar would take.
+      // Paused, the canvas holds still to be compared with the picture presented.
+      await press(page, ['Pause']);
+      await page.waitForFunction(() => window.umlaufwerk.paused, null, { timeout: kTimeout });
+      // The scale the picture has (device pixels a program pixel), and the largest one
+      // the stage below the header would take.
       const scales = () => page.evaluate(() => {
         const ratio = window.devicePixelRatio || 1;
         const canvas = document.getElementById('screen');
@@ -189,25 +195,40 @@ describe('the page', () => {
         const stage = document.getElementById('stage');
         return {
           x: (box.width * ratio) / 640, y: (box.height * ratio) / 480,
-          fits: Math.max(1, Math.floor(Math.min((stage.clientWidth * ratio) / 640,
-            (stage.clientHeight * ratio) / 480))),
+          largest: Math.min((stage.clientWidth * ratio) / 640, (stage.clientHeight * ratio) / 480),
+          enlargement: Number(canvas.dataset.enlargement), canvasWidth: canvas.width,
           rendering: getComputedStyle(canvas).imageRendering,
         };
       });
       const seen = [];
-      for (const [width, height] of [[1400, 1100], [900, 700], [2000, 1600]]) {
+      for (const [width, height] of [[1400, 1100], [900, 700], [2000, 1600], [1800, 1300]]) {
         await page.setViewportSize({ width, height });
         const deadline = Date.now() + kTimeout;
         let s = await scales();
-        while ((s.x !== s.fits || s.y !== s.fits) && Date.now() < deadline) {
+        const settled = (t) => Math.abs(t.x - t.largest) < 0.01 || Math.abs(t.x - Math.floor(t.largest)) < 0.01;
+        while (!settled(s) && Date.now() < deadline) {
           await nextFrame(page);
           s = await scales();
         }
-        assert.deepEqual([s.x, s.y], [s.fits, s.fits], `in ${width} x ${height}`);
-        assert.equal(s.rendering, 'pixelated');
-        seen.push(s.x);
+        const whole = Math.floor(s.largest);
+        const where = `in ${width} x ${height}: ${JSON.stringify(s)}`;
+        if (whole >= 0.85 * s.largest) {
+          assert.deepEqual([s.x, s.y], [whole, whole], where);
+          assert.equal(s.rendering, 'pixelated', where);
+          assert.equal(s.enlargement, 1, where);
+        } else {
+          assert.ok(Math.abs(s.x - s.largest) < 0.01 && Math.abs(s.y - s.largest) < 0.01, where);
+          assert.equal(s.rendering, 'auto', `reduced smoothly ${where}`);
+          assert.equal(s.enlargement, Math.ceil(s.largest), where);
+          assert.equal(s.canvasWidth, 640 * Math.ceil(s.largest), where);
+        }
+        // Enlarged or not, the canvas gives the program's picture back pixel for pixel.
+        const shown = await pictureShowing(page, text, ['Zoom=100']);
+        assert.deepEqual(shown, await exportedFramebuffer(page), where);
+        seen.push(Number(s.x.toFixed(2)));
       }
-      assert.deepEqual(seen, [2, 1, 3], 'the scales of the three windows');
+      assert.deepEqual(seen.map((x) => Number.isInteger(x)), [true, false, true, false],
+        `the scales of the four windows: ${seen}`);
     });
   });
 });

@@ -69,10 +69,8 @@ export function chromiumPath() {
   return '/usr/bin/chromium';
 }
 
-// A fresh profile every run, nothing fetched in the background. The browser's language is
-// German, so that the program speaks its own language, as its pictures here expect.
-// contextOptions go to playwright's context as they are (hasTouch: a touch screen;
-// locale: 'en-US' for a browser whose user reads English).
+// A fresh profile every run, nothing fetched in the background. contextOptions go to
+// playwright's context as they are (hasTouch: a touch screen).
 export async function launchBrowser(contextOptions = {}) {
   const profile = mkdtempSync(path.join(os.tmpdir(), 'umlaufwerk-chromium-'));
   const downloads = mkdtempSync(path.join(os.tmpdir(), 'umlaufwerk-downloads-'));
@@ -86,6 +84,8 @@ export async function launchBrowser(contextOptions = {}) {
     acceptDownloads: true,
     downloadsPath: downloads,
     viewport: { width: 1280, height: 1000 },
+    // The browser's preferred languages, which the page and the program follow without a
+    // "lang=" word: German, the program's own, unless a case says otherwise.
     locale: 'de-DE',
     args: [
       ...(root ? ['--no-sandbox'] : []),
@@ -140,11 +140,15 @@ export async function waitForState(page, state, timeout = kTimeout) {
 
 // A canvas as the browser holds it, each pixel turned back into its palette index (255
 // for a colour outside the palette): the program's screen, or (id 'text-screen') the
-// text screen, which is 640 wide and at most 480 high; rows below it read as black.
+// text screen, which is at most 640 wide and 480 high; what lies beyond it reads as black.
+// The page may hold the picture enlarged by a whole number (data-enlargement), each pixel
+// a square: its middle gives the pixel back.
 export async function canvasPicture(page, id = 'screen') {
   const base64 = await page.evaluate(([palette, canvasId]) => {
     const canvas = document.getElementById(canvasId);
-    const height = Math.min(canvas.height, 480);
+    const k = Number(canvas.dataset.enlargement ?? 1);
+    const width = Math.min(canvas.width / k, 640);
+    const height = Math.min(canvas.height / k, 480);
     // Read through a copy of our own, made for reading back: the page's context stays as
     // the page made it.
     window.umlaufwerkTestCopy ??= document.createElement('canvas');
@@ -152,8 +156,10 @@ export async function canvasPicture(page, id = 'screen') {
     copy.width = 640;
     copy.height = height;
     const context = copy.getContext('2d', { willReadFrequently: true });
+    context.fillStyle = '#000000';
+    context.fillRect(0, 0, 640, height);
     context.imageSmoothingEnabled = false;
-    context.drawImage(canvas, 0, 0);
+    context.drawImage(canvas, 0, 0, width * k, height * k, 0, 0, width, height);
     const data = context.getImageData(0, 0, 640, height).data;
     const index = new Map(palette.map((hex, i) => [parseInt(hex.slice(1), 16), i]));
     let text = '';

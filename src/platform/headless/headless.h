@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "screen/backend.h"
+
 void HeadlessReset();         // forget console input and output, not interactive, window closed
 void HeadlessResetDisplay();  // the window part of HeadlessReset
 
@@ -27,9 +29,10 @@ void HeadlessSetOutputFails(bool fails);
 // With a missing display PlatformDisplayReady says so and fails (until the next reset).
 void HeadlessSetDisplayMissing(bool missing);
 bool HeadlessWindowOpen();
-int HeadlessPresentCount();     // PlatformPresent calls since the reset
-bool HeadlessInputExhausted();  // the program waited for a key that was never scripted
-bool HeadlessShowsPaused();     // the title says "angehalten"
+int HeadlessPresentCount();          // PlatformPresent calls since the reset
+bool HeadlessInputExhausted();       // the program waited for a key that was never scripted
+bool HeadlessShowsPaused();          // the title says "angehalten"
+InputMode HeadlessShownInputMode();  // the last PlatformShowInputMode
 // The title the window was last given by PlatformShowPaused; empty after a reset.
 std::string_view HeadlessWindowTitle();
 // The user's preferred languages that PlatformPreferredLanguages gives, as a native or

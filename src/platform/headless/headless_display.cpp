@@ -17,7 +17,8 @@ int presentCount = 0;
 bool inputExhausted = false;
 bool displayMissing = false;
 bool showsPaused = false;
-std::string_view title;                          // as the window would show it
+std::string_view title;  // as the window would show it
+InputMode shownInputMode = InputMode::Commands;
 std::deque<std::function<void()>> whileWaiting;  // one a wait for an event
 HeadlessTextListener textListener;
 }  // namespace
@@ -43,6 +44,8 @@ void PlatformShowPaused(bool paused) {
   title = Say(paused ? Txt::kWindowTitlePaused : Txt::kWindowTitle);
 }
 
+void PlatformShowInputMode(InputMode mode) { shownInputMode = mode; }
+
 void PlatformTextDrawn(int16_t x, int16_t y, uint8_t colour, std::string_view cp437) {
   if (textListener) textListener(x, y, colour, cp437);
 }
@@ -67,6 +70,8 @@ int HeadlessPresentCount() { return presentCount; }
 bool HeadlessInputExhausted() { return inputExhausted; }
 bool HeadlessShowsPaused() { return showsPaused; }
 std::string_view HeadlessWindowTitle() { return title; }
+
+InputMode HeadlessShownInputMode() { return shownInputMode; }
 void HeadlessWhenWaiting(std::function<void()> action) {
   whileWaiting.push_back(std::move(action));
 }
@@ -78,6 +83,7 @@ void HeadlessResetDisplay() {
   displayMissing = false;
   showsPaused = false;
   title = {};
+  shownInputMode = InputMode::Commands;
   whileWaiting.clear();
   textListener = nullptr;
 }

@@ -154,3 +154,6 @@ void PlatformShowPaused(bool paused) {
   SDL_SetWindowTitle(sdl.window, Say(paused ? Txt::kWindowTitlePaused : Txt::kWindowTitle).data());
   if (utf8) std::setlocale(LC_CTYPE, saved);
 }
+
+// The window's keys are the keyboard's: nothing to show.
+void PlatformShowInputMode(InputMode) {}

@@ -186,6 +186,10 @@ mergeInto(LibraryManager.library, {
     return bytes.length;
   },
 
+  UmlaufwerkWebShowInputMode: function(mode) {
+    Module['page'].showMode(['commands', 'kepler', 'demo'][mode]);
+  },
+
   UmlaufwerkWebShowRects__deps: ['$UmlaufwerkWeb'],
   UmlaufwerkWebShowRects: function(rects, count) {
     var image = UmlaufwerkWeb.imageData();

@@ -21,6 +21,10 @@ void UmlaufwerkWebShowPaused(bool paused, const char* title, int titleLength);
 // most capacity bytes). Returns the length.
 int UmlaufwerkWebPreferredLanguages(char* out, int capacity);
 
+// Which keys act (InputMode of screen/backend.h: 0 every command, 1 the Kepler test's,
+// 2 demo mode's): the page enables the buttons of its touch bar that act.
+void UmlaufwerkWebShowInputMode(int mode);
+
 // Copies the rectangles (x, y, width, height each) of rgba to the canvas.
 void UmlaufwerkWebShowRects(const int16_t* rects, int count);
 

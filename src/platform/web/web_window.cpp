@@ -176,6 +176,15 @@ void PlatformShowPaused(bool paused) {
   UmlaufwerkWebShowPaused(paused, title.data(), static_cast<int>(title.size()));
 }
 
+// The page hears of a mode once, when it changes.
+void PlatformShowInputMode(InputMode mode) {
+  static int shown = -1;
+  const int now = static_cast<int>(mode);
+  if (now == shown) return;
+  shown = now;
+  UmlaufwerkWebShowInputMode(now);
+}
+
 void PlatformTextDrawn(int16_t x, int16_t y, uint8_t colour, std::string_view cp437) {
   PanelTextDrawn(x, y, colour, cp437);
 }
