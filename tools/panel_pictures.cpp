@@ -1,8 +1,9 @@
 // Pictures of the panels to look at: the program started headless with all fourteen
 // planets, run through the main loop's own steps and keys, and the screen written as a
 // PNG at the moments worth seeing (start, another selection, a Kepler test from its run
-// to its end, the longest asteroid names, the axis cross turned), in German and again in
-// English.
+// to its end, the longest asteroid names, the axis cross turned), and the pages of
+// Kepler's first and third law with the ellipse in the scene, Halley's comet among them;
+// in German and again in English.
 //   umlaufwerk_panel_pictures FOLDER   writes FOLDER/start.png, merkur.png, ... and the
 //                                      English en-start.png, en-merkur.png, ... (FOLDER is
 //                                      made when missing)
@@ -49,18 +50,27 @@ void Steps(int count) {
 
 // The program as start-up leaves it: fourteen planets, no pace, a repeatable sequence for
 // the asteroids.
-void StartProgram() {
+void StartProgram(bool comet = false) {
   static char program[] = "umlaufwerk";
   static char planets[] = "planet=14";
   static char fast[] = "fps=0";
+  static char cometWord[] = "comet";
   static char language[] = "lang=en";
-  static char* argv[] = {program, planets, fast, language, nullptr};
+  static char* argv[5] = {};
+  int count = 0;
+  for (char* word : {program, planets, fast}) argv[count++] = word;
+  if (comet) argv[count++] = cometWord;
+  if (english) argv[count++] = language;
+  argv[count] = nullptr;
   HeadlessReset();
   ResetInput();
-  StoreProgramArguments(english ? 4 : 3, argv);
+  StoreProgramArguments(count, argv);
   StartUp();
   SeedRandom(1);
 }
+
+// Carries out a key as the main loop does between steps.
+void Key(uint8_t code) { CarryOutCommand(code); }
 
 // Every picture, in the language StartProgram starts in.
 void Pictures() {
@@ -108,6 +118,46 @@ void Pictures() {
     ControlPanel();
     Picture(v.name);
   }
+  // The first law: the Earth's ellipse, then Mercury's with the view turned, the Sun's
+  // line; the third law after the outer planets went round (a Pluto year of steps).
+  StartProgram();
+  view.selectedBody = 4;  // Erde, Earth
+  Key('K');
+  Steps(30);
+  Picture("first-law");
+  Key(9);  // Mars
+  Key('<');
+  Steps(30);
+  Picture("first-law-zoom");
+  Key('7');
+  Key('4');
+  Key('4');
+  Steps(30);
+  Picture("first-law-turned");
+  view.selectedBody = 1;
+  Steps(2);
+  Picture("first-law-sun");
+  Key('K');
+  Steps(2);
+  Picture("third-law-start");
+  Steps(91000);
+  Picture("third-law");
+
+  // Halley's comet, its ellipse on the first-law page, before and at its perihelion.
+  StartProgram(true);
+  view.selectedBody = table.bodyCount;
+  Key('K');
+  Key('>');
+  Key('>');
+  Key('>');
+  Steps(30);
+  Picture("comet-start");
+  Key('<');
+  Key('<');
+  Key('<');
+  Key('<');
+  Steps(4060);
+  Picture("comet-perihelion");
 }
 
 }  // namespace

@@ -72,6 +72,7 @@ void ParseCommandLine() {
       if (!ConvertReal(rest, sim.timeStep)) sim.timeStep = 10;
       sim.timeStep = Real(Ext(sim.timeStep) * 7200);  // "speed=" counts in two-hour units
     }
+    if (word == "comet") sim.comet = true;
     if (AfterPrefix(word, "planet=", rest)) sim.planetCount = CountOr(rest, 4);
     if (AfterPrefix(word, "fps=", rest)) driver.framesPerSecond = CountOr(rest, 60);
     if (word == "--help") {

@@ -5,7 +5,9 @@
 #include "base/vector.h"
 #include "driver/driver_state.h"
 #include "driver/screen_areas.h"
+#include "driver/start_up.h"
 #include "kepler/swept_area.h"
+#include "panels/control_page.h"
 #include "panels/control_panel.h"
 #include "panels/object_panel.h"
 #include "screen/graphics.h"
@@ -152,6 +154,8 @@ void CarryOutCommand(uint8_t code) {
     case '<': ZoomIn(); break;
     case '>': ZoomOut(); break;
     case 'A': AddAsteroid(); break;  // adds nothing once sixteen bodies are live
+    case 'K': NextControlPage(); break;
+    case 'R': Restart(); break;
     case '7': TurnView(view.angleW1, kAngleStep); break;
     case '9': TurnView(view.angleW1, -kAngleStep); break;
     case '4': TurnView(view.angleW2, kAngleStep); break;

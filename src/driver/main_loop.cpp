@@ -5,7 +5,9 @@
 #include "driver/pacing.h"
 #include "driver/pointer_input.h"
 #include "driver/screen_areas.h"
+#include "kepler/kepler_pages.h"
 #include "kepler/kepler_state.h"
+#include "kepler/periods.h"
 #include "kepler/swept_area.h"
 #include "panels/control_panel.h"
 #include "panels/date_line.h"
@@ -17,6 +19,7 @@
 #include "sim/body_table.h"
 #include "sim/gravity.h"
 #include "sim/scene_frame.h"
+#include "sim/sim_settings.h"
 #include "view/scene.h"
 #include "view/screen_layout.h"
 #include "view/view_settings.h"
@@ -104,14 +107,20 @@ void SimulationStep() {
   // mode, which shows the date alone), the scene.
   DrawDate();
   if (!view.demoMode) ObjectPanel();
+  // The first law's ellipse goes under the bodies; the page it belongs to, like the
+  // swept-area test's panel, after the scene.
+  DrawOrbitPicture();
   DrawScene();
   if (kepler.keplerActive) KeplerStep();
+  DrawControlPage();
   SnapshotAndIntegrate();
 }
 
 void SnapshotAndIntegrate() {
+  const Real dt = sim.timeStep;
   TakeSnapshot();
   IntegrationStep();
+  AdvancePeriodCounts(dt);
 }
 
 // A state left by one handler (F ending the Kepler test, D entering demo mode) lets the

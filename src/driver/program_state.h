@@ -5,6 +5,9 @@
 // to a record is reset and given its start value without being named again.
 #include "driver/driver_state.h"
 #include "kepler/kepler_state.h"
+#include "kepler/orbit_picture.h"
+#include "kepler/periods.h"
+#include "panels/control_page.h"
 #include "panels/date_line.h"
 #include "panels/object_panel.h"
 #include "panels/panel_metrics.h"
@@ -14,6 +17,7 @@
 #include "sim/sim_settings.h"
 #include "sim/solar_system.h"
 #include "texts/catalogue.h"
+#include "view/scene.h"
 #include "view/view_caches.h"
 #include "view/view_settings.h"
 
@@ -27,12 +31,16 @@ void ForEachStateRecord(Visit&& visit) {
   visit(units);
   visit(date);
   visit(view);
+  visit(erasures);
   visit(projectionCache);
   visit(horizonShapeCache);
   visit(metrics);
   visit(objectPanel);
+  visit(pages);
   visit(dateLine);
   visit(kepler);
+  visit(orbitPicture);
+  visit(periods);
   visit(driver);
 }
 

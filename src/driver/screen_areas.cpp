@@ -1,5 +1,6 @@
 #include "driver/screen_areas.h"
 
+#include "kepler/orbit_picture.h"
 #include "screen/graphics.h"
 #include "view/screen_layout.h"
 #include "view/view_settings.h"
@@ -7,6 +8,7 @@
 void WipeSceneArea() {
   SetSolidFill(0);
   FillBar(0, 0, kSceneRight, kSceneBottom);
+  ForgetOrbitPicture();
 }
 
 void DrawSeparatorLine() {

@@ -9,6 +9,7 @@
 #include "driver/planet_prompt.h"
 #include "driver/program_state.h"
 #include "driver/screen_areas.h"
+#include "kepler/periods.h"
 #include "panels/control_panel.h"
 #include "screen/backend.h"
 #include "screen/graphics.h"
@@ -51,6 +52,11 @@ void StartUp() {
   // 6. The graphics screen, with the driver codes of the start values.
   OpenGraphics(driver.graphDriver, driver.graphMode, "");
 
+  BeginRun();
+}
+
+// Steps 7 to 11, on a built solar system and an open screen.
+void BeginRun() {
   // 7. Demo mode has the whole screen, its origin at the middle, and keeps the selected
   //    body there.
   if (view.demoMode) frame.centreX = static_cast<int16_t>(ScreenMaxX() / 2);
@@ -64,6 +70,9 @@ void StartUp() {
     for (int16_t i = 0; i < driver.asteroidCount; ++i) AddAsteroid();
   }
 
+  // Every body's count of turns begins here.
+  MatchPeriodEntries();
+
   // 10. Draws nothing in demo mode.
   ControlPanel();
 
@@ -71,4 +80,16 @@ void StartUp() {
   DrawSeparatorLine();
 
   ResetPace();
+}
+
+// The start once more without its questions: the words as they were given, the planet
+// count the first start settled on, the window as it is.
+void Restart() {
+  const int16_t planets = sim.planetCount;
+  SetStartValues();
+  ParseCommandLine();
+  sim.planetCount = planets;
+  BuildSolarSystem();
+  ClearScreen();
+  BeginRun();
 }

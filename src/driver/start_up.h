@@ -6,3 +6,11 @@
 // window can open or the prompt gets no answer (exit code 1).
 
 void StartUp();
+
+// The part of StartUp after the graphics screen opened: the demo's frame, the first
+// snapshot, the demo asteroids, the start of the period counts, the first panel.
+void BeginRun();
+
+// R: the program as it started, with the same words and planet count and no prompt; every
+// global back to its start value, the calendar at its start, the window kept.
+void Restart();

@@ -1,4 +1,9 @@
-// The record of the Kepler test's state, zero before the start like every global.
+// The records of the Kepler test's and the Kepler pages' state, zero before the start like
+// every global.
 #include "kepler/kepler_state.h"
+#include "kepler/orbit_picture.h"
+#include "kepler/periods.h"
 
 KeplerState kepler;
+OrbitPicture orbitPicture;
+PeriodTable periods;

@@ -7,6 +7,7 @@
 #include "base/real.h"
 #include "base/text.h"
 #include "base/vector.h"
+#include "panels/control_page.h"
 #include "panels/panel_layout.h"
 #include "screen/graphics.h"
 #include "screen/palette.h"
@@ -128,6 +129,11 @@ void KeyPairSlash(int row) { WhiteText(1, row, Text::FromBytes("/")); }
 
 void ControlPanel() {
   if (view.demoMode) return;
+  // A Kepler page in the rectangle instead: it is drawn anew at the next step.
+  if (pages.shown != ControlPage::kLegend) {
+    RequestFullPage();
+    return;
+  }
   SetSolidFill(0);
   FillBar(kPanelLeft, kControlPanelTop, ScreenMaxX(), ScreenMaxY());
 
@@ -148,6 +154,7 @@ void ControlPanel() {
   WhiteText(4, 10, ZoomText());
   PlainRow(11, "  A", Txt::kLegendAsteroid);
   PlainRow(12, "Esc", Txt::kLegendEnd);
+  PlainRow(13, "  K", Txt::kLegendKepler);
   KeyText(14, "7 9");
   WhiteText(4, 14, AngleText(Txt::kLegendAngle1, view.angleW1));
   KeyText(15, "4 6");

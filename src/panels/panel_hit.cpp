@@ -1,5 +1,6 @@
 #include "panels/panel_hit.h"
 
+#include "panels/control_page.h"
 #include "panels/object_panel.h"
 #include "panels/panel_layout.h"
 #include "panels/panel_metrics.h"
@@ -38,6 +39,7 @@ constexpr LegendRow kLegend[] = {
     {10, Plain('<'), Plain('>'), true},
     {11, Plain('A'), {}, false},
     {12, Plain(27), {}, false},  // "Esc"
+    {13, Plain('K'), {}, false},
     {14, Plain('7'), Plain('9'), true},
     {15, Plain('4'), Plain('6'), true},
     {16, Plain('1'), Plain('3'), true},
@@ -56,11 +58,26 @@ bool InColumn(int16_t x, int column) {
   return x >= PanelColumnX(column) && x < PanelColumnX(column + 1);
 }
 
+// The key rows of a Kepler page, as the pages draw them: the first-law page's TAB and K,
+// the third-law page's K on its last row when that row is free.
+LegendKey PageKeyAt(int row) {
+  if (pages.shown == ControlPage::kFirstLaw) {
+    if (row == kFirstLawTabRow) return Plain(kTab);
+    if (row == kFirstLawKRow) return Plain('K');
+  }
+  if (pages.shown == ControlPage::kThirdLaw && row == kPageRows - 1 &&
+      pages.rows[kPageRows - 1].length > 0 && pages.rows[kPageRows - 1].chars[2] == 'K') {
+    return Plain('K');
+  }
+  return {};
+}
+
 }  // namespace
 
 LegendKey LegendKeyAt(int16_t x, int16_t y, PointerButton button) {
   if (view.demoMode || !InPanelColumn(x) || y > ScreenMaxY()) return {};
   const int row = RowAt(kControlPanelTop, y);
+  if (pages.shown != ControlPage::kLegend) return PageKeyAt(row);
   for (const LegendRow& legend : kLegend) {
     if (legend.row != row) continue;
     if (!legend.second.found) return legend.first;

@@ -1,4 +1,5 @@
 // The records of the panels' state, zero before the start like every global.
+#include "panels/control_page.h"
 #include "panels/date_line.h"
 #include "panels/object_panel.h"
 #include "panels/panel_metrics.h"
@@ -6,3 +7,4 @@
 PanelMetrics metrics;
 DateLineState dateLine;
 ObjectPanelState objectPanel;
+ControlPageState pages;

@@ -5,6 +5,7 @@
 #include "base/vector.h"
 #include "screen/console.h"
 #include "sim/body_table.h"
+#include "sim/comet.h"
 #include "sim/gravity.h"
 #include "sim/sim_settings.h"
 #include "texts/catalogue.h"
@@ -127,13 +128,38 @@ void AddPlanetFromTable(int16_t k) {
 void BuildSolarSystem() {
   DefineUnits();
   AddBody(Cp437(Say(Txt::kBodySun)), 0, Real(Ext(Power(10, 30)) * 1.985L), 0, 14, 16);
-  for (int16_t k = 1; k <= sim.planetCount && k <= kPlanetTableRows; ++k) AddPlanetFromTable(k);
+  // With the comet the table's sixteen slots hold one planet less: the last minor planet
+  // gives way, the Moon stays.
+  const int16_t rows = sim.comet ? kPlanetTableRows - 1 : kPlanetTableRows;
+  for (int16_t k = 1; k <= sim.planetCount && k <= rows; ++k) AddPlanetFromTable(k);
   ConsoleWriteLine(Cp437(Say(Txt::kSettingUpPlanets)));
   for (const StartLongitude& start : kStartLongitudes) {
     MoveToLongitude(Cp437(Say(start.name)), start.target);
   }
   AddSatellite(Cp437(Say(Txt::kBodyEarth)), Cp437(Say(Txt::kBodyMoon)),
                Real(Ext(Power(10, 8)) * 3.844L), Real(Ext(Power(10, 22)) * 7.35L), 1023.97, 6, 2);
+  if (sim.comet) AddComet();
+}
+
+void AddComet() {
+  const Body& sun = table.bodies[1];
+  const Real mass = Real(Ext(Power(10, 14)) * 2.2L);
+  // The two-body problem's mu, so that the comet follows the published ellipse about the
+  // program's Sun.
+  const Real mu = Real(Ext(sim.gravConst) * (Ext(sun.mass) + mass));
+  const OrbitState start = HalleyAtStart(mu, units.astroUnit);
+  ++table.bodyCount;
+  Body& body = table.bodies[table.bodyCount];
+  body.name = Cp437(Say(Txt::kBodyHalley));
+  body.mass = mass;
+  body.position = {Real(Ext(sun.position.x) + start.position.x),
+                   Real(Ext(sun.position.y) + start.position.y),
+                   Real(Ext(sun.position.z) + start.position.z)};
+  body.velocity = {Real(Ext(sun.velocity.x) + start.velocity.x),
+                   Real(Ext(sun.velocity.y) + start.velocity.y),
+                   Real(Ext(sun.velocity.z) + start.velocity.z)};
+  body.colour = 15;     // white: no planet has it
+  body.drawRadius = 1;  // the smallest disc
 }
 
 void AddPlanet(const Text& name, Real mass, Real a, Real e, Real period, Real perihelionLongitude,

@@ -21,8 +21,13 @@ constexpr int16_t kPlanetTableRows = 14;
 
 // Fills the empty body table: the Sun, planets 1..planetCount of the planet table (a
 // count past 14 adds no more), the nine major planets carried to their starting
-// longitudes, and the Moon beside the Earth when there is one.
+// longitudes, and the Moon beside the Earth when there is one; with sim.comet Halley's
+// comet last, and then at most 13 planets, so that all fit in sixteen slots.
 void BuildSolarSystem();
+
+// Appends Halley's comet (2.2e14 kg) at its place and velocity of the calendar's start
+// about bodies[1], from its published elements.
+void AddComet();
 
 // astroUnit, earthMass and minorPlanetMass, each formed through Power.
 void DefineUnits();

@@ -89,6 +89,31 @@ constexpr Catalogue kEnglishTexts = [] {
   t[Txt::kBodyMoon] = "Moon";
   t[Txt::kAsteroidName] = "Asteroid ";
 
+  t[Txt::kUsageComet] = "  comet         adds Halley's comet (with planet=14 in place of Hebe)";
+  t[Txt::kUsageKepler] = "K shows Kepler's first and third law, R starts afresh.";
+  t[Txt::kLegendKepler] = "Kepler laws";
+  t[Txt::kFirstLawTitle] = "Kepler's first law";
+  t[Txt::kFirstLawOrbitOf] = "Orbit of ";
+  t[Txt::kFirstLawSemiMajor] = "semimajor a=";
+  t[Txt::kFirstLawSemiMinor] = "semiminor b=";
+  t[Txt::kFirstLawEccentricity] = "eccentr.  e=";
+  t[Txt::kFirstLawPerihelion] = "closest   q=";
+  t[Txt::kFirstLawAphelion] = "farthest  Q=";
+  t[Txt::kFirstLawPeriod] = "period    T=";
+  t[Txt::kFirstLawSelectOther] = "Select another body to";
+  t[Txt::kFirstLawSelectOtherMore] = "see its orbit.";
+  t[Txt::kFirstLawHyperbola] = "Hyperbolic path: the body";
+  t[Txt::kFirstLawParabola] = "Parabolic path: the body";
+  t[Txt::kFirstLawOpenMore] = "does not come back.";
+  t[Txt::kFirstLawChangeBody] = "another body";
+  t[Txt::kFirstLawNextPage] = "periods";
+  t[Txt::kThirdLawTitle] = "Third law (AU, years)";
+  t[Txt::kThirdLawHeader] = "            a    T T²/a^3";
+  t[Txt::kThirdLawBackToLegend] = "legend";
+  t[Txt::kUnitAu] = " AU";
+  t[Txt::kUnitYears] = " years";
+  t[Txt::kBodyHalley] = "Halley";
+
   return t;
 }();
 // clang-format on

@@ -89,6 +89,31 @@ constexpr Catalogue kGermanTexts = [] {
   t[Txt::kBodyMoon] = "Mond";
   t[Txt::kAsteroidName] = "Asteroid ";
 
+  t[Txt::kUsageComet] = "  comet         dazu der Halleysche Komet (bei planet=14 statt Hebe)";
+  t[Txt::kUsageKepler] = "K zeigt Keplers 1. und 3. Gesetz, R beginnt von vorn.";
+  t[Txt::kLegendKepler] = "Kepler 1+3";
+  t[Txt::kFirstLawTitle] = "1. Keplersches Gesetz";
+  t[Txt::kFirstLawOrbitOf] = "Bahn von ";
+  t[Txt::kFirstLawSemiMajor] = "Halbachse a=";
+  t[Txt::kFirstLawSemiMinor] = "Halbachse b=";
+  t[Txt::kFirstLawEccentricity] = "Exzentr.  e=";
+  t[Txt::kFirstLawPerihelion] = "Perihel   q=";
+  t[Txt::kFirstLawAphelion] = "Aphel     Q=";
+  t[Txt::kFirstLawPeriod] = "Umlauf    T=";
+  t[Txt::kFirstLawSelectOther] = "Für eine Bahn bitte einen";
+  t[Txt::kFirstLawSelectOtherMore] = "anderen Körper wählen.";
+  t[Txt::kFirstLawHyperbola] = "Hyperbelbahn: der Körper";
+  t[Txt::kFirstLawParabola] = "Parabelbahn: der Körper";
+  t[Txt::kFirstLawOpenMore] = "kommt nicht wieder.";
+  t[Txt::kFirstLawChangeBody] = "anderer Körper";
+  t[Txt::kFirstLawNextPage] = "Umlaufzeiten";
+  t[Txt::kThirdLawTitle] = "3. Gesetz (AE, Jahre)";
+  t[Txt::kThirdLawHeader] = "            a    T T²/a^3";
+  t[Txt::kThirdLawBackToLegend] = "Legende";
+  t[Txt::kUnitAu] = " AE";
+  t[Txt::kUnitYears] = " Jahre";
+  t[Txt::kBodyHalley] = "Halley";
+
   return t;
 }();
 // clang-format on

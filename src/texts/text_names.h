@@ -117,7 +117,34 @@
   X(kBodyVesta,            kPanel, 10)                                                      \
   X(kBodyHebe,             kPanel, 10)                                                      \
   X(kBodyMoon,             kPanel, 10)                                                      \
-  X(kAsteroidName,         kPanel, 9)
+  X(kAsteroidName,         kPanel, 9)                                                       \
+  /* Kepler's first and third law: the key that cycles the pages, the --help lines, the  \
+     first-law page's rows (labels before their values), the third-law page's title and  \
+     header over its table, the units, the comet's name. */                             \
+  X(kUsageComet, kTextScreen, 80)                                                            \
+  X(kUsageKepler, kTextScreen, 80)                                                           \
+  X(kLegendKepler, kPanel, 11)                                                               \
+  X(kFirstLawTitle, kPanel, 25)                                                              \
+  X(kFirstLawOrbitOf, kPanel, 9)                                                             \
+  X(kFirstLawSemiMajor, kPanel, 12)                                                          \
+  X(kFirstLawSemiMinor, kPanel, 12)                                                          \
+  X(kFirstLawEccentricity, kPanel, 12)                                                       \
+  X(kFirstLawPerihelion, kPanel, 12)                                                         \
+  X(kFirstLawAphelion, kPanel, 12)                                                           \
+  X(kFirstLawPeriod, kPanel, 12)                                                             \
+  X(kFirstLawSelectOther, kPanel, 25)                                                        \
+  X(kFirstLawSelectOtherMore, kPanel, 25)                                                    \
+  X(kFirstLawHyperbola, kPanel, 25)                                                          \
+  X(kFirstLawParabola, kPanel, 25)                                                           \
+  X(kFirstLawOpenMore, kPanel, 25)                                                           \
+  X(kFirstLawChangeBody, kPanel, 21)                                                         \
+  X(kFirstLawNextPage, kPanel, 21)                                                           \
+  X(kThirdLawTitle, kPanel, 25)                                                              \
+  X(kThirdLawHeader, kPanel, 25)                                                             \
+  X(kThirdLawBackToLegend, kPanel, 21)                                                       \
+  X(kUnitAu, kPanel, 3)                                                                      \
+  X(kUnitYears, kPanel, 6)                                                                   \
+  X(kBodyHalley, kPanel, 10)
 // clang-format on
 
 enum class Txt : uint16_t {

@@ -8,6 +8,7 @@
 #include "texts/catalogue.h"
 #include "view/light_horizon.h"
 #include "view/projection.h"
+#include "view/scene.h"
 #include "view/scene_line.h"
 #include "view/screen_layout.h"
 #include "view/view_settings.h"
@@ -95,7 +96,14 @@ void EraseBodyPicture(int16_t i, int16_t ox, int16_t oy, bool withDisc) {
   const int16_t r = DrawnRadius(old);
   SetDrawColour(0);
   SetSolidFill(0);
-  if (withDisc) DrawFilledEllipse(ox, oy, r, r);
+  if (withDisc) {
+    DrawFilledEllipse(ox, oy, r, r);
+    if (erasures.count < kMaxBodies) {
+      erasures.discs[erasures.count++] = {
+          static_cast<int16_t>(ox - r - 1), static_cast<int16_t>(oy - r - 1),
+          static_cast<int16_t>(ox + r + 1), static_cast<int16_t>(oy + r + 1)};
+    }
+  }
   if (view.showVectors || view.vectorKeyRead) DrawForceVector(old.force, true, ox, oy);
   if (view.previousLightHorizon && i > 1 && SunInFirstSlot(table.savedBodies) &&
       HorizonMayShow(ox, oy, r)) {

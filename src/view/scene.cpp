@@ -14,6 +14,7 @@
 void DrawScene() {
   if (!view.demoMode) ClipToSceneArea();  // demo mode: the whole screen
 
+  erasures.count = 0;
   DepthOrder order;
   SortByDepth(order);
   for (int16_t k = 1; k <= table.bodyCount; ++k) {

@@ -5,6 +5,27 @@
 // main loop runs before it: centring on the selected body and, in demo mode, replacing
 // the asteroids that left the view.
 
+#include <cstdint>
+
+#include "sim/body_table.h"
+
+struct ScreenBox {
+  int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+
+  bool operator==(const ScreenBox&) const = default;
+};
+
+// The discs the last drawing of the scene painted over in colour 0, each box a pixel
+// wider than its disc: what else lay there (the first law's ellipse) needs drawing again.
+struct SceneErasures {
+  ScreenBox discs[kMaxBodies]{};
+  int16_t count = 0;
+
+  bool operator==(const SceneErasures&) const = default;
+};
+
+extern SceneErasures erasures;
+
 // Erases and redraws every live body. Leaves the viewport the whole screen.
 void DrawScene();
 

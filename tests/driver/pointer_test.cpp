@@ -17,6 +17,7 @@
 #include "driver/main_loop.h"
 #include "driver/pointer_input.h"
 #include "kepler/kepler_state.h"
+#include "panels/control_page.h"
 #include "panels/object_panel.h"
 #include "screen/framebuffer.h"
 #include "sim/body_table.h"
@@ -511,16 +512,23 @@ const std::vector<PointerCase>& PointerCases() {
        [] { Click(TextOnScreen("Ende")); },
        Nothing,
        true},
-      {"the empty row between Esc and the angles does nothing",
+      // The row between Esc and the angles is K; on the first-law page its own K row
+      // leads on to the third-law page, whose free last row leads back.
+      {"the Kepler row and the pages' K rows are K",
        {"planet=9"},
        [] { SetSceneMarker(); },
        [] {
          const Point ende = TextOnScreen("Ende");
          Click({ende.x, ende.y + 11});
-         Click({ende.x, ende.y + 11}, kRight);
+         Click({ende.x, 290 + 11 * 11 + 3});
        },
        [] {
          EXPECT_FALSE(SceneWiped());
+         EXPECT_EQ(pages.shown, ControlPage::kThirdLaw);
+         EXPECT_TRUE(Shows("3. Gesetz (AE, Jahre)"));
+         Click({440, 290 + 16 * 11 + 3});
+         TakeInput();
+         EXPECT_EQ(pages.shown, ControlPage::kLegend);
          EXPECT_TRUE(Shows("+/- W1=0°"));
        }},
 

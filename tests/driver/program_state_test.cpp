@@ -79,7 +79,7 @@ TEST(ResetProgramState, GivesTheStateOfAFreshProcessAfterARun) {
   ASSERT_FALSE(fresh.empty()) << "the fresh process wrote no state";
 
   StartProgram({"planet=14", "fps=0", "speed=30", "lang=en"});
-  for (uint8_t key : {'L', 'V', '7', '4', '<', '>', 'A', '\t', '\t', 'F'}) {
+  for (uint8_t key : {'L', 'V', '7', '4', '<', '>', 'A', '\t', '\t', 'K', 'F'}) {
     PostKey(key);
     for (int pass = 0; pass < 20; ++pass) MainLoopPass();
   }

@@ -35,7 +35,7 @@ TEST_F(ControlPanelTest, LegendAtStart) {
                         "</> Zoom=100",
                         "  A Asteroid",
                         "Esc Ende",
-                        "",
+                        "  K Kepler 1+3",
                         "7 9 +/- W1=0°",
                         "4 6 +/- W2=0°",
                         "1 3 +/- W3=0°"};

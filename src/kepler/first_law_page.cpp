@@ -1,0 +1,116 @@
+#include <cmath>
+
+#include "base/format_real.h"
+#include "base/text.h"
+#include "kepler/kepler_pages.h"
+#include "kepler/osculating_orbit.h"
+#include "panels/control_page.h"
+#include "screen/palette.h"
+#include "sim/body_table.h"
+#include "sim/sim_settings.h"
+#include "sim/solar_system.h"
+#include "texts/catalogue.h"
+#include "view/view_settings.h"
+
+namespace {
+
+constexpr Ext kSecondsPerYear = 365.25L * 86400;  // the Julian year
+// Labels take 12 cells; lengths follow in 8 (" 10.0487 AE"), the period in 7 before its
+// longer unit.
+constexpr int16_t kLengthWidth = 8;
+constexpr int16_t kPeriodWidth = 7;
+
+Text Said(Txt name) { return Cp437(Say(name)); }
+
+// What a row shows, as a number: the value at the shown decimals, rounded as FormatReal
+// rounds them (halves away from zero), and the kind of row.
+enum RowKind : int64_t { kTextOnly, kValue, kOpenValue, kEmpty };
+
+int64_t Figures(RowKind kind, Ext value = 0, int decimals = 0) {
+  Ext scaled = std::round(value * std::pow(Ext(10), decimals));
+  if (!(scaled == scaled)) scaled = 0;
+  if (scaled > 1e17L) scaled = 1e17L;
+  if (scaled < -1e17L) scaled = -1e17L;
+  return static_cast<int64_t>(std::floor(scaled)) * 4 + kind;
+}
+
+int64_t NameFigures(const Text& name) {
+  uint64_t hash = name.length;  // unsigned: it wraps, as a hash may
+  for (uint8_t i = 0; i < name.length; ++i) hash = hash * 131 + static_cast<uint8_t>(name.chars[i]);
+  return static_cast<int64_t>(hash % 1000000007);
+}
+
+// A label, the value right-aligned after it, and its unit.
+void LengthRow(int16_t row, Txt label, Ext metres, RowKind kind = kValue) {
+  const Real au = Real(metres / units.astroUnit);
+  if (SameFigures(row, Figures(kind, au, 4) + static_cast<int64_t>(label) * 1000003)) return;
+  PageRow(row, Said(label).Append(FormatReal(au, kLengthWidth, 4)).Append(Said(Txt::kUnitAu)),
+          kWhite);
+}
+
+void EccentricityRow(int16_t row, Real e, RowKind kind = kValue) {
+  if (SameFigures(row, Figures(kind, e, 5))) return;
+  PageRow(row, Said(Txt::kFirstLawEccentricity).Append(FormatReal(e, kLengthWidth, 5)), kWhite);
+}
+
+void TextRow(int16_t row, Txt text) {
+  if (SameFigures(row, Figures(kTextOnly) + static_cast<int64_t>(text) * 1000003)) return;
+  PageRow(row, Said(text), kWhite);
+}
+
+void EmptyRow(int16_t row) {
+  if (SameFigures(row, Figures(kEmpty))) return;
+  PageRow(row, Text{}, kWhite);
+}
+
+}  // namespace
+
+void DrawFirstLawPage() {
+  const int16_t s = view.selectedBody;
+  if (!SameFigures(0, 0)) PageRow(0, Said(Txt::kFirstLawTitle), kWhite);
+  if (!SameFigures(1, NameFigures(table.bodies[s].name))) {
+    PageRow(1, Said(Txt::kFirstLawOrbitOf).Append(table.bodies[s].name), kWhite);
+  }
+  if (!SameFigures(kFirstLawTabRow, 0)) {
+    PageKeyRow(kFirstLawTabRow, Text::FromBytes("TAB"), Said(Txt::kFirstLawChangeBody));
+  }
+  if (!SameFigures(kFirstLawKRow, 0)) {
+    PageKeyRow(kFirstLawKRow, Text::FromBytes("  K"), Said(Txt::kFirstLawNextPage));
+  }
+  if (s <= 1) {
+    TextRow(3, Txt::kFirstLawSelectOther);
+    TextRow(4, Txt::kFirstLawSelectOtherMore);
+    for (int16_t row = 5; row <= 8; ++row) EmptyRow(row);
+    return;
+  }
+  const TwoBodyOrbit orbit = OrbitAboutBodyOne(s, sim.timeStep);
+  if (orbit.shape == OrbitShape::kEllipse) {
+    LengthRow(3, Txt::kFirstLawSemiMajor, orbit.semiMajorAxis);
+    LengthRow(4, Txt::kFirstLawSemiMinor, orbit.semiMinorAxis);
+    EccentricityRow(5, orbit.eccentricity);
+    LengthRow(6, Txt::kFirstLawPerihelion, orbit.perihelion);
+    LengthRow(7, Txt::kFirstLawAphelion, orbit.aphelion);
+    const Real years = Real(Ext(orbit.period) / kSecondsPerYear);
+    if (!SameFigures(8, Figures(kValue, years, 3))) {
+      PageRow(8,
+              Said(Txt::kFirstLawPeriod)
+                  .Append(FormatReal(years, kPeriodWidth, 3))
+                  .Append(Said(Txt::kUnitYears)),
+              kWhite);
+    }
+    return;
+  }
+  // An open path: no axes, no period; what it has is its eccentricity and its closest
+  // approach.
+  if (orbit.shape == OrbitShape::kNone) {
+    for (int16_t row = 3; row <= 8; ++row) EmptyRow(row);
+    return;
+  }
+  TextRow(3,
+          orbit.shape == OrbitShape::kParabola ? Txt::kFirstLawParabola : Txt::kFirstLawHyperbola);
+  TextRow(4, Txt::kFirstLawOpenMore);
+  EccentricityRow(5, orbit.eccentricity, kOpenValue);
+  LengthRow(6, Txt::kFirstLawPerihelion, orbit.perihelion, kOpenValue);
+  EmptyRow(7);
+  EmptyRow(8);
+}

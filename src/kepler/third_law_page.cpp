@@ -1,0 +1,95 @@
+#include <cmath>
+
+#include "base/format_real.h"
+#include "base/text.h"
+#include "kepler/kepler_pages.h"
+#include "kepler/periods.h"
+#include "panels/control_page.h"
+#include "screen/palette.h"
+#include "sim/body_table.h"
+#include "sim/solar_system.h"
+#include "texts/catalogue.h"
+
+namespace {
+
+constexpr Ext kSecondsPerYear = 365.25L * 86400;  // the Julian year
+constexpr int16_t kFirstBodyRow = 2;
+constexpr uint8_t kNameCells = 7;  // then a, T and T²/a³, each a blank and 5 cells
+
+// A body that goes round another than the Sun shows that one's initial after its name,
+// "Mond:E", in one cell less (its T²/a³ takes the power form, one cell more); a long name
+// keeps its number, "Aster 12".
+Text NameCells(const PeriodEntry& entry, bool aboutTheSun) {
+  const Text& name = entry.name;
+  Text cell;
+  if (!aboutTheSun) {
+    cell.Append(name.View().substr(0, kNameCells - 3));
+    cell.Append(':');
+    return cell.Append(entry.centreName.View().substr(0, 1));
+  }
+  if (name.length <= kNameCells) return name;
+  uint8_t digits = 0;
+  while (digits < name.length && name.chars[name.length - 1 - digits] >= '0' &&
+         name.chars[name.length - 1 - digits] <= '9') {
+    ++digits;
+  }
+  if (digits == 0 || digits > kNameCells - 2) return cell.Append(name.View().substr(0, kNameCells));
+  cell.Append(name.View().substr(0, kNameCells - 1 - digits)).Append(' ');
+  return cell.Append(name.View().substr(name.length - digits));
+}
+
+Text BodyRow(const PeriodEntry& entry, bool aboutTheSun) {
+  Text row = NameCells(entry, aboutTheSun);
+  while (row.length < kNameCells - (aboutTheSun ? 0 : 1)) row.Append(' ');
+  const PeriodCount& count = entry.count;
+  if (count.turns == 0) {
+    // Not yet round once: how far it has got.
+    const Real percent = Real(Ext(FirstTurnFraction(count)) * 100);
+    return row.Append(FormatReal(percent, 10, 0)).Append(" %");
+  }
+  const Real a = Real(Ext(count.semiMajorAxis) / units.astroUnit);
+  const Real t = Real(Ext(count.period) / kSecondsPerYear);
+  const Real ratio = Real(Ext(t) * t / (Ext(a) * a * a));
+  row.Append(' ').Append(FormatReal(a, 5, 3)).Append(' ').Append(FormatReal(t, 5, 3));
+  // About the Sun the ratio is near 1 year²/AE³; about a planet it is far larger and
+  // shows in the power form: another centre, another constant.
+  return row.Append(' ').Append(aboutTheSun ? FormatReal(ratio, 5, 3) : FormatReal(ratio, 99, 0));
+}
+
+int64_t NameFigures(const Text& name) {
+  uint64_t hash = name.length;  // unsigned: it wraps, as a hash may
+  for (uint8_t i = 0; i < name.length; ++i) hash = hash * 131 + static_cast<uint8_t>(name.chars[i]);
+  return static_cast<int64_t>(hash % 1000000007);
+}
+
+}  // namespace
+
+void DrawThirdLawPage() {
+  if (!SameFigures(0, 0)) PageRow(0, Cp437(Say(Txt::kThirdLawTitle)), kWhite);
+  if (!SameFigures(1, 0)) PageRow(1, Cp437(Say(Txt::kThirdLawHeader)), kWhite);
+  int16_t row = kFirstBodyRow;
+  for (int16_t k = 2; k <= periods.entryCount && row < kPageRows; ++k) {
+    const PeriodEntry& entry = periods.entries[k];
+    if (!entry.count.started) continue;
+    const bool aboutTheSun = entry.centreName == table.bodies[1].name;
+    // The row changes when another body comes into it, when a turn completes, and before
+    // the first turn with each tenth of a percent (a count thrown off into NaN too).
+    const int64_t shown =
+        entry.count.turns > 0
+            ? entry.count.turns
+            : -int64_t{TruncToInt32Saturated(Ext(FirstTurnFraction(entry.count)) * 1000)} - 1;
+    if (!SameFigures(row,
+                     (NameFigures(entry.name) * 2 + (aboutTheSun ? 1 : 0)) * 1000003 + shown)) {
+      PageRow(row, BodyRow(entry, aboutTheSun), kWhite);
+    }
+    ++row;
+  }
+  // A free last row shows the way back.
+  const int16_t last = kPageRows - 1;
+  for (; row < last; ++row) {
+    if (!SameFigures(row, -1)) PageRow(row, Text{}, kWhite);
+  }
+  if (row == last && !SameFigures(last, -2)) {
+    PageKeyRow(last, Text::FromBytes("  K"), Cp437(Say(Txt::kThirdLawBackToLegend)));
+  }
+}

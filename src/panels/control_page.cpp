@@ -1,0 +1,68 @@
+#include "panels/control_page.h"
+
+#include "panels/control_panel.h"
+#include "panels/panel_layout.h"
+#include "screen/graphics.h"
+#include "screen/palette.h"
+
+namespace {
+
+constexpr char kKeySeparator = '\x01';  // between key and text in a row's record
+
+void ClearRow(int16_t row) {
+  const int16_t y = PanelRowY(kControlPanelTop, row);
+  SetSolidFill(0);
+  FillBar(kPanelLeft, y, ScreenMaxX(), static_cast<int16_t>(y + metrics.lineHeight - 1));
+}
+
+bool Unchanged(int16_t row, const Text& now) {
+  if (row < 0 || row >= kPageRows) return true;
+  if (pages.rows[row] == now) return true;
+  if (pages.rows[row].length > 0) ClearRow(row);
+  pages.rows[row] = now;
+  return false;
+}
+
+}  // namespace
+
+void NextControlPage() {
+  switch (pages.shown) {
+    case ControlPage::kLegend: pages.shown = ControlPage::kFirstLaw; break;
+    case ControlPage::kFirstLaw: pages.shown = ControlPage::kThirdLaw; break;
+    case ControlPage::kThirdLaw: pages.shown = ControlPage::kLegend; break;
+  }
+  pages.stale = true;
+  if (pages.shown == ControlPage::kLegend) ControlPanel();
+}
+
+void RequestFullPage() { pages.stale = true; }
+
+void BeginPage() {
+  if (!pages.stale) return;
+  pages.stale = false;
+  SetSolidFill(0);
+  FillBar(kPanelLeft, kControlPanelTop, ScreenMaxX(), ScreenMaxY());
+  for (Text& row : pages.rows) row = Text{};
+  for (int64_t& figures : pages.figures) figures = kNoFigures;
+}
+
+bool SameFigures(int16_t row, int64_t figures) {
+  if (row < 0 || row >= kPageRows) return true;
+  if (pages.figures[row] == figures) return true;
+  pages.figures[row] = figures;
+  return false;
+}
+
+void PageRow(int16_t row, const Text& text, uint8_t colour) {
+  if (Unchanged(row, text)) return;
+  SetDrawColour(colour);
+  DrawText(PanelColumnX(0), PanelRowY(kControlPanelTop, row), text);
+}
+
+void PageKeyRow(int16_t row, const Text& key, const Text& text) {
+  if (Unchanged(row, Text(key).Append(kKeySeparator).Append(text))) return;
+  SetDrawColour(kYellow);
+  DrawText(PanelColumnX(0), PanelRowY(kControlPanelTop, row), key);
+  SetDrawColour(kWhite);
+  DrawText(PanelColumnX(4), PanelRowY(kControlPanelTop, row), text);
+}

@@ -1,0 +1,99 @@
+// R: the program as it started, with the same words, and nothing of the run before it.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "driver/driver_fixture.h"
+#include "driver/main_loop.h"
+#include "driver/program_state.h"
+#include "kepler/kepler_state.h"
+#include "screen/framebuffer.h"
+#include "support/scripted_input.h"
+
+namespace {
+
+// Copies of every record, to compare the state with later. The driver's pace (when the
+// next step is due) is a time of day, never the same twice; it is left out.
+std::vector<std::function<bool()>> SameAsNow() {
+  std::vector<std::function<bool()>> checks;
+  ForEachStateRecord([&](auto& record) {
+    using Record = std::remove_cvref_t<decltype(record)>;
+    auto copy = std::make_shared<Record>(record);
+    checks.push_back([copy, &record] {
+      Record now = record;
+      if constexpr (std::is_same_v<Record, DriverState>) now.nextStep = copy->nextStep;
+      return now == *copy;
+    });
+  });
+  return checks;
+}
+
+std::vector<uint8_t> Screen() {
+  return std::vector<uint8_t>(&framebuffer[0][0], &framebuffer[0][0] + 640 * 480);
+}
+
+void Press(const std::vector<uint8_t>& keys, int passesEach) {
+  for (uint8_t key : keys) {
+    PostKey(key);
+    for (int pass = 0; pass < passesEach; ++pass) MainLoopPass();
+  }
+}
+
+TEST(Restart, GivesTheStateAndPictureOfAFreshStartWithTheSameWords) {
+  const std::vector<std::string> words = {"planet=9", "comet", "speed=5", "fps=0"};
+  StartProgram(words);
+  MainLoopPass();  // the first step
+  const std::vector<std::function<bool()>> fresh = SameAsNow();
+  const std::vector<uint8_t> freshScreen = Screen();
+
+  Press({'K', 'A', 'A', '\t', '+', 'V', 'L', '7', '<', 'K', 'Z', 'F'}, 40);
+  PostKey('F');  // the end of the test, and the key its sector waits for
+  PostKey(' ');
+  MainLoopPass();
+  Press({'\b', 'A'}, 100);
+  ASSERT_FALSE(kepler.keplerActive);
+  PostKey('r');
+  MainLoopPass();  // R, then the first step
+  int index = 0;
+  ForEachStateRecord([&](const auto& record) {
+    EXPECT_TRUE(fresh[static_cast<std::size_t>(index)]())
+        << typeid(record).name() << " differs from a fresh start";
+    ++index;
+  });
+  EXPECT_TRUE(Screen() == freshScreen);
+}
+
+// The planet count that the prompt gave is kept: R asks nothing.
+TEST(Restart, KeepsThePromptsAnswerAndAsksNothing) {
+  StartProgram({"fps=0"}, {"5"});
+  Press({'A', '\t'}, 10);
+  const std::string before = HeadlessConsoleOutput();
+  PostKey('R');
+  MainLoopPass();
+  EXPECT_EQ(sim.planetCount, 5);
+  EXPECT_EQ(table.bodyCount, 1 + 5 + 1);
+  const std::string after = HeadlessConsoleOutput().substr(before.size());
+  EXPECT_EQ(after.find("Planetenanzahl"), std::string::npos) << after;
+}
+
+// In demo mode every key but D ends the program, R too; while the swept-area test runs,
+// R is one of the keys that do nothing.
+TEST(Restart, NotInDemoModeNorDuringTheSweptAreaTest) {
+  StartProgram({"demo", "fps=0"});
+  for (int pass = 0; pass < 5; ++pass) MainLoopPass();
+  PostKey('R');
+  EXPECT_TRUE(MainLoopPass());
+
+  StartProgram({"planet=4", "fps=0"});
+  Press({'\t', '\t', 'F'}, 30);
+  ASSERT_TRUE(kepler.keplerActive);
+  const Real time = kepler.keplerTime;
+  Press({'R'}, 1);
+  EXPECT_TRUE(kepler.keplerActive);
+  EXPECT_GT(kepler.keplerTime, time);
+}
+
+}  // namespace

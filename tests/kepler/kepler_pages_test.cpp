@@ -1,0 +1,342 @@
+// The pages of Kepler's first and third law in the running program: what they show against
+// calculations of their own, the ellipse in the scene, and how it goes again.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "base/format_real.h"
+#include "driver/driver_fixture.h"
+#include "driver/key_commands.h"
+#include "driver/main_loop.h"
+#include "kepler/orbit_picture.h"
+#include "kepler/osculating_orbit.h"
+#include "kepler/periods.h"
+#include "panels/control_page.h"
+#include "screen/framebuffer.h"
+#include "sim/body_table.h"
+#include "sim/scene_frame.h"
+#include "sim/sim_settings.h"
+#include "sim/solar_system.h"
+#include "support/screen_text.h"
+#include "support/scripted_input.h"
+#include "view/projection.h"
+#include "view/view_settings.h"
+
+namespace {
+
+constexpr double kPiD = std::numbers::pi;
+constexpr double kYear = 365.25 * 86400;
+
+std::string PageRowText(int row, int cells = 25) {
+  return ReadFramebufferText(435, 290 + row * 11, cells);
+}
+
+std::string Trimmed(std::string s) {
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s;
+}
+
+std::string Utf8(const Text& text) {
+  char out[1024];
+  const std::size_t n = Cp437ToUtf8(text.View(), out, sizeof out);
+  return std::string(out, n);
+}
+
+struct Vec {
+  double x, y, z;
+};
+Vec Of(Vec3 v) { return {v.x, v.y, v.z}; }
+Vec Minus(Vec a, Vec b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+double Dot(Vec a, Vec b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+Vec Cross(Vec a, Vec b) {
+  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+
+// The textbook values of body k's ellipse about body 1, by other formulas than the page's:
+// vis-viva for a, the angular momentum for e. The velocity taken half a step on, as the
+// kick-then-drift step leaves it half a step behind the place.
+struct Textbook {
+  double a, b, e, q, Q, T;
+};
+Textbook TextbookOrbit(int16_t k) {
+  const Vec r = Minus(Of(table.bodies[k].position), Of(table.bodies[1].position));
+  Vec v = Minus(Of(table.bodies[k].velocity), Of(table.bodies[1].velocity));
+  const double mu = sim.gravConst * (table.bodies[1].mass + table.bodies[k].mass);
+  const double rl = std::sqrt(Dot(r, r));
+  const double kick = -mu / (rl * rl * rl) * sim.timeStep / 2;
+  v = {v.x + kick * r.x, v.y + kick * r.y, v.z + kick * r.z};
+  const double a = 1 / (2 / rl - Dot(v, v) / mu);
+  const Vec h = Cross(r, v);
+  const double e = std::sqrt(1 - Dot(h, h) / (mu * a));
+  return {a,           a * std::sqrt(1 - e * e),
+          e,           a * (1 - e),
+          a * (1 + e), 2 * kPiD * std::sqrt(a * a * a / mu)};
+}
+
+std::string Number(double value, int width, int decimals) {
+  return Utf8(FormatReal(Real(value), static_cast<int16_t>(width), static_cast<int16_t>(decimals)));
+}
+
+// Every body of the fourteen-planet system, each selected in its turn at the start of the
+// program: the page shows its ellipse's a, b, e, q, Q and T as the textbook has them.
+TEST(FirstLawPage, ShowsEachBodysEllipseAtTheStart) {
+  for (int16_t k = 2; k <= 16; ++k) {
+    StartProgram({"planet=14"});
+    view.selectedBody = k;
+    CarryOutCommand('K');
+    const Textbook t = TextbookOrbit(k);
+    SimulationStep();  // draws the state before its step
+    const double au = units.astroUnit;
+    SCOPED_TRACE(Utf8(table.bodies[k].name));
+    EXPECT_EQ(Trimmed(PageRowText(0)), "1. Keplersches Gesetz");
+    EXPECT_EQ(Trimmed(PageRowText(1)), "Bahn von " + Utf8(table.bodies[k].name));
+    EXPECT_EQ(PageRowText(3, 23), "Halbachse a=" + Number(t.a / au, 8, 4) + " AE");
+    EXPECT_EQ(PageRowText(4, 23), "Halbachse b=" + Number(t.b / au, 8, 4) + " AE");
+    EXPECT_EQ(PageRowText(5, 20), "Exzentr.  e=" + Number(t.e, 8, 5));
+    EXPECT_EQ(PageRowText(6, 23), "Perihel   q=" + Number(t.q / au, 8, 4) + " AE");
+    EXPECT_EQ(PageRowText(7, 23), "Aphel     Q=" + Number(t.Q / au, 8, 4) + " AE");
+    EXPECT_EQ(PageRowText(8, 25), "Umlauf    T=" + Number(t.T / kYear, 7, 3) + " Jahre");
+  }
+}
+
+TEST(FirstLawPage, TheSunAndOpenPaths) {
+  StartProgram({"planet=3"});
+  CarryOutCommand('K');
+  SimulationStep();
+  EXPECT_EQ(Trimmed(PageRowText(3)), "Für eine Bahn bitte einen");
+  EXPECT_EQ(Trimmed(PageRowText(4)), "anderen Körper wählen.");
+  EXPECT_EQ(Trimmed(PageRowText(5)), "");
+
+  // The Earth thrown out at 1.5 times its speed: a hyperbola, no axes, no period. Then
+  // back to the Sun: the rows of the numbers go.
+  CarryOutCommand(9);
+  CarryOutCommand(9);
+  CarryOutCommand(9);  // Erde
+  Body& earth = table.bodies[4];
+  earth.velocity = {earth.velocity.x * 1.5, earth.velocity.y * 1.5, earth.velocity.z * 1.5};
+  SimulationStep();
+  EXPECT_EQ(Trimmed(PageRowText(3)), "Hyperbelbahn: der Körper");
+  EXPECT_EQ(Trimmed(PageRowText(4)), "kommt nicht wieder.");
+  EXPECT_EQ(PageRowText(5, 12), "Exzentr.  e=");
+  EXPECT_EQ(PageRowText(6, 12), "Perihel   q=");
+  EXPECT_EQ(Trimmed(PageRowText(7)), "");
+  EXPECT_EQ(Trimmed(PageRowText(8)), "");
+  EXPECT_EQ(orbitPicture.drawn, false) << "no ellipse for an open path";
+
+  CarryOutCommand(9);  // the Moon, 5
+  CarryOutCommand(9);  // the Sun again
+  SimulationStep();
+  EXPECT_EQ(Trimmed(PageRowText(3)), "Für eine Bahn bitte einen");
+  for (int row = 5; row <= 8; ++row) EXPECT_EQ(Trimmed(PageRowText(row)), "") << row;
+}
+
+int CountColour(uint8_t colour, int x1 = 0, int x2 = 430) {
+  int n = 0;
+  for (int y = 0; y < 480; ++y) {
+    for (int x = x1; x <= x2; ++x) n += framebuffer[y][x] == colour ? 1 : 0;
+  }
+  return n;
+}
+
+// Points of the selected body's ellipse by the polar equation r = p / (1 + e cos nu), on the
+// screen through the bodies' own projection: how many of those in the scene lie on a pixel
+// of the ellipse's colour (or within one pixel of one).
+double ShareOnTheDrawnEllipse(int16_t k) {
+  const TwoBodyOrbit orbit = OrbitAboutBodyOne(k, sim.timeStep);
+  const double p = orbit.semiMajorAxis * (1 - orbit.eccentricity * orbit.eccentricity);
+  int inside = 0, onIt = 0;
+  for (int i = 0; i < 72; ++i) {
+    const double nu = 2 * kPiD * i / 72;
+    const double r = p / (1 + orbit.eccentricity * std::cos(nu));
+    const Vec3 P = orbit.towardsPerihelion, Q = orbit.alongMotion, S = table.bodies[1].position;
+    const Vec3 world{S.x + r * (std::cos(nu) * P.x + std::sin(nu) * Q.x),
+                     S.y + r * (std::cos(nu) * P.y + std::sin(nu) * Q.y),
+                     S.z + r * (std::cos(nu) * P.z + std::sin(nu) * Q.z)};
+    int16_t x = 0, y = 0;
+    PlaceOnScreen(world, x, y);
+    if (x < 2 || x > 428 || y < 2 || y > 477) continue;
+    ++inside;
+    bool found = false;
+    for (int dy = -1; dy <= 1; ++dy) {
+      for (int dx = -1; dx <= 1; ++dx) found = found || framebuffer[y + dy][x + dx] == 8;
+    }
+    onIt += found ? 1 : 0;
+  }
+  return inside == 0 ? 0 : static_cast<double>(onIt) / inside;
+}
+
+// Drawn through the bodies' view transform, turned with it, and painted over without a
+// trace: after the page is left, the screen is the one of a run that never showed it.
+TEST(OrbitPicture, DrawnTurnedAndErasedWithoutATrace) {
+  auto run = [](bool page) {
+    StartProgram({"planet=9"});
+    CarryOutCommand('B');   // no trails: they would be cut where the ellipse lay
+    view.selectedBody = 2;  // Merkur, whose ellipse lies in the scene
+    if (page) CarryOutCommand('K');
+    for (int i = 0; i < 40; ++i) SimulationStep();
+    if (page) {
+      EXPECT_GT(CountColour(8), 300);
+      EXPECT_GT(ShareOnTheDrawnEllipse(2), 0.9);
+      // The empty focus: a white cross 2ae from the Sun, opposite the perihelion.
+      const TwoBodyOrbit orbit = OrbitAboutBodyOne(2, sim.timeStep);
+      Vec3 focus = table.bodies[1].position;
+      focus = {focus.x + orbit.emptyFocus.x, focus.y + orbit.emptyFocus.y,
+               focus.z + orbit.emptyFocus.z};
+      int16_t fx = 0, fy = 0;
+      PlaceOnScreen(focus, fx, fy);
+      SimulationStep();
+      EXPECT_EQ(framebuffer[fy][fx + 2], 15);
+      EXPECT_EQ(framebuffer[fy + 2][fx], 15);
+      // Turned: the main loop wipes the scene, the ellipse comes back in the new view.
+      PostKey('7');
+      PostKey('4');
+      ReadPassInput();
+      ReadPassInput();
+      for (int i = 0; i < 3; ++i) SimulationStep();
+      EXPECT_GT(ShareOnTheDrawnEllipse(2), 0.9);
+      CarryOutCommand('K');
+      CarryOutCommand('K');  // the legend
+    } else {
+      SimulationStep();
+      PostKey('7');
+      PostKey('4');
+      ReadPassInput();
+      ReadPassInput();
+      for (int i = 0; i < 3; ++i) SimulationStep();
+    }
+    SimulationStep();
+    return std::vector<uint8_t>(&framebuffer[0][0], &framebuffer[0][0] + 640 * 480);
+  };
+  const std::vector<uint8_t> withPage = run(true);
+  EXPECT_EQ(CountColour(8), 0);
+  const std::vector<uint8_t> without = run(false);
+  EXPECT_TRUE(withPage == without);
+}
+
+// The third law from the recorded places: each body's angle in the plane of its first
+// angular momentum, unwrapped step by step, the first whole turn interpolated in time, and
+// half the sum of the nearest and farthest recorded distances in that turn.
+struct Recorded {
+  std::vector<Vec> offsets;
+};
+
+struct Measured {
+  double T = 0, a = 0;  // of the last whole turn
+  int turns = 0;
+};
+
+Measured Turns(const std::vector<Vec>& offsets, double dt) {
+  const Vec r0 = offsets[0];
+  const Vec h = Cross(r0, Minus(offsets[1], offsets[0]));
+  const double hl = std::sqrt(Dot(h, h));
+  const Vec n{h.x / hl, h.y / hl, h.z / hl};
+  const double r0l = std::sqrt(Dot(r0, r0));
+  const Vec ex{r0.x / r0l, r0.y / r0l, r0.z / r0l};
+  const Vec ey = Cross(n, ex);
+  Measured m;
+  double previous = 0, unwrapped = 0, nearest = r0l, farthest = r0l, turnStart = 0;
+  for (std::size_t i = 1; i < offsets.size(); ++i) {
+    const double angle = std::atan2(Dot(offsets[i], ey), Dot(offsets[i], ex));
+    double step = angle - previous;
+    if (step < -kPiD) step += 2 * kPiD;
+    if (step > kPiD) step -= 2 * kPiD;
+    previous = angle;
+    const double before = unwrapped;
+    unwrapped += step;
+    const double d = std::sqrt(Dot(offsets[i], offsets[i]));
+    if (unwrapped >= 2 * kPiD * (m.turns + 1)) {
+      const double f = (2 * kPiD * (m.turns + 1) - before) / step;
+      const double dPrev = std::sqrt(Dot(offsets[i - 1], offsets[i - 1]));
+      const double dCross = dPrev + f * (d - dPrev);
+      const double crossing = ((i - 1) + f) * dt;
+      m.T = crossing - turnStart;
+      m.a = (std::min(nearest, dCross) + std::max(farthest, dCross)) / 2;
+      ++m.turns;
+      turnStart = crossing;
+      nearest = farthest = dCross;
+    }
+    nearest = std::min(nearest, d);
+    farthest = std::max(farthest, d);
+  }
+  return m;
+}
+
+TEST(ThirdLawPage, MeasuredPeriodsAgreeWithTheRecordedPlacesAndGiveOneConstant) {
+  for (const char* speed : {"speed=12", "speed=5", "speed=30"}) {
+    StartProgram({"planet=14", speed});
+    const double dt = sim.timeStep;
+    const int steps = static_cast<int>(4500 * 86400 / dt);  // Jupiter goes round once
+    std::vector<std::vector<Vec>> offsets(17);
+    auto record = [&] {
+      for (int16_t k = 2; k <= table.bodyCount; ++k) {
+        const int16_t centre = std::strcmp(table.bodies[k].name.chars, "Mond") == 0 ? 4 : 1;
+        offsets[k].push_back(
+            Minus(Of(table.bodies[k].position), Of(table.bodies[centre].position)));
+      }
+    };
+    record();
+    for (int i = 0; i < steps; ++i) {
+      SnapshotAndIntegrate();
+      record();
+    }
+    SCOPED_TRACE(speed);
+    std::vector<double> ratios;
+    for (int16_t k = 2; k <= table.bodyCount; ++k) {
+      const Measured m = Turns(offsets[k], dt);
+      const PeriodCount& count = periods.entries[k].count;
+      SCOPED_TRACE(Utf8(table.bodies[k].name));
+      ASSERT_EQ(m.turns, count.turns);
+      if (m.turns == 0) continue;
+      EXPECT_NEAR(count.period / m.T, 1, 1e-6);
+      EXPECT_NEAR(count.semiMajorAxis / m.a, 1, 1e-6);
+      if (k == 16) {  // the Moon, about the Earth
+        EXPECT_EQ(Utf8(periods.entries[k].centreName), "Erde");
+        // Its month in few steps is the integration's own (28.2 days in one-day steps,
+        // 34 in 60-hour ones); in ten-hour steps it is the real one.
+        if (dt <= 36000) {
+          EXPECT_NEAR(m.T / 86400, 27.3, 0.5);
+          EXPECT_NEAR(m.a / 3.844e8, 1, 0.05);
+        }
+        continue;
+      }
+      const double t = m.T / kYear, a = m.a / units.astroUnit;
+      ratios.push_back(t * t / (a * a * a));
+    }
+    ASSERT_GE(ratios.size(), 10u);  // Merkur .. Jupiter and the five minor planets
+    const auto [low, high] = std::minmax_element(ratios.begin(), ratios.end());
+    EXPECT_LT(*high / *low - 1, 0.01);
+  }
+}
+
+// Later turns: the page shows the latest one, and T stays the period.
+TEST(ThirdLawPage, RowsOfThePage) {
+  StartProgram({"planet=9", "fps=0"});
+  CarryOutCommand('K');
+  CarryOutCommand('K');
+  for (int i = 0; i < 60; ++i) SimulationStep();
+  EXPECT_EQ(Trimmed(PageRowText(0)), "3. Gesetz (AE, Jahre)");
+  EXPECT_EQ(PageRowText(1), "            a    T T²/a^3");
+  // Merkur is round in 96 days; 60 of them have passed, since its perihelion, where it is
+  // fastest.
+  const std::string row = Trimmed(PageRowText(2));
+  ASSERT_EQ(row.substr(0, 8), "Merkur  ");
+  ASSERT_EQ(row.substr(row.size() - 2), " %");
+  const int percent = std::stoi(row.substr(8, row.size() - 10));
+  EXPECT_GT(percent, 62);
+  EXPECT_LT(percent, 75);
+  for (int i = 0; i < 500; ++i) SimulationStep();
+  const PeriodCount& merkur = periods.entries[2].count;
+  EXPECT_GE(merkur.turns, 5);
+  EXPECT_NEAR(merkur.period / 86400, 96, 1.5);
+  const double t = merkur.period / kYear, a = merkur.semiMajorAxis / units.astroUnit;
+  EXPECT_EQ(PageRowText(2), "Merkur  " + Number(a, 5, 3) + " " + Number(t, 5, 3) + " " +
+                                Number(t * t / (a * a * a), 5, 3));
+  EXPECT_EQ(Trimmed(PageRowText(11)).substr(0, 6), "Mond:E");
+  EXPECT_EQ(PageRowText(16, 11), "  K Legende");
+}
+
+}  // namespace
