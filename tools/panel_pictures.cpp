@@ -56,7 +56,7 @@ void StartProgram(bool comet = false) {
   static char fast[] = "fps=0";
   static char cometWord[] = "comet";
   static char language[] = "lang=en";
-  static char* argv[5] = {};
+  static char* argv[6] = {};  // five words at most and the end
   int count = 0;
   for (char* word : {program, planets, fast}) argv[count++] = word;
   if (comet) argv[count++] = cometWord;
