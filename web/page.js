@@ -13,9 +13,11 @@
 //   heapBytes()    the size of the module's memory in bytes
 //   screenshots    how many screenshots were saved
 import { addressWithLanguage, pageLanguage, wordsOfAddress } from './address.js';
+import { EarlyKeys } from './early_keys.js';
 import { fitPictures } from './fitting.js';
 import { loadProgram } from './loader.js';
 import { applyPageTexts, kLanguages } from './page_texts.js';
+import { PanelCopy } from './panel_copy.js';
 import { Prompt } from './prompt.js';
 import { ScaledCanvas } from './scaling.js';
 import { Screenshots } from './screenshots.js';
@@ -34,12 +36,21 @@ const stage = document.getElementById('stage');
 const pauseButton = document.getElementById('pause');
 const pauseLabel = pauseButton.querySelector('.label');
 let presentedFramebuffer = null;
+// What the page says while the module loads, or when it cannot (page_status.js).
+const status = window.umlaufwerkStatus;
+// The panel column's texts for screen readers.
+const panelCopy = new PanelCopy(document.getElementById('panel-copy'),
+  document.getElementById('panel-news'));
+const earlyKeys = new EarlyKeys();
 
 const terminal = new Terminal();
 const screen = new TextScreen(terminal, stage, fit);
 const prompt = new Prompt(terminal, screen, {
   onAsk: () => setState('prompt'),
-  onAnswer: () => setState('loading'),
+  onAnswer: () => {
+    setState('loading');
+    earlyKeys.keepAgain();
+  },
 });
 const screenshots = new Screenshots(picture.source, {
   running: () => hooks.state === 'running',
@@ -64,8 +75,10 @@ window.umlaufwerk = hooks;
 const answer = document.getElementById('answer');
 
 function fit() {
-  fitPictures(stage, picture, screen.picture, document.body.classList.contains('ended'),
-    answer.hidden ? 0 : answer.offsetHeight);
+  // Ended without a picture, the text screen has the stage as at the prompt.
+  const below = document.body.classList.contains('ended') &&
+    !document.body.classList.contains('no-picture');
+  fitPictures(stage, picture, screen.picture, below, answer.hidden ? 0 : answer.offsetHeight);
 }
 window.addEventListener('resize', fit);
 
@@ -78,6 +91,7 @@ function setState(state) {
 }
 
 function write(text) {
+  status.done();
   terminal.write(text);
   screen.show();
 }
@@ -122,7 +136,13 @@ function end() {
   // As the window closes natively: the page comes back, with its restart link.
   if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
   screen.ended = true;
+  status.done();
   setState('ended');
+  // Without a picture (--help, --version) the text stands alone, as large as it fits.
+  document.body.classList.toggle('no-picture', !screenshots.picture);
+  fit();
+  // The stage scrolls now, when the text is longer than its room: the keyboard can too.
+  stage.tabIndex = 0;
   screen.draw();
 }
 
@@ -133,14 +153,21 @@ window.Module = {
   arguments: words,
   page: {
     write,
-    readLine: (done) => prompt.readLine(done),
+    readLine(done) {
+      status.done();
+      prompt.readLine(done);
+      // Keys typed while the module loaded answer it, once this wait has begun.
+      setTimeout(() => earlyKeys.toPrompt(prompt.input), 0);
+    },
     setFont: (glyphRows, codePoints) => screen.setFont(glyphRows, codePoints),
     openCanvas(framebuffer) {
       if (picture.viewContext === null) return false;
       presentedFramebuffer = framebuffer;
       screenshots.picture = true;
       prompt.input.blur();
+      status.done();
       setState('running');
+      earlyKeys.toProgram();
       return true;
     },
     closeCanvas() {},
@@ -165,10 +192,15 @@ window.Module = {
     requestScreenshot: () => screenshots.request(),
     takeWantedScreenshot: () => screenshots.takeWanted(),
     toggleFullScreen,
+    showPanelText: (text) => panelCopy.show(text),
   },
   onExit: end,
-  // Only a fault of the page or the browser gets here (a module that does not load).
-  onAbort: (what) => write('\numlaufwerk: ' + what + '\n'),
+  // Only a fault of the page or the browser gets here (a module that does not load): one
+  // plain line that says what to do; the tool chain's words go to the console.
+  onAbort: (what) => {
+    console.info('umlaufwerk: ' + what);
+    status.say('failed');
+  },
   print: (text) => write(text + '\n'),
   printErr: (text) => console.warn(text),
 };

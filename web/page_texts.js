@@ -80,6 +80,10 @@ export const kPageTexts = {
     endQuestion: 'Das Programm beenden?',
     endYes: 'Beenden',
     endNo: 'Abbrechen',
+    picture: 'Umlaufwerk: links Sonne, Planeten und Mond auf ihren Bahnen, rechts die Tafel ' +
+      'mit Datum, gewähltem Objekt und Tastenlegende; ihr Text folgt.',
+    panelCopy: 'Text der Tafel',
+    panelNews: 'Ansagen der Tafel',
   },
   en: {
     description: 'Umlaufwerk is a simulation of the Sun, its planets and the Moon moving ' +
@@ -156,6 +160,10 @@ export const kPageTexts = {
     endQuestion: 'End the program?',
     endYes: 'End',
     endNo: 'Cancel',
+    picture: 'Umlaufwerk: on the left the Sun, planets and Moon in their orbits, on the right ' +
+      'the panel with the date, the selected body and the key legend; its text follows.',
+    panelCopy: 'Panel text',
+    panelNews: 'Panel announcements',
   },
 };
 

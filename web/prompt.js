@@ -28,7 +28,6 @@ export class Prompt {
     });
     this.input.addEventListener('keydown', (event) => {
       if (!this.asking()) return;
-      if (event.key === 'Tab') event.preventDefault();  // the keyboard stays on the line
       if (event.key !== 'Enter' || event.isComposing) return;
       event.preventDefault();
       this.answer(this.input.value);

@@ -32,7 +32,12 @@ export class ScaledCanvas {
     this.source.width = width;
     this.source.height = height;
     this.sourceContext = this.source.getContext('2d', { alpha: false });
-    this.viewContext = view.getContext('2d', { alpha: false });
+    // desynchronized: the canvas goes to the screen without waiting for the page's own
+    // frame, which spares chromium a copy of it and a compositing pass for every picture
+    // the program presents (bench/web_cpu.mjs).
+    this.viewContext = view.getContext('2d', { alpha: false, desynchronized: true });
+    this.pending = [];  // rectangles put since the canvas was last brought up to date
+    this.image = null;
     this.enlargement = 1;
     this.scale = { scale: 1, enlargement: 1, smooth: false };
     view.width = width;
@@ -76,9 +81,24 @@ export class ScaledCanvas {
       height * k);
   }
 
-  // Pixels of image (which covers the whole source) into the rectangle, then onto the canvas.
+  // Pixels of image (which covers the whole source) into the rectangle, then onto the
+  // canvas once the page's script has finished (the program waits): a canvas that is
+  // drawn from is copied whole when it is written again, so the source is written for a
+  // whole present first and then drawn from. At one canvas pixel a pixel the canvas takes
+  // the pixels itself, and the source is not read at all.
   put(image, x, y, width, height) {
     this.sourceContext.putImageData(image, 0, 0, x, y, width, height);
-    this.copy(x, y, width, height);
+    this.image = image;
+    this.pending.push([x, y, width, height]);
+    if (this.pending.length === 1) queueMicrotask(() => this.flush());
+  }
+
+  flush() {
+    const pending = this.pending;
+    this.pending = [];
+    for (const [x, y, width, height] of pending) {
+      if (this.enlargement === 1) this.viewContext.putImageData(this.image, 0, 0, x, y, width, height);
+      else this.copy(x, y, width, height);
+    }
   }
 }

@@ -18,6 +18,7 @@
 #include "sim/scene_frame.h"
 #include "sim/sim_settings.h"
 #include "sim/solar_system.h"
+#include "texts/catalogue.h"
 #include "view/view_settings.h"
 
 // The steps in their order. Every global gets its first value from SetStartValues and
@@ -86,7 +87,9 @@ void BeginRun() {
 // count the first start settled on, the window as it is.
 void Restart() {
   const int16_t planets = sim.planetCount;
+  const Language language = texts.language;  // chosen once, at the first start
   SetStartValues();
+  texts.language = language;
   ParseCommandLine();
   sim.planetCount = planets;
   BuildSolarSystem();

@@ -12,6 +12,7 @@
 #include "kepler/kepler_state.h"
 #include "screen/framebuffer.h"
 #include "support/scripted_input.h"
+#include "texts/catalogue.h"
 
 namespace {
 
@@ -66,9 +67,10 @@ TEST(Restart, GivesTheStateAndPictureOfAFreshStartWithTheSameWords) {
   EXPECT_TRUE(Screen() == freshScreen);
 }
 
-// The planet count that the prompt gave is kept: R asks nothing.
-TEST(Restart, KeepsThePromptsAnswerAndAsksNothing) {
+// The planet count that the prompt gave is kept, and the language: R asks nothing.
+TEST(Restart, KeepsThePromptsAnswerAndTheLanguageAndAsksNothing) {
   StartProgram({"fps=0"}, {"5"});
+  texts.language = Language::kEnglish;
   Press({'A', '\t'}, 10);
   const std::string before = HeadlessConsoleOutput();
   PostKey('R');
@@ -77,6 +79,8 @@ TEST(Restart, KeepsThePromptsAnswerAndAsksNothing) {
   EXPECT_EQ(table.bodyCount, 1 + 5 + 1);
   const std::string after = HeadlessConsoleOutput().substr(before.size());
   EXPECT_EQ(after.find("Planetenanzahl"), std::string::npos) << after;
+  EXPECT_EQ(texts.language, Language::kEnglish);
+  texts.language = Language::kGerman;
 }
 
 // In demo mode every key but D ends the program, R too; while the swept-area test runs,

@@ -142,9 +142,6 @@ describe('the prompt on the text screen', () => {
         assert.deepEqual(rows.slice(2).map(withoutCursor), [kPrompt.trimEnd(), '', '', ''],
           `"${wrong}" erased from the text screen`);
       }
-      await line.press('Tab');
-      assert.ok(await page.evaluate(() => document.activeElement?.id === 'line'),
-        'Tab leaves the keyboard on the line');
       await line.fill('3');
       await line.press('Enter');
       const picture = await runningProgram(page);

@@ -11,6 +11,32 @@ mergeInto(LibraryManager.library, {
     wakeUp: null,   // the running wait's way back into the program
     timer: 0,
     channel: null,  // a zero-delay task: setTimeout(0) is held back to 4 ms when nested
+    panelTimer: 0,  // the next hand-over of the panel texts, once the canvas has changed
+    panelTextAt: 0,
+
+    // The panel column's texts go to the page a few times a second at most, after the
+    // canvas has changed: the page's copy for screen readers.
+    schedulePanelText: function() {
+      if (UmlaufwerkWeb.panelTimer !== 0) return;
+      var wait = Math.max(0, UmlaufwerkWeb.panelTextAt + 250 - performance.now());
+      UmlaufwerkWeb.panelTimer = setTimeout(UmlaufwerkWeb.showPanelText, wait);
+    },
+
+    showPanelText: function() {
+      UmlaufwerkWeb.panelTimer = 0;
+      UmlaufwerkWeb.panelTextAt = performance.now();
+      var page = Module['page'];
+      if (page.showPanelText) page.showPanelText(UTF8ToString(Module['_UmlaufwerkWebPanelText']()));
+    },
+
+    // A hidden page rests: its waits last until it is shown again (or a key or the pointer
+    // comes, which a hidden page does not get), and the pace starts afresh from there.
+    resting: false,
+    onVisibilityChange: function() {
+      if (document.hidden || !UmlaufwerkWeb.resting) return;
+      UmlaufwerkWeb.resting = false;
+      UmlaufwerkWeb.wake();
+    },
 
     // The program's picture over the module's memory; made again when the memory grew.
     imageData: function() {
@@ -40,6 +66,7 @@ mergeInto(LibraryManager.library, {
       var wakeUp = UmlaufwerkWeb.wakeUp;
       if (wakeUp === null) return;
       UmlaufwerkWeb.wakeUp = null;
+      UmlaufwerkWeb.resting = false;
       clearTimeout(UmlaufwerkWeb.timer);
       UmlaufwerkWeb.resume(wakeUp, 0);
     },
@@ -149,6 +176,7 @@ mergeInto(LibraryManager.library, {
       page.stage[method]('wheel', UmlaufwerkWeb.onWheel, {passive: false});
       page.stage[method]('contextmenu', UmlaufwerkWeb.onContextMenu);
       page.pauseButton[method]('click', UmlaufwerkWeb.onPauseButton);
+      document[method]('visibilitychange', UmlaufwerkWeb.onVisibilityChange);
     },
   },
 
@@ -167,6 +195,8 @@ mergeInto(LibraryManager.library, {
 
   UmlaufwerkWebCloseCanvas__deps: ['$UmlaufwerkWeb'],
   UmlaufwerkWebCloseCanvas: function() {
+    clearTimeout(UmlaufwerkWeb.panelTimer);
+    UmlaufwerkWeb.showPanelText();
     UmlaufwerkWeb.listen(false);
     UmlaufwerkWeb.pointers.clear();
     Module['page'].closeCanvas();
@@ -198,12 +228,18 @@ mergeInto(LibraryManager.library, {
       Module['page'].putImage(image, HEAP16[words], HEAP16[words + 1], HEAP16[words + 2],
                               HEAP16[words + 3]);
     }
+    UmlaufwerkWeb.schedulePanelText();
   },
 
   UmlaufwerkWebWait__deps: ['$UmlaufwerkWeb'],
   UmlaufwerkWebWait: function(timeoutMs) {
     Module['page'].takeWantedScreenshot();
     return Asyncify.handleSleep(function(wakeUp) {
+      if (document.hidden && timeoutMs >= 0) {
+        UmlaufwerkWeb.wakeUp = wakeUp;
+        UmlaufwerkWeb.resting = true;
+        return;
+      }
       if (timeoutMs === 0) {
         if (UmlaufwerkWeb.channel === null) {
           UmlaufwerkWeb.channel = new MessageChannel();
