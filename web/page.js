@@ -16,6 +16,7 @@ import { addressWithLanguage, pageLanguage, wordsOfAddress } from './address.js'
 import { EarlyKeys } from './early_keys.js';
 import { fitPictures } from './fitting.js';
 import { loadProgram } from './loader.js';
+import { keepSiteOffline } from './offline.js';
 import { applyPageTexts, kLanguages } from './page_texts.js';
 import { PanelCopy } from './panel_copy.js';
 import { Prompt } from './prompt.js';
@@ -120,10 +121,11 @@ for (const other of kLanguages) {
   link.href = addressWithLanguage(words, other);
   if (other === language) link.setAttribute('aria-current', 'true');
 }
-const chosenLanguage = words.filter((word) => /^lang=/.test(word)).pop();
+const chosenLanguage = words.filter((word) => kLanguages.includes(word.replace(/^lang=/, '')) &&
+  word.startsWith('lang=')).pop();
 if (chosenLanguage !== undefined) {
   for (const link of document.querySelectorAll('#start a')) {
-    link.href += '&' + chosenLanguage;
+    link.setAttribute('href', `${link.getAttribute('href')}&${chosenLanguage}`);
   }
 }
 
@@ -205,3 +207,4 @@ window.Module = {
   printErr: (text) => console.warn(text),
 };
 loadProgram();
+keepSiteOffline();
