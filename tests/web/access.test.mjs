@@ -412,6 +412,14 @@ describe('the panel for screen readers', () => {
       assert.ok(said.some((line) => /^Fläche A : \d/.test(line)), JSON.stringify(said));
       const waiting = await copyMatchesCanvas(page);
       assert.ok(waiting.some((r) => r.text === '4. Objekt: Erde'));
+
+      // Demo mode: the panel column is empty, and the picture's name says what it shows.
+      await page.keyboard.press('Space');
+      await pictureShowing(page, text, ['Zoom=100'], ['Drücken Sie']);
+      await page.keyboard.press('d');
+      await page.waitForFunction(() => document.querySelectorAll('#panel-copy li').length === 0,
+        null, { timeout: kTimeout });
+      assert.match(await page.locator('#screen').getAttribute('aria-label'), /Vorführung/);
     });
   });
 });
