@@ -28,12 +28,11 @@ export function pageLanguage(words, preferred, spoken) {
   return spoken[0];
 }
 
-// The address that starts the program again with the same words and "lang=language" last.
-export function addressWithLanguage(words, language, href = location.href) {
+// The address (relative to the page's own) that starts the program again with the same
+// words and "lang=language" last.
+export function addressWithLanguage(words, language) {
   const kept = words.filter((word) => !/^lang=/.test(word));
-  const url = new URL(href);
-  url.search = [...kept.map(encodeWord), 'lang=' + language].join('&');
-  return url.pathname.split('/').pop() + url.search;
+  return '?' + [...kept.map(encodeWord), 'lang=' + language].join('&');
 }
 
 // A word as the address carries it: escaped where needed, the "=" of "name=value" kept.

@@ -16,6 +16,7 @@ import { addressWithLanguage, pageLanguage, wordsOfAddress } from './address.js'
 import { EarlyKeys } from './early_keys.js';
 import { fitPictures } from './fitting.js';
 import { loadProgram } from './loader.js';
+import { keepSiteOffline } from './offline.js';
 import { applyPageTexts, kLanguages } from './page_texts.js';
 import { PanelCopy } from './panel_copy.js';
 import { Prompt } from './prompt.js';
@@ -207,3 +208,4 @@ window.Module = {
   printErr: (text) => console.warn(text),
 };
 loadProgram();
+keepSiteOffline();

@@ -340,3 +340,31 @@ TEST(ThirdLawPage, RowsOfThePage) {
 }
 
 }  // namespace
+
+namespace {
+
+// While a page shows, the keys work as with the legend: Tab changes the body it describes,
+// F starts the swept-area test, which takes the rectangle, and the page comes back after it.
+TEST(FirstLawPage, TabAndTheSweptAreaTestWhileItShows) {
+  StartProgram({"planet=9", "fps=0"});
+  view.selectedBody = 3;
+  CarryOutCommand('K');
+  SimulationStep();
+  EXPECT_EQ(Trimmed(PageRowText(1)), "Bahn von Venus");
+  PostKey('\t');
+  MainLoopPass();
+  EXPECT_EQ(Trimmed(PageRowText(1)), "Bahn von Erde");
+  PostKey('F');
+  for (int i = 0; i < 30; ++i) MainLoopPass();
+  EXPECT_EQ(Trimmed(PageRowText(0)), "Test 2.Keplersche Gesetz");
+  EXPECT_TRUE(orbitPicture.drawn) << "the ellipse stays in the scene during the test";
+  PostKey('F');
+  PostKey(' ');
+  MainLoopPass();  // the sector, the key it waits for, and the next step
+  EXPECT_EQ(pages.shown, ControlPage::kFirstLaw);
+  EXPECT_EQ(Trimmed(PageRowText(0)), "1. Keplersches Gesetz");
+  EXPECT_EQ(Trimmed(PageRowText(1)), "Bahn von Erde");
+  EXPECT_EQ(PageRowText(3, 12), "Halbachse a=");
+}
+
+}  // namespace

@@ -308,7 +308,7 @@ describe('the prompt and the keyboard', () => {
       });
       assert.equal(await focused(), 'INPUT#line');
       await page.keyboard.press('Shift+Tab');
-      assert.equal(await focused(), 'Aindex.html?planet=9&fps=0', 'the last start link');
+      assert.equal(await focused(), 'A?planet=9&fps=0', 'the last start link');
       await page.keyboard.press('Tab');
       assert.equal(await focused(), 'INPUT#line');
       await page.keyboard.press('Tab');

@@ -164,7 +164,7 @@ describe('the page', () => {
       assert.equal(await page.evaluate(() => document.documentElement.lang), 'de');
       assert.match(await start.locator('p').first().textContent(), /^Umlaufwerk ist eine /,
         'the description in the page\'s language');
-      const link = start.locator('a[href="index.html?planet=9"]');
+      const link = start.locator('a[href="?planet=9"]');
       await link.click();
       await page.waitForURL(/index\.html\?planet=9$/);
       const picture = await runningProgram(page);

@@ -23,6 +23,7 @@ const kTypes = {
   '.png': 'image/png',
   '.ico': 'image/x-icon',
   '.css': 'text/css; charset=utf-8',
+  '.webmanifest': 'application/manifest+json',
 };
 
 // Serves root under a sub-folder (the page must use relative URLs only) on a free port of
@@ -69,6 +70,8 @@ export function chromiumPath() {
   return '/usr/bin/chromium';
 }
 
+const kServiceWorkerBlocked = 'Service Worker registration blocked by Playwright';
+
 // A fresh profile every run, nothing fetched in the background. contextOptions go to
 // playwright's context as they are (hasTouch: a touch screen).
 export async function launchBrowser(contextOptions = {}) {
@@ -87,6 +90,9 @@ export async function launchBrowser(contextOptions = {}) {
     // The browser's preferred languages, which the page and the program follow without a
     // "lang=" word: German, the program's own, unless a case says otherwise.
     locale: 'de-DE',
+    // The site's service worker would answer from its cache and hide the server (and the
+    // requests a case intercepts): only the offline cases let it run.
+    serviceWorkers: 'block',
     args: [
       ...(root ? ['--no-sandbox'] : []),
       '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
@@ -116,8 +122,10 @@ export async function openProgram(browser, base, words = []) {
   const page = await browser.context.newPage();
   const problems = [];
   page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
-  // The program's standard error goes to the console as warnings: nothing should come.
+  // The program's standard error goes to the console as warnings: nothing should come
+  // (but playwright's own word that it keeps the service worker away, see launchBrowser).
   page.on('console', (message) => {
+    if (message.text() === kServiceWorkerBlocked) return;
     if (message.type() === 'error' || message.type() === 'warning') {
       problems.push(`console ${message.type()}: ${message.text()}`);
     }
