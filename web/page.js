@@ -121,10 +121,11 @@ for (const other of kLanguages) {
   link.href = addressWithLanguage(words, other);
   if (other === language) link.setAttribute('aria-current', 'true');
 }
-const chosenLanguage = words.filter((word) => /^lang=/.test(word)).pop();
+const chosenLanguage = words.filter((word) => kLanguages.includes(word.replace(/^lang=/, '')) &&
+  word.startsWith('lang=')).pop();
 if (chosenLanguage !== undefined) {
   for (const link of document.querySelectorAll('#start a')) {
-    link.href += '&' + chosenLanguage;
+    link.setAttribute('href', `${link.getAttribute('href')}&${chosenLanguage}`);
   }
 }
 

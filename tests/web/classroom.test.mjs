@@ -206,6 +206,8 @@ describe('the touch bar: each button posts its key', () => {
     { taps: ['demo'], absent: ['Zoom=', 'Datum:'], enabled: ['demo'],
       note: 'demo mode: only D acts' },
     { taps: ['demo', 'demo'], shown: ['Zoom=100', 'Datum:'], note: 'and back' },
+    { taps: ['kepler'], shown: ['1. Keplersches Gesetz'], absent: ['Zoom='],
+      note: 'the Kepler pages' },
   ];
   for (const { taps, shown = [], absent = [], enabled, note } of cases) {
     test(`${taps.join(' ')}${note ? ` (${note})` : ''}`, async () => {
@@ -226,6 +228,19 @@ describe('the touch bar: each button posts its key', () => {
       });
     });
   }
+
+  test('R: the program starts again with the same words', async () => {
+    const browser = await browserFor('phone-landscape', kPhoneLandscape);
+    await withProgram(browser, ['planet=9', 'speed=3'], async (page) => {
+      await waitForState(page, 'running');
+      await pictureShowing(page, text, ['1. Objekt: Sonne', 'Zeit-Schritt=6 h']);
+      await tap(page, ['next', 'longer']);
+      await pictureShowing(page, text, ['2. Objekt: Merkur', 'Zeit-Schritt=8 h']);
+      await tap(page, ['restart']);
+      await pictureShowing(page, text, ['1. Objekt: Sonne', 'Zeit-Schritt=6 h', 'Pluto']);
+      assert.equal(await page.evaluate(() => window.umlaufwerk.state), 'running');
+    });
+  });
 
   test('N: the picture is drawn anew, the orbits\' trails gone', async () => {
     const browser = await browserFor('phone-landscape', kPhoneLandscape);
@@ -302,6 +317,20 @@ describe('the touch bar: each button posts its key', () => {
         { timeout: kTimeout });
       const enabled = await enabledButtons(page);
       assert.ok(enabled.length >= 18 && !enabled.includes('step'), JSON.stringify(enabled));
+    });
+  });
+});
+
+describe('the start page on a phone', () => {
+  test('the comet\'s link starts nine planets and Halley\'s comet', async () => {
+    const phone = kViewports.find((v) => v.name === 'phone-portrait');
+    const browser = await browserFor(phone.name, phone.options);
+    await withProgram(browser, [], async (page) => {
+      await waitForState(page, 'prompt');
+      await page.locator('#start a[href="?planet=9&comet"]').tap();
+      await page.waitForURL(/\?planet=9&comet$/);
+      await waitForState(page, 'running');
+      await pictureShowing(page, text, ['Halley', 'Pluto']);
     });
   });
 });

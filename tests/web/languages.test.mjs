@@ -1,0 +1,156 @@
+// The page in both languages, in Debian's chromium: the language from the address's word
+// or the browser's languages (playwright's `locale`), <html lang>, every text of the page
+// (buttons, hint, start page, touch bar, the end's link), and the DE | EN switch that
+// starts the program again with the word. UMLAUFWERK_SITE and UMLAUFWERK_CELL_READER as in
+// browser.test.mjs.
+import assert from 'node:assert/strict';
+import path from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { fileURLToPath } from 'node:url';
+
+import {
+  launchBrowser, openProgram, pictureShowing, startStaticServer, waitForState,
+} from './harness.mjs';
+import { loadScreenText } from './screen_text.mjs';
+import { kPageTexts } from '../../web/page_texts.js';
+
+const kBuild = path.join(path.dirname(fileURLToPath(import.meta.url)), '../../build-web');
+
+let server;
+let text;  // the cell reader
+const browsers = new Map();
+
+before(async () => {
+  const site = path.resolve(process.env.UMLAUFWERK_SITE ?? `${kBuild}/site`);
+  server = await startStaticServer(site);
+  text = await loadScreenText(process.env.UMLAUFWERK_CELL_READER ??
+    `${kBuild}/tests-web/umlaufwerk_cell_reader.js`);
+});
+
+after(async () => {
+  for (const browser of browsers.values()) await browser.close();
+  await server?.close();
+  assert.deepEqual(server?.missing ?? [], [], 'the page asked for files the site lacks');
+});
+
+async function browserFor(locale, hasTouch = false) {
+  const key = `${locale} ${hasTouch}`;
+  if (!browsers.has(key)) browsers.set(key, await launchBrowser({ locale, hasTouch }));
+  return browsers.get(key);
+}
+
+async function withProgram(browser, words, run) {
+  const { page, problems } = await openProgram(browser, server.base, words);
+  try {
+    await run(page);
+    assert.deepEqual(problems, [], 'the page reported problems');
+  } finally {
+    await page.close();
+  }
+}
+
+// Every text of the page that names one, against the language's: its words, accessible
+// names and titles. Returns how many were compared.
+async function pageTextsIn(page, language) {
+  const shown = await page.evaluate(() => ({
+    lang: document.documentElement.lang,
+    texts: Array.from(document.querySelectorAll('[data-text]'))
+      .map((e) => [e.dataset.text, e.textContent]),
+    labels: Array.from(document.querySelectorAll('[data-label]'))
+      .map((e) => [e.dataset.label, e.getAttribute('aria-label')]),
+    titles: Array.from(document.querySelectorAll('[data-title]'))
+      .map((e) => [e.dataset.title, e.title]),
+    current: document.querySelector('#languages [aria-current="true"]')?.id,
+  }));
+  assert.equal(shown.lang, language, '<html lang>');
+  assert.equal(shown.current, `lang-${language}`, 'the switch marks the language');
+  const texts = kPageTexts[language];
+  for (const [name, value] of [...shown.texts, ...shown.labels, ...shown.titles]) {
+    // The page's own texts come from the page's list; others (the screen reader's) are
+    // another module's, and must at least not be the other language's.
+    if (name in texts) assert.equal(value, texts[name], `"${name}" in ${language}`);
+  }
+  const other = language === 'de' ? 'en' : 'de';
+  for (const [name, value] of shown.texts) {
+    if (name in texts && kPageTexts[other][name] !== texts[name]) {
+      assert.notEqual(value, kPageTexts[other][name], `"${name}" in ${other}`);
+    }
+  }
+  return shown.texts.length;
+}
+
+describe('the page\'s language', () => {
+  const cases = [
+    { words: [], locale: 'de-DE', language: 'de' },
+    { words: [], locale: 'en-US', language: 'en', note: 'the browser\'s language' },
+    { words: [], locale: 'fr-FR', language: 'de', note: 'one the program does not speak' },
+    { words: ['lang=en'], locale: 'de-DE', language: 'en', note: 'the word first' },
+    { words: ['lang=de'], locale: 'en-GB', language: 'de', note: 'the word first' },
+    { words: ['lang=en', 'lang=xx'], locale: 'de-DE', language: 'en', note: 'a bad value ignored' },
+    { words: ['planet=3', 'lang=en'], locale: 'de-DE', language: 'en', note: 'running' },
+  ];
+  for (const { words, locale, language, note } of cases) {
+    test(`?${words.join('&')} in a ${locale} browser: ${language}${note ? ` (${note})` : ''}`,
+      async () => {
+        await withProgram(await browserFor(locale), words, async (page) => {
+          const planets = words.some((w) => w.startsWith('planet='));
+          await waitForState(page, planets ? 'running' : 'prompt');
+          assert.ok((await pageTextsIn(page, language)) >= 20, 'the page\'s texts');
+          if (!planets) {
+            // The start page, where no word but the language is given; its links keep a
+            // language the address chose.
+            assert.ok(await page.locator('#start').isVisible());
+            const first = await page.locator('#start a').first().getAttribute('href');
+            const chosen = words.filter((w) => /^lang=(de|en)$/.test(w)).pop();
+            assert.equal(first, `?planet=9${chosen ? `&${chosen}` : ''}`);
+          }
+        });
+      });
+  }
+
+  test('the switch starts the program again in the other language, with the same words',
+    async () => {
+      await withProgram(await browserFor('de-DE'), ['planet=3', 'speed=3'], async (page) => {
+        await waitForState(page, 'running');
+        await pictureShowing(page, text, ['Zeit-Schritt=6 h']);
+        await pageTextsIn(page, 'de');
+        await page.locator('#lang-en').click();
+        await page.waitForURL(/\?planet=3&speed=3&lang=en$/);
+        await waitForState(page, 'running');
+        await pictureShowing(page, text, ['6 h']);  // speed=3 still
+        await pageTextsIn(page, 'en');
+        await page.locator('#lang-de').click();
+        await page.waitForURL(/\?planet=3&speed=3&lang=de$/);
+        await waitForState(page, 'running');
+        await pageTextsIn(page, 'de');
+      });
+    });
+
+  test('a start link keeps the language the address chose', async () => {
+    await withProgram(await browserFor('de-DE'), ['lang=en'], async (page) => {
+      await waitForState(page, 'prompt');
+      await page.locator('#start a').first().click();
+      await page.waitForURL(/\?planet=9&lang=en$/);
+      await waitForState(page, 'running');
+      await pageTextsIn(page, 'en');
+    });
+  });
+
+  test('the touch bar and the end in English', async () => {
+    await withProgram(await browserFor('en-US', true), ['planet=2'], async (page) => {
+      await waitForState(page, 'running');
+      const bar = await page.evaluate(() => Array.from(document.querySelectorAll('#touch-bar button'))
+        .map((b) => [b.id, b.querySelector('.word').textContent, b.getAttribute('aria-label')]));
+      const find = (id) => bar.find(([i]) => i === id);
+      assert.deepEqual(find('key-vectors').slice(1), ['vectors', 'Vectors on/off (V)']);
+      assert.deepEqual(find('key-end').slice(1), ['end', 'End the program (Esc)']);
+      assert.ok(bar.every(([, word, name]) => word && name), 'every button says what it does');
+      await page.locator('#key-end').tap();
+      assert.equal(await page.locator('#end-question p').textContent(), 'End the program?');
+      await page.locator('#end-yes').tap();
+      await waitForState(page, 'ended');
+      assert.equal(await page.locator('#restart .label').textContent(), 'Start again');
+      await pageTextsIn(page, 'en');
+    });
+  });
+});
