@@ -4,19 +4,34 @@ include(GNUInstallDirs)
 
 install(TARGETS umlaufwerk RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-# The man page, compressed as Debian ships man pages (man reads both forms).
-set(UMLAUFWERK_MAN_PAGE ${CMAKE_SOURCE_DIR}/packaging/umlaufwerk.1)
+# The man pages, compressed as Debian ships man pages (man reads both forms): the German
+# one, the program's own language, where man looks first; the English one where man looks
+# for users whose language is English.
 find_program(UMLAUFWERK_GZIP gzip)
+set(UMLAUFWERK_MAN_PAGES_GZ)
+foreach(language de en)
+  if(language STREQUAL de)
+    set(page ${CMAKE_SOURCE_DIR}/packaging/umlaufwerk.1)
+    set(folder ${CMAKE_INSTALL_MANDIR}/man1)
+  else()
+    set(page ${CMAKE_SOURCE_DIR}/packaging/${language}/umlaufwerk.1)
+    set(folder ${CMAKE_INSTALL_MANDIR}/${language}/man1)
+  endif()
+  if(UMLAUFWERK_GZIP)
+    set(page_gz ${CMAKE_BINARY_DIR}/packaging/${language}/umlaufwerk.1.gz)
+    add_custom_command(OUTPUT ${page_gz}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/packaging/${language}
+      COMMAND sh -c "'${UMLAUFWERK_GZIP}' -9 -n -c '${page}' > '${page_gz}'"
+      DEPENDS ${page}
+      COMMENT "Compressing the man page (${language})" VERBATIM)
+    list(APPEND UMLAUFWERK_MAN_PAGES_GZ ${page_gz})
+    install(FILES ${page_gz} DESTINATION ${folder})
+  else()
+    install(FILES ${page} DESTINATION ${folder})
+  endif()
+endforeach()
 if(UMLAUFWERK_GZIP)
-  set(UMLAUFWERK_MAN_PAGE_GZ ${CMAKE_BINARY_DIR}/packaging/umlaufwerk.1.gz)
-  add_custom_command(OUTPUT ${UMLAUFWERK_MAN_PAGE_GZ}
-    COMMAND sh -c "'${UMLAUFWERK_GZIP}' -9 -n -c '${UMLAUFWERK_MAN_PAGE}' > '${UMLAUFWERK_MAN_PAGE_GZ}'"
-    DEPENDS ${UMLAUFWERK_MAN_PAGE}
-    COMMENT "Compressing the man page" VERBATIM)
-  add_custom_target(umlaufwerk_man_page ALL DEPENDS ${UMLAUFWERK_MAN_PAGE_GZ})
-  install(FILES ${UMLAUFWERK_MAN_PAGE_GZ} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-else()
-  install(FILES ${UMLAUFWERK_MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  add_custom_target(umlaufwerk_man_page ALL DEPENDS ${UMLAUFWERK_MAN_PAGES_GZ})
 endif()
 
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/umlaufwerk.desktop
@@ -54,7 +69,7 @@ set(CPACK_PACKAGE_DESCRIPTION
   "Umlaufwerk simulates the Sun, up to fourteen planets and minor planets and\n\
 the Moon under their mutual gravity and draws them in a turnable\n\
 three-dimensional view, with panels for the date, the selected body and the\n\
-keys (German texts). Asteroids can be added; a measuring mode shows Kepler's\n\
+keys (German or English texts). Asteroids can be added; a measuring mode shows Kepler's\n\
 second law; a demo mode runs full screen.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

@@ -2,8 +2,10 @@
 // planets, run through the main loop's own steps and keys, and the screen written as a
 // PNG at the moments worth seeing (start, another selection, a Kepler test from its run
 // to its end, the longest asteroid names, the axis cross turned), and the pages of
-// Kepler's first and third law with the ellipse in the scene, Halley's comet among them.
-//   umlaufwerk_panel_pictures FOLDER   writes FOLDER/start.png, merkur.png, ... (FOLDER is
+// Kepler's first and third law with the ellipse in the scene, Halley's comet among them;
+// in German and again in English.
+//   umlaufwerk_panel_pictures FOLDER   writes FOLDER/start.png, merkur.png, ... and the
+//                                      English en-start.png, en-merkur.png, ... (FOLDER is
 //                                      made when missing)
 // Exit code 0 when every picture was written.
 #include <cstdio>
@@ -29,10 +31,12 @@
 namespace {
 
 std::string folder;
+std::string prefix;  // "en-" for the English pictures
 bool allWritten = true;
+bool english = false;
 
 void Picture(const char* name) {
-  const std::string path = folder + "/" + name + ".png";
+  const std::string path = folder + "/" + prefix + name + ".png";
   std::error_code error;
   std::filesystem::remove(path, error);  // the PNG writer never overwrites a file
   const bool written = WriteFramebufferPng(path);
@@ -51,10 +55,16 @@ void StartProgram(bool comet = false) {
   static char planets[] = "planet=14";
   static char fast[] = "fps=0";
   static char cometWord[] = "comet";
-  static char* argv[] = {program, planets, fast, cometWord, nullptr};
+  static char language[] = "lang=en";
+  static char* argv[6] = {};  // five words at most and the end
+  int count = 0;
+  for (char* word : {program, planets, fast}) argv[count++] = word;
+  if (comet) argv[count++] = cometWord;
+  if (english) argv[count++] = language;
+  argv[count] = nullptr;
   HeadlessReset();
   ResetInput();
-  StoreProgramArguments(comet ? 4 : 3, argv);
+  StoreProgramArguments(count, argv);
   StartUp();
   SeedRandom(1);
 }
@@ -62,24 +72,15 @@ void StartProgram(bool comet = false) {
 // Carries out a key as the main loop does between steps.
 void Key(uint8_t code) { CarryOutCommand(code); }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: umlaufwerk_panel_pictures FOLDER\n");
-    return 2;
-  }
-  folder = argv[1];
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-
+// Every picture, in the language StartProgram starts in.
+void Pictures() {
   StartProgram();
   Steps(1);
   Picture("start");
 
   StartProgram();
   Steps(50);
-  SelectNextBody();  // Merkur
+  SelectNextBody();  // Merkur, Mercury
   Steps(300);
   Picture("merkur");
 
@@ -120,7 +121,7 @@ int main(int argc, char** argv) {
   // The first law: the Earth's ellipse, then Mercury's with the view turned, the Sun's
   // line; the third law after the outer planets went round (a Pluto year of steps).
   StartProgram();
-  view.selectedBody = 4;  // Erde
+  view.selectedBody = 4;  // Erde, Earth
   Key('K');
   Steps(30);
   Picture("first-law");
@@ -157,6 +158,23 @@ int main(int argc, char** argv) {
   Key('<');
   Steps(4060);
   Picture("comet-perihelion");
+}
 
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: umlaufwerk_panel_pictures FOLDER\n");
+    return 2;
+  }
+  folder = argv[1];
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+
+  for (const bool inEnglish : {false, true}) {
+    english = inEnglish;
+    prefix = inEnglish ? "en-" : "";
+    Pictures();
+  }
   return allWritten ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 #include "driver/command_line.h"
 
 #include <string_view>
+#include <vector>
 
 #include "base/text.h"
 #include "driver/driver_state.h"
@@ -8,28 +9,14 @@
 #include "driver/pacing.h"
 #include "driver/program_arguments.h"
 #include "driver/shut_down.h"
+#include "screen/backend.h"
 #include "screen/console.h"
 #include "sim/sim_settings.h"
+#include "texts/catalogue.h"
+#include "texts/language_choice.h"
 #include "view/view_settings.h"
 
 namespace {
-
-constexpr const char* kUsage[] = {
-    "Umlaufwerk: Sonne, Planeten und Mond unter ihrer gegenseitigen Schwerkraft.",
-    "",
-    "Aufruf: umlaufwerk [Wort ...]",
-    "  demo          Vorführung im ganzen Fenster, mit Asteroiden",
-    "  asteroid=N    Asteroiden zu Beginn der Vorführung (sonst 10)",
-    "  speed=X       Zeit-Schritt X mal 2 Stunden (ohne das Wort 1 Tag)",
-    "  planet=N      Zahl der Planeten, 1 bis 14 (ohne das Wort wird gefragt)",
-    "  comet         dazu der Halleysche Komet (bei planet=14 statt Hebe)",
-    "  fps=N         Schritte je Sekunde (sonst 60; 0: so schnell wie möglich)",
-    "  --help        dieser Text",
-    "  --version     die Version",
-    "",
-    "Im Fenster: die Tasten der Legende rechts; Esc beendet, F12 speichert ein Bild.",
-    "K zeigt Keplers 1. und 3. Gesetz, R beginnt von vorn.",
-};
 
 // The rest of word after prefix, when word starts with it.
 bool AfterPrefix(std::string_view word, std::string_view prefix, std::string_view& rest) {
@@ -47,11 +34,29 @@ int16_t CountOr(std::string_view text, int16_t fallBack) {
 }  // namespace
 
 void WriteUsage() {
-  for (const char* line : kUsage) ConsoleWriteLine(Cp437(line));
+  const auto line = [](Txt name) { ConsoleWriteLine(Cp437(Say(name))); };
+  line(Txt::kUsageSummary);
+  ConsoleWriteLine("");
+  line(Txt::kUsageCall);
+  for (const Txt word :
+       {Txt::kUsageDemo, Txt::kUsageAsteroids, Txt::kUsageSpeed, Txt::kUsagePlanets, Txt::kUsageFps,
+        Txt::kUsageLanguage, Txt::kUsageHelp, Txt::kUsageVersion}) {
+    line(word);
+  }
+  ConsoleWriteLine("");
+  line(Txt::kUsageKeys);
 }
 
 // The build names the version, from the project's own.
-void WriteVersion() { ConsoleWriteLine(Text::FromBytes("Umlaufwerk ").Append(UMLAUFWERK_VERSION)); }
+void WriteVersion() {
+  ConsoleWriteLine(Cp437(Say(Txt::kProgramName)).Append(' ').Append(UMLAUFWERK_VERSION));
+}
+
+void ChooseProgramLanguage() {
+  std::vector<std::string_view> words;
+  for (int16_t i = 1; i <= ArgumentCount(); ++i) words.push_back(Argument(i));
+  texts.language = ChooseLanguage(words, PlatformPreferredLanguages());
+}
 
 // Every word is tested against every form; no match excludes another.
 void ParseCommandLine() {

@@ -8,12 +8,13 @@
 #include "screen/backend.h"
 #include "screen/console.h"
 #include "sim/sim_settings.h"
+#include "texts/catalogue.h"
 
 namespace {
 
 [[noreturn]] void EndOfInput() {
   ConsoleWriteLine("");  // the prompt's line is left open
-  TerminalWriteError("umlaufwerk: Eingabe zu Ende, keine Planetenanzahl erhalten\n");
+  ConsoleWriteErrorLine(Say(Txt::kErrorEndOfInput));
   std::exit(1);
 }
 
@@ -21,11 +22,11 @@ namespace {
 
 void AskPlanetCount() {
   ConsoleClear();
-  ConsoleWriteLine("Umlaufwerk");
+  ConsoleWriteLine(Cp437(Say(Txt::kProgramName)));
   Text rule;
   for (int i = 0; i < 48; ++i) rule.Append('~');
   ConsoleWriteLine(rule);
-  ConsoleWrite("Planetenanzahl (1-14) : ");
+  ConsoleWrite(Cp437(Say(Txt::kPlanetPrompt)));
   const int16_t column = ConsoleCursorColumn();
   const int16_t row = ConsoleCursorRow();
   Text line;

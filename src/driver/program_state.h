@@ -16,6 +16,7 @@
 #include "sim/scene_frame.h"
 #include "sim/sim_settings.h"
 #include "sim/solar_system.h"
+#include "texts/catalogue.h"
 #include "view/scene.h"
 #include "view/view_caches.h"
 #include "view/view_settings.h"
@@ -23,6 +24,7 @@
 // visit(record) for every record of the program's state, from the bottom of the stack up.
 template <typename Visit>
 void ForEachStateRecord(Visit&& visit) {
+  visit(texts);
   visit(sim);
   visit(frame);
   visit(table);

@@ -7,6 +7,7 @@
 #include "screen/backend.h"
 #include "screen/console.h"
 #include "screen/graphics.h"
+#include "texts/catalogue.h"
 
 void ShutDown() {
   CloseGraphics();
@@ -18,7 +19,7 @@ void ShutDown() {
 
 void EndProgram(int exitCode) {
   if (TerminalOutputFailed()) {
-    TerminalWriteError("umlaufwerk: Schreibfehler auf der Standardausgabe\n");
+    ConsoleWriteErrorLine(Say(Txt::kErrorWriteFailed));
     std::exit(1);
   }
   std::exit(exitCode);

@@ -31,7 +31,8 @@ void StartUp() {
   //    the calendar's start, the screen's metrics and the panels' text cell, the pace.
   SetStartValues();
 
-  // 3. The words override those values.
+  // 3. The words override those values; the language they name, or the user's, comes first.
+  ChooseProgramLanguage();
   ParseCommandLine();
 
   // Whether a window can open at all, before anyone answers the prompt in vain.

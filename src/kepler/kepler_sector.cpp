@@ -5,6 +5,7 @@
 #include "panels/panel_layout.h"
 #include "screen/graphics.h"
 #include "sim/body_table.h"
+#include "texts/catalogue.h"
 #include "view/screen_layout.h"
 #include "view/view_settings.h"
 
@@ -46,8 +47,8 @@ void ShowKeplerSector() {
   SetSolidFill(0);
   FillBar(kPanelLeft, RowY(6), ScreenMaxX(), RowY(7));
   SetDrawColour(15);
-  DrawText(kPanelLeft, RowY(6), Cp437("Drücken Sie eine Taste um"));
-  DrawText(kPanelLeft, RowY(7), Cp437("      fortzufahren."));
+  DrawText(kPanelLeft, RowY(6), Cp437(Say(Txt::kKeplerPressKey)));
+  DrawText(kPanelLeft, RowY(7), Cp437(Say(Txt::kKeplerPressKeyMore)));
 }
 
 void EraseKeplerSector() {

@@ -15,13 +15,14 @@
 #include "screen/screen_update.h"
 #include "sim/body_table.h"
 #include "sim/sim_settings.h"
+#include "texts/catalogue.h"
 #include "view/projection.h"
 #include "view/screen_layout.h"
 #include "view/view_settings.h"
 
 namespace {
 
-constexpr int kStopRow = 6;  // "  F Stop Kreisausschnitt"
+constexpr int kStopRow = 6;  // the yellow F and its "Stop" beside it
 
 int16_t RowY(int row) { return PanelRowY(kControlPanelTop, row); }
 
@@ -34,14 +35,14 @@ void StartPanel() {
   SetSolidFill(0);
   FillBar(kPanelLeft, kControlPanelTop, ScreenMaxX(), ScreenMaxY());
   SetDrawColour(kWhite);
-  WriteAt(0, 0, Cp437("Test 2.Keplersche Gesetz"));
-  WriteAt(0, 2, Cp437("Fläche A :"));
-  WriteAt(0, 3, Cp437("Zeit   t :"));
-  WriteAt(0, 4, Cp437("A / t :"));
+  WriteAt(0, 0, Cp437(Say(Txt::kKeplerTitle)));
+  WriteAt(0, 2, Cp437(Say(Txt::kKeplerArea)));
+  WriteAt(0, 3, Cp437(Say(Txt::kKeplerTime)));
+  WriteAt(0, 4, Cp437(Say(Txt::kKeplerAreaPerTime)));
   SetDrawColour(kYellow);
   WriteAt(0, kStopRow, Cp437("  F"));
   SetDrawColour(kWhite);
-  WriteAt(4, kStopRow, Cp437("Stop Kreisausschnitt"));
+  WriteAt(4, kStopRow, Cp437(Say(Txt::kKeplerStop)));
 }
 
 // Area per time; while no time has passed (a time step of 0) nothing has been swept

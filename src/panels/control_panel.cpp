@@ -38,17 +38,17 @@ void WhiteText(int column, int row, const Text& text) {
   DrawText(PanelColumnX(column), RowY(row), text);
 }
 
-// "an" directly after the "=" of its description.
-void FlagRow(int row, std::string_view key, std::string_view description, bool flag) {
+// On or off directly after the "=" of its description.
+void FlagRow(int row, std::string_view key, Txt description, bool flag) {
   KeyText(row, key);
-  const Text label = Cp437(description);
+  const Text label = Cp437(Say(description));
   WhiteText(4, row, label);
-  WhiteText(4 + label.length, row, Text::FromBytes(flag ? "an" : "aus"));
+  WhiteText(4 + label.length, row, Cp437(Say(flag ? Txt::kSwitchOn : Txt::kSwitchOff)));
 }
 
-void PlainRow(int row, std::string_view key, std::string_view description) {
+void PlainRow(int row, std::string_view key, Txt description) {
   KeyText(row, key);
-  WhiteText(4, row, Cp437(description));
+  WhiteText(4, row, Cp437(Say(description)));
 }
 
 // The zoom number divides two powers of ten that exp and ln give slightly off in their
@@ -64,18 +64,18 @@ Real AtFortyBits(Ext value) {
 
 Text ZoomText() {
   const Real zoom = AtFortyBits(Ext(frame.viewScale) / (Ext(1.1L) * Power(10, 7)));
-  return Text::FromBytes("Zoom=").Append(FormatReal(zoom, 0, 0));
+  return Cp437(Say(Txt::kLegendZoom)).Append(FormatReal(zoom, 0, 0));
 }
 
 Text TimeStepText() {
   const Real hours = Real(Ext(sim.timeStep) / 3600);
-  return Text::FromBytes("Zeit-Schritt=").Append(FormatReal(hours, 0, 0)).Append(" h");
+  return Cp437(Say(Txt::kLegendTimeStep)).Append(FormatReal(hours, 0, 0)).Append(" h");
 }
 
 // Whole degrees, not reduced to one turn: 369° after 41 steps of 9°.
-Text AngleText(std::string_view label, Real angle) {
+Text AngleText(Txt label, Real angle) {
   const Real degrees = Real(Ext(angle) / kPi * 180);
-  return Text::FromBytes(label).Append(FormatReal(degrees, 0, 0)).Append(Cp437("°"));
+  return Cp437(Say(label)).Append(FormatReal(degrees, 0, 0)).Append(Cp437("°"));
 }
 
 // A model point of the cross, turned as the scene turns the world, on the screen.
@@ -140,27 +140,27 @@ void ControlPanel() {
   KeyText(0, "+ -");
   KeyPairSlash(0);
   WhiteText(4, 0, TimeStepText());
-  PlainRow(1, "TAB", "Planetwechsel");
-  FlagRow(2, "  V", "Vektoranzeige=", view.showVectors);
-  FlagRow(3, "  Z", "Zentrierung=", view.centring);
-  FlagRow(4, "  L", "Lichthorizont=", view.lightHorizon);
-  FlagRow(5, "  B", "Bahnlinien=", view.orbitLines);
-  PlainRow(6, "  D", "Demomodus ein/aus");
-  PlainRow(7, "  N", "Bild Neuaufbau");
-  PlainRow(8, "  F", "Fläche pro Zeit");
-  PlainRow(9, "Del", "Planet löschen");
+  PlainRow(1, "TAB", Txt::kLegendChangeBody);
+  FlagRow(2, "  V", Txt::kLegendVectors, view.showVectors);
+  FlagRow(3, "  Z", Txt::kLegendCentring, view.centring);
+  FlagRow(4, "  L", Txt::kLegendLightHorizon, view.lightHorizon);
+  FlagRow(5, "  B", Txt::kLegendOrbitLines, view.orbitLines);
+  PlainRow(6, "  D", Txt::kLegendDemoMode);
+  PlainRow(7, "  N", Txt::kLegendRedraw);
+  PlainRow(8, "  F", Txt::kLegendAreaPerTime);
+  PlainRow(9, "Del", Txt::kLegendDeleteBody);
   KeyText(10, "< >");
   KeyPairSlash(10);
   WhiteText(4, 10, ZoomText());
-  PlainRow(11, "  A", "Asteroid");
-  PlainRow(12, "Esc", "Ende");
-  PlainRow(13, "  K", Say(Txt::kLegendKepler));
+  PlainRow(11, "  A", Txt::kLegendAsteroid);
+  PlainRow(12, "Esc", Txt::kLegendEnd);
+  PlainRow(13, "  K", Txt::kLegendKepler);
   KeyText(14, "7 9");
-  WhiteText(4, 14, AngleText("+/- W1=", view.angleW1));
+  WhiteText(4, 14, AngleText(Txt::kLegendAngle1, view.angleW1));
   KeyText(15, "4 6");
-  WhiteText(4, 15, AngleText("+/- W2=", view.angleW2));
+  WhiteText(4, 15, AngleText(Txt::kLegendAngle2, view.angleW2));
   KeyText(16, "1 3");
-  WhiteText(4, 16, AngleText("+/- W3=", view.angleW3));
+  WhiteText(4, 16, AngleText(Txt::kLegendAngle3, view.angleW3));
 
   AxisCross();
 }

@@ -3,30 +3,51 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <string_view>
 
 #include "base/format_real.h"
 #include "panels/panel_layout.h"
 #include "panels/panel_metrics.h"
 #include "screen/graphics.h"
 #include "sim/calendar.h"
+#include "texts/catalogue.h"
 #include "view/view_settings.h"
 
 namespace {
 
-// Day and month two characters wide (a blank before one digit), the year as long as it is.
-Text DateText(const SimDate& d) {
-  Text text = FormatReal(d.day, 2, 0);
-  text.Append('.').Append(FormatReal(d.month, 2, 0));
-  text.Append('.').Append(FormatReal(d.year, 0, 0));
+// One field of the date: {d} and {m} two characters wide with a blank before one digit,
+// {0d} and {0m} with a 0 instead, {y} the year as long as it is.
+Text DateField(std::string_view field, const SimDate& d) {
+  const bool zeros = !field.empty() && field.front() == '0';
+  if (zeros) field.remove_prefix(1);
+  if (field == "y") return FormatReal(d.year, 0, 0);
+  if (field != "d" && field != "m") return Text();
+  Text text = FormatReal(field == "d" ? d.day : d.month, 2, 0);
+  for (int i = 0; zeros && i < text.length; ++i) {
+    if (text.chars[i] == ' ') text.chars[i] = '0';
+  }
   return text;
+}
+
+// The date as the language's pattern writes it, from its first field on.
+Text DateText(std::string_view pattern, const SimDate& d) {
+  Text text;
+  for (std::size_t open; (open = pattern.find('{')) != std::string_view::npos;) {
+    const std::size_t close = pattern.find('}', open);
+    if (close == std::string_view::npos) break;
+    text.Append(Cp437(pattern.substr(0, open)));
+    text.Append(DateField(pattern.substr(open + 1, close - open - 1), d));
+    pattern.remove_prefix(close + 1);
+  }
+  return text.Append(Cp437(pattern));
 }
 
 int16_t WidthOf(const Text& text) { return static_cast<int16_t>(text.length * metrics.charWidth); }
 
 // The year runs to the ends of the 32-bit range: "-2147483648" is its longest.
-int16_t LongestDateWidth() {
+int16_t LongestDateWidth(std::string_view pattern) {
   constexpr SimDate kLongest{std::numeric_limits<int32_t>::min(), 12, 31, 0, 0, 0};
-  return WidthOf(DateText(kLongest));
+  return WidthOf(DateText(pattern, kLongest));
 }
 
 // The date of a year from 1000 to 9999, which the date's box in demo mode always holds.
@@ -35,13 +56,18 @@ constexpr int16_t kFourDigitYearCells = 10;
 }  // namespace
 
 void DrawDate() {
-  const Text text = DateText(date);
+  const std::string_view pattern = Say(Txt::kDateLine);
+  const std::size_t firstField = pattern.find('{');
+  const std::string_view fields = pattern.substr(firstField < pattern.size() ? firstField : 0);
+  const Text text = DateText(fields, date);
   if (!view.demoMode) {
+    const Text label = Cp437(pattern.substr(0, pattern.size() - fields.size()));
     SetSolidFill(0);
     SetDrawColour(15);
-    // Wipes the digits of the previous date; "Datum: " itself stays.
-    FillBar(PanelColumnX(7), 0, static_cast<int16_t>(PanelColumnX(7) + LongestDateWidth()), 8);
-    DrawText(kPanelLeft, 0, Text::FromBytes("Datum: ").Append(text));
+    // Wipes the digits of the previous date; the label before them stays.
+    const int16_t digits = PanelColumnX(label.length);
+    FillBar(digits, 0, static_cast<int16_t>(digits + LongestDateWidth(fields)), 8);
+    DrawText(kPanelLeft, 0, Text(label).Append(text));
   } else {
     SetSolidFill(0);
     SetDrawColour(7);

@@ -12,10 +12,10 @@ struct DateLineState {
 
 extern DateLineState dateLine;
 
-// "Datum: dd.mm.yyyy" in white at the top of the panel column; in demo mode only the bare
-// date, in light grey at the top left. Leaves the fill solid black and the drawing colour
-// white (light grey in demo mode). Each date first wipes the digits of the one before:
-// in the panel column as far as the longest date the calendar can reach; in demo mode,
-// where the scene lies under the date, the cells of a four-digit year's date or of the
-// last date drawn, if that was longer.
+// "Datum: dd.mm.yyyy" (in English "Date: yyyy-mm-dd") in white at the top of the panel
+// column; in demo mode only the bare date, in light grey at the top left. Leaves the fill
+// solid black and the drawing colour white (light grey in demo mode). Each date first
+// wipes the digits of the one before: in the panel column as far as the longest date the
+// calendar can reach; in demo mode, where the scene lies under the date, the cells of a
+// four-digit year's date or of the last date drawn, if that was longer.
 void DrawDate();

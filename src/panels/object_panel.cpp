@@ -12,6 +12,7 @@
 #include "screen/palette.h"
 #include "sim/body_table.h"
 #include "sim/solar_system.h"
+#include "texts/catalogue.h"
 #include "view/projection.h"
 #include "view/screen_layout.h"
 #include "view/view_settings.h"
@@ -61,14 +62,18 @@ void StaticLayer(int16_t s) {
           static_cast<int16_t>(kObjectPanelTop +
                                (kListRow + table.savedBodyCount) * metrics.lineHeight));
   SetDrawColour(kWhite);
-  WriteAt(0, 0, FormatReal(s, 0, 0).Append(". Objekt: ").Append(body.name));
-  WriteAt(0, 1, Text::FromBytes("m= ").Append(FormatReal(body.mass, 99, 3)).Append(" kg"));
-  WriteAt(0, 2, Text::FromBytes("l=        b="));
-  WriteAt(0, 3, Text::FromBytes("v=             m/s"));
-  WriteAt(0, 4, Text::FromBytes("v-Vektor:"));
+  WriteAt(0, 0, FormatReal(s, 0, 0).Append(Cp437(Say(Txt::kObjectNumberLabel))).Append(body.name));
+  WriteAt(0, 1,
+          Cp437(Say(Txt::kObjectMassLabel)).Append(FormatReal(body.mass, 99, 3)).Append(" kg"));
+  WriteAt(0, 2, Cp437(Say(Txt::kObjectAnglesRow)));
+  WriteAt(0, 3, Cp437(Say(Txt::kObjectSpeedRow)));
+  WriteAt(0, 4, Cp437(Say(Txt::kObjectMotionLabel)));
 
   objectPanel.longestNameLength = 0;
-  WriteAt(0, kListRow, Text::FromBytes("Entfernung ").Append(body.name).Append(" zu : "));
+  WriteAt(0, kListRow,
+          Cp437(Say(Txt::kDistanceHeadingStart))
+              .Append(body.name)
+              .Append(Cp437(Say(Txt::kDistanceHeadingEnd))));
   ForOtherBodies(s, [](int16_t i, int row) {
     SetDrawColour(table.bodies[i].colour);
     WriteAt(0, row, Cp437("■ "));
@@ -78,9 +83,9 @@ void StaticLayer(int16_t s) {
       objectPanel.longestNameLength = table.bodies[i].name.length;
   });
   // The colon column follows the longest name.
-  ForOtherBodies(s, [](int16_t, int row) {
-    WriteAt(objectPanel.longestNameLength + 2, row, Text::FromBytes(" :         AE"));
-  });
+  const Text rest = Cp437(Say(Txt::kDistanceRow));
+  ForOtherBodies(
+      s, [&rest](int16_t, int row) { WriteAt(objectPanel.longestNameLength + 2, row, rest); });
 }
 
 // The longitude is the body's bearing from the Sun, as the set-up measures it.

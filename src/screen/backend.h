@@ -79,6 +79,12 @@ constexpr std::size_t kLongestTerminalLine = 64 * 1024;
 // call drops the rest of it, up to its end, before it reads a line.
 bool TerminalReadLine(char* out, std::size_t capacity, std::size_t& length);
 
+// The user's preferred languages as the platform knows them, most preferred first,
+// separated by ':': natively the values of LANGUAGE (itself such a list), LC_ALL,
+// LC_MESSAGES and LANG ("fr:en_GB.UTF-8"), in the browser navigator.languages
+// ("en-US:en"). Empty when it knows none. Asked once, at start.
+std::string_view PlatformPreferredLanguages();
+
 // System.
 
 // The largest block of memory the program could still allocate, in bytes, clamped to the

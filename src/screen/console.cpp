@@ -199,3 +199,11 @@ bool ConsoleReadLine(Text& line) {
 }
 
 void ResetConsole() { console = ConsoleState{}; }
+
+void ConsoleWriteErrorLine(std::string_view utf8) {
+  char line[512];
+  const std::size_t n = utf8.size() < sizeof line - 1 ? utf8.size() : sizeof line - 1;
+  utf8.copy(line, n);
+  line[n] = '\n';
+  TerminalWriteError(std::string_view(line, n + 1));
+}

@@ -23,4 +23,7 @@ void ConsoleClearToLineEnd();
 // end of input, with line empty.
 bool ConsoleReadLine(Text& line);
 
+// One line on standard error, UTF-8, its line end added; written in one piece.
+void ConsoleWriteErrorLine(std::string_view utf8);
+
 void ResetConsole();  // cursor back to 1, 1 (tests)

@@ -8,6 +8,7 @@
 #include "screen/graphics.h"
 #include "sim/body_table.h"
 #include "sim/scene_frame.h"
+#include "texts/catalogue.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ void AddAsteroid() {
   const int32_t exponent = 10 + RandomBelow(11);
   const int32_t factor = 1 + RandomBelow(99);
   Body& body = table.bodies[table.bodyCount];
-  body.name = Text::FromBytes("Asteroid ").Append(FormatReal(table.asteroidSerial, 0, 0));
+  body.name = Cp437(Say(Txt::kAsteroidName)).Append(FormatReal(table.asteroidSerial, 0, 0));
   body.mass = Real(Ext(Power(10, exponent)) * factor);
   body.position = {Real(Ext(px - frame.centreX) * frame.viewScale),
                    Real(Ext(py - frame.centreY) * frame.viewScale), 0};
@@ -62,4 +63,11 @@ void AddAsteroid() {
   body.drawRadius = static_cast<int16_t>(radius > 0 ? radius : 1);
 
   table.bodiesChanged = true;
+}
+
+bool IsAsteroidName(const Text& name) {
+  const Text word = Cp437(Say(Txt::kAsteroidName));
+  std::string_view start = word.View();
+  while (!start.empty() && start.back() == ' ') start.remove_suffix(1);
+  return name.View().substr(0, start.size()) == start;
 }

@@ -4,4 +4,9 @@
 #include "sim/body_table.h"  // asteroidSerial
 
 // Appends one asteroid, or does nothing when sixteen bodies are live. Sets bodiesChanged.
+// Its name is the asteroid's word and its number, "Asteroid 3".
 void AddAsteroid();
+
+// Whether a name starts with the asteroid's word ("Asteroid"): so the demo's recycling
+// knows which bodies it may replace.
+bool IsAsteroidName(const Text& name);

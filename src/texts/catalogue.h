@@ -50,11 +50,13 @@ UMLAUFWERK_LANGUAGES(UMLAUFWERK_LANGUAGE_CATALOGUE)
 // preferred languages (texts/language_choice.h).
 struct TextsState {
   Language language = Language::kGerman;  // every text the program shows is in it
+  bool operator==(const TextsState&) const = default;
 };
 extern TextsState texts;
 
 // The text of that name in the program's language, UTF-8. Drawn texts go through Cp437
-// (base/text.h).
+// (base/text.h). Every text is a string literal, so data() ends in a NUL for interfaces
+// that want one.
 std::string_view Say(Txt name);
 
 // The text of that name in the given language.

@@ -12,8 +12,6 @@
 
 namespace {
 
-bool IsAsteroid(const Body& body) { return body.name.View().substr(0, 8) == "Asteroid"; }
-
 Real DistanceToFirst(const Body& body) {
   return Real(Distance(table.bodies[1].position, body.position));
 }
@@ -29,7 +27,7 @@ void RecycleAsteroids() {
   for (int16_t i = 2; i <= n && i <= table.bodyCount; ++i) {
     const Real d = DistanceToFirst(table.bodies[i]);
     // A distance that is not a number (a body flung to infinity) counts as beyond.
-    if (d <= limit || !IsAsteroid(table.bodies[i])) continue;
+    if (d <= limit || !IsAsteroidName(table.bodies[i].name)) continue;
     int16_t ox = 0, oy = 0;
     PlaceOnScreenPrevious(table.savedBodies[i].position, ox, oy);
     EraseBodyPicture(i, ox, oy, true);

@@ -5,6 +5,7 @@
 #include "base/real.h"
 #include "base/vector.h"
 #include "screen/graphics.h"
+#include "texts/catalogue.h"
 #include "view/light_horizon.h"
 #include "view/projection.h"
 #include "view/scene.h"
@@ -40,7 +41,7 @@ void DrawForceVector(const Vec3& force, bool previous, int16_t x, int16_t y) {
 }
 
 // Light horizons need the Sun in slot 1: they show where its light ends.
-bool SunInFirstSlot(const BodyTable& slots) { return slots[1].name == "Sonne"; }
+bool SunInFirstSlot(const BodyTable& slots) { return slots[1].name == Cp437(Say(Txt::kBodySun)); }
 
 // The direction from the body to the Sun in view coordinates (turned by the current
 // angles, for the erasing too: the angles only differ from the previous ones after a view

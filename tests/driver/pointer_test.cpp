@@ -676,6 +676,54 @@ const std::vector<PointerCase>& PointerCases() {
          EXPECT_FALSE(HeadlessInputExhausted());
        }},
 
+      // In English the same rows and the same places act: the legend's rows, the list, the
+      // Kepler test's F row.
+      {"in English a click on the Vectors row switches them",
+       {"planet=9", "lang=en"},
+       Nothing,
+       [] { Click(TextOnScreen("Vectors=off")); },
+       [] {
+         EXPECT_TRUE(view.showVectors);
+         EXPECT_TRUE(Shows("Vectors=on"));
+       }},
+      {"in English a click on a pair's left key and on its right key",
+       {"planet=9", "lang=en"},
+       Nothing,
+       [] {
+         Click(GlyphOfRow("Time step=24 h", 0));
+         Click(GlyphOfRow("Turn 3=0", 2));
+       },
+       [] {
+         EXPECT_TRUE(Shows("Time step=26 h"));
+         EXPECT_TRUE(Shows("Turn 3=-9°"));
+       }},
+      {"in English a click on a row of the distance list selects that body",
+       {"planet=9", "lang=en"},
+       Nothing,
+       [] { Click(TextOnScreen("Earth")); },
+       [] {
+         EXPECT_EQ(view.selectedBody, kErde);
+         EXPECT_TRUE(Shows("4. Body: Earth"));
+         EXPECT_TRUE(Shows("From Earth to:"));
+       }},
+      {"in English the Kepler test's F row stops it",
+       {"planet=9", "lang=en"},
+       [] {
+         SelectBody(kErde);
+         CarryOutCommand('F');
+         SimulationStep();
+         HeadlessWhenWaiting([] {
+           EXPECT_TRUE(Shows("Press any key to go on."));
+           Click({100, 100});
+         });
+       },
+       [] { Click(TextOnScreen("Stop, show sector")); },
+       [] {
+         EXPECT_FALSE(kepler.keplerActive);
+         EXPECT_FALSE(HeadlessInputExhausted()) << "the click ended the wait";
+         EXPECT_TRUE(Shows("Area per time")) << "the control panel is back";
+       }},
+
       // Demo mode: a mouse brushed by accident must not end the program.
       {"in demo mode the pointer does nothing",
        {"demo"},

@@ -70,15 +70,15 @@ std::vector<char> FreshProcessState() {
   return bytes;
 }
 
-// A run of the program touches every record: the keys of the table (light horizons and
-// vectors, turns, zoom, centring, a deletion, asteroids), a Kepler test that ends, and
-// demo mode with its recycling, then the end. A reset then gives, field by field, the
-// state of a fresh process.
+// A run of the program, in English, touches every record: the keys of the table (light
+// horizons and vectors, turns, zoom, centring, a deletion, asteroids), a Kepler test that
+// ends, and demo mode with its recycling, then the end. A reset then gives, field by
+// field, the state of a fresh process.
 TEST(ResetProgramState, GivesTheStateOfAFreshProcessAfterARun) {
   const std::vector<char> fresh = FreshProcessState();
   ASSERT_FALSE(fresh.empty()) << "the fresh process wrote no state";
 
-  StartProgram({"planet=14", "fps=0", "speed=30"});
+  StartProgram({"planet=14", "fps=0", "speed=30", "lang=en"});
   for (uint8_t key : {'L', 'V', '7', '4', '<', '>', 'A', '\t', '\t', 'K', 'F'}) {
     PostKey(key);
     for (int pass = 0; pass < 20; ++pass) MainLoopPass();

@@ -85,6 +85,17 @@ inline bool IsClosingNumber(const std::string& line) {
   return true;
 }
 
+// Polls the window's title until it is the one given; the last one read.
+inline std::string TitleBecomes(const XSession& session, const std::string& title) {
+  const auto deadline = std::chrono::steady_clock::now() + kSessionTimeout;
+  std::string now = session.WindowTitle();
+  while (now != title && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    now = session.WindowTitle();
+  }
+  return now;
+}
+
 // A test of the real program in its own X session: started with a window, ended with its
 // closing number.
 class RunningProgramTest : public ::testing::Test {

@@ -33,17 +33,6 @@ std::optional<std::pair<int, int>> CentreOfColour(const IndexedImage& screen, ui
   return std::make_pair(static_cast<int>(sumX / count), static_cast<int>(sumY / count));
 }
 
-// Polls the window's title until it is the one given; the last one read.
-std::string TitleBecomes(const XSession& session, const std::string& title) {
-  const auto deadline = std::chrono::steady_clock::now() + kSessionTimeout;
-  std::string now = session.WindowTitle();
-  while (now != title && std::chrono::steady_clock::now() < deadline) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    now = session.WindowTitle();
-  }
-  return now;
-}
-
 class MouseAndPauseTest : public RunningProgramTest {};
 
 // With a time step of 0 the bodies hold still, so the disc is where the screenshot shows it.

@@ -21,31 +21,50 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 # The binary.
 [ -x "$prefix/bin/umlaufwerk" ] || fail "bin/umlaufwerk missing or not executable"
 
-# The man page: plain or compressed; man renders it without a warning, and it names the
-# version, every command-line word and the keys a reader looks for.
-man_page="$prefix/share/man/man1/umlaufwerk.1.gz"
-[ -f "$man_page" ] || man_page="$prefix/share/man/man1/umlaufwerk.1"
-if [ ! -f "$man_page" ]; then
-  fail "share/man/man1/umlaufwerk.1(.gz) missing"
-else
+# The man pages, German (the program's own, in man1) and English (in en/man1): plain or
+# compressed; man renders each without a warning, and each names the version, every
+# command-line word and the keys a reader looks for.
+check_man_page() {
+  local folder="$1" exit_section="$2" man_page source_text rendered
+  man_page="$prefix/share/man/$folder/umlaufwerk.1.gz"
+  [ -f "$man_page" ] || man_page="$prefix/share/man/$folder/umlaufwerk.1"
+  if [ ! -f "$man_page" ]; then
+    fail "share/man/$folder/umlaufwerk.1(.gz) missing"
+    return
+  fi
   if [[ "$man_page" = *.gz ]]; then source_text="$(gzip -dc "$man_page")"; else source_text="$(cat "$man_page")"; fi
   grep -q "^\.TH UMLAUFWERK 1 .*\"Umlaufwerk $version\"" <<<"$source_text" ||
-    fail "man page: .TH does not name version $version"
+    fail "$folder man page: .TH does not name version $version"
   if command -v man >/dev/null; then
-    rendered="$work/man.txt"
+    rendered="$work/man-${folder//\//-}.txt"
     if ! MANWIDTH=80 LC_ALL=C.UTF-8 man --warnings -l "$man_page" >"$rendered" 2>"$work/man.err"; then
-      fail "man -l failed: $(cat "$work/man.err")"
+      fail "man -l $folder failed: $(cat "$work/man.err")"
     elif [ -s "$work/man.err" ]; then
-      fail "man -l warns: $(cat "$work/man.err")"
+      fail "man -l $folder warns: $(cat "$work/man.err")"
     fi
-    for word in demo asteroid= speed= planet= fps= --help --version Shift-Tab F11 F12 \
-      umlaufwerk-NNNN.png EXIT-STATUS; do
-      grep -qF -- "$word" "$rendered" || fail "man page does not show \"$word\""
+    for word in demo asteroid= speed= planet= fps= lang=de lang=en LANGUAGE LC_MESSAGES \
+      --help --version Shift-Tab F11 F12 umlaufwerk-NNNN.png "$exit_section"; do
+      grep -qF -- "$word" "$rendered" || fail "$folder man page does not show \"$word\""
     done
     if command -v lexgrog >/dev/null; then
-      lexgrog "$man_page" >/dev/null || fail "man page: whatis cannot read its name line"
+      lexgrog "$man_page" >/dev/null || fail "$folder man page: whatis cannot read its name line"
     fi
   fi
+}
+check_man_page man1 EXIT-STATUS
+check_man_page en/man1 "EXIT STATUS"
+# man finds the English page for a user whose languages begin with English, the German one
+# for every other (a locale the system has, so that man takes LANGUAGE into account).
+if command -v man >/dev/null; then
+  for case in "en /en/man1/" "en_GB:en:de /en/man1/" "de /man/man1/" "- /man/man1/"; do
+    languages="${case%% *}"
+    want="${case#* }"
+    [ "$languages" = - ] && languages=
+    found="$(env -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 LANGUAGE="$languages" \
+      MANPATH="$prefix/share/man" man -w umlaufwerk 2>/dev/null || true)"
+    [[ "$found" = *"$want"* ]] ||
+      fail "man -w with LANGUAGE=$languages finds \"$found\", not the page in *$want*"
+  done
 fi
 
 # The desktop entry.
@@ -61,7 +80,8 @@ else
     'Name=Umlaufwerk'; do
     grep -qx -- "$line" "$entry" || fail "desktop entry lacks $line"
   done
-  for key in 'Comment=' 'Comment\[de\]=' 'GenericName=' 'GenericName\[de\]='; do
+  for key in 'Name\[de\]=' 'Name\[en\]=' 'Comment=' 'Comment\[de\]=' 'Comment\[en\]=' \
+    'GenericName=' 'GenericName\[de\]=' 'GenericName\[en\]='; do
     grep -q "^$key." "$entry" || fail "desktop entry lacks ${key//\\/}"
   done
 fi
@@ -104,6 +124,8 @@ if command -v cpack >/dev/null && command -v dpkg-deb >/dev/null; then
         grep -qx -- "$file" "$work/deb.files" || fail "package lacks $file"
       done
       grep -qE '^\./usr/share/man/man1/umlaufwerk\.1(\.gz)?$' "$work/deb.files" || fail "package lacks the man page"
+      grep -qE '^\./usr/share/man/en/man1/umlaufwerk\.1(\.gz)?$' "$work/deb.files" ||
+        fail "package lacks the English man page"
       if command -v apt-get >/dev/null; then
         apt-get install --simulate --no-install-recommends "$deb" >"$work/apt.log" 2>&1 ||
           fail "apt-get would not install the package: $(tail -n 5 "$work/apt.log")"

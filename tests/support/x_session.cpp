@@ -198,16 +198,24 @@ std::string MakeTemporaryFolder() {
 }
 
 // The program under test: with the sanitizers, X and SDL's own allocations kept to the
-// end of the program are no leaks of ours.
-EnvironmentChanges ProgramEnvironment(const std::optional<std::string>& display) {
+// end of the program are no leaks of ours. The user's languages are none, so that the
+// program speaks German whoever runs the tests, unless a test gives it languages.
+EnvironmentChanges ProgramEnvironment(const std::optional<std::string>& display,
+                                      const std::map<std::string, std::string>& languages = {}) {
   std::string asan = "detect_leaks=0";
   if (const char* outer = std::getenv("ASAN_OPTIONS"); outer != nullptr && *outer != 0) {
     asan = std::string(outer) + ":detect_leaks=0";
   }
-  return {{"DISPLAY", display},
-          {"WAYLAND_DISPLAY", std::nullopt},
-          {"SDL_VIDEODRIVER", std::string("x11")},
-          {"ASAN_OPTIONS", asan}};
+  EnvironmentChanges changes = {{"DISPLAY", display},
+                                {"WAYLAND_DISPLAY", std::nullopt},
+                                {"SDL_VIDEODRIVER", std::string("x11")},
+                                {"ASAN_OPTIONS", asan},
+                                {"LANGUAGE", std::nullopt},
+                                {"LC_ALL", std::nullopt},
+                                {"LC_MESSAGES", std::nullopt},
+                                {"LANG", std::nullopt}};
+  for (const auto& [name, value] : languages) changes[name] = value;
+  return changes;
 }
 
 std::vector<std::string> ProgramArgv(const std::vector<std::string>& words) {
@@ -295,7 +303,7 @@ bool XSession::Start(const std::vector<std::string>& words, const ProgramStreams
       open((folder_ + "/errors.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   ChildSpec child;
   child.argv = ProgramArgv(words);
-  child.environment = ChildEnvironment(ProgramEnvironment(display_));
+  child.environment = ChildEnvironment(ProgramEnvironment(display_, languages_));
   child.folder = workFolder_;
   child.in = in;
   child.out = out;
@@ -313,7 +321,7 @@ bool XSession::Start(const std::vector<std::string>& words, const ProgramStreams
 bool XSession::StartInTerminal(const std::vector<std::string>& words, const TerminalSetup& setup) {
   if (!Ready() || program_ > 0) return false;
   std::vector<std::string> argvStrings = ProgramArgv(words);
-  EnvironmentChanges environment = ProgramEnvironment(display_);
+  EnvironmentChanges environment = ProgramEnvironment(display_, languages_);
   environment["TERM"] = setup.term;
   std::vector<std::string> envStrings = ChildEnvironment(environment);
   std::vector<char*> argv = Pointers(argvStrings);

@@ -7,6 +7,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -52,6 +53,11 @@ class XSession {
   // Starts the binary with the words in a terminal of its own (a pseudo-terminal), as a
   // user at a shell would: its standard input, output and error are that terminal.
   bool StartInTerminal(const std::vector<std::string>& words, const TerminalSetup& setup = {});
+  // A locale variable for the programs started from now on (LANG, LANGUAGE, LC_ALL,
+  // LC_MESSAGES); without, none of them is set.
+  void SetLanguageVariable(const std::string& name, const std::string& value) {
+    languages_[name] = value;
+  }
   // Polls the terminal until its output so far holds text; false on timeout.
   bool WaitForTerminalText(const std::string& text);
   // Types into the terminal (a line end is "\n"; Ctrl+D, end of input, is "\x04").
@@ -108,8 +114,9 @@ class XSession {
   pid_t program_ = -1;
   std::optional<int> status_;  // once the program has ended
   unsigned long window_ = 0;
-  int terminal_ = -1;         // the pseudo-terminal's master side
-  std::string terminalText_;  // what came out of it so far
+  int terminal_ = -1;                             // the pseudo-terminal's master side
+  std::string terminalText_;                      // what came out of it so far
+  std::map<std::string, std::string> languages_;  // locale variables for the program
 };
 
 struct ProgramResult {

@@ -128,7 +128,8 @@ describe('a hidden page', () => {
   test('rests while another tab is in front, and goes on where it was when shown again', async () => {
     const pipe = await launchPipeBrowser();
     try {
-      const program = await pipe.openTab(pageAddress(server.base, ['planet=9', 'fps=0']));
+      // In German, whose date line it reads: this browser's languages are its own.
+      const program = await pipe.openTab(pageAddress(server.base, ['planet=9', 'fps=0', 'lang=de']));
       const shownDay = async () => {
         const base64 = await program.evaluate(`(() => {
           const pixels = window.umlaufwerk?.framebuffer?.();

@@ -33,6 +33,11 @@ int HeadlessPresentCount();          // PlatformPresent calls since the reset
 bool HeadlessInputExhausted();       // the program waited for a key that was never scripted
 bool HeadlessShowsPaused();          // the title says "angehalten"
 InputMode HeadlessShownInputMode();  // the last PlatformShowInputMode
+// The title the window was last given by PlatformShowPaused; empty after a reset.
+std::string_view HeadlessWindowTitle();
+// The user's preferred languages that PlatformPreferredLanguages gives, as a native or
+// browser backend would ("fr:en_GB.UTF-8", "en-US:en"); none after a reset.
+void HeadlessSetPreferredLanguages(std::string_view list);
 // The next wait for an event (the program sleeping on the window) runs action instead of
 // acting as a closed window: what a user does meanwhile, e.g. a key posted. One a wait, in turn.
 void HeadlessWhenWaiting(std::function<void()> action);

@@ -15,6 +15,7 @@ int16_t terminalColumns = 0;  // 0: size unknown
 int16_t terminalRows = 0;
 bool echoes = false;
 bool outputFails = false;
+std::string preferredLanguages;
 }  // namespace
 
 void PlatformStartProcess() {}
@@ -28,8 +29,12 @@ void HeadlessReset() {
   terminalRows = 0;
   echoes = false;
   outputFails = false;
+  preferredLanguages.clear();
   HeadlessResetDisplay();
 }
+
+void HeadlessSetPreferredLanguages(std::string_view list) { preferredLanguages = list; }
+std::string_view PlatformPreferredLanguages() { return preferredLanguages; }
 
 void HeadlessFeedLine(std::string_view utf8) { inputLines.emplace_back(utf8); }
 const std::string& HeadlessConsoleOutput() { return output; }

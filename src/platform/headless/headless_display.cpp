@@ -2,11 +2,14 @@
 // wait for a key that no test scripted acts as a closed window.
 #include <deque>
 #include <functional>
+#include <string>
+#include <string_view>
 
 #include "platform/headless/headless.h"
 #include "screen/backend.h"
 #include "screen/framebuffer.h"
 #include "screen/input.h"
+#include "texts/catalogue.h"
 
 namespace {
 bool windowOpen = false;
@@ -14,6 +17,7 @@ int presentCount = 0;
 bool inputExhausted = false;
 bool displayMissing = false;
 bool showsPaused = false;
+std::string_view title;  // as the window would show it
 InputMode shownInputMode = InputMode::Commands;
 std::deque<std::function<void()>> whileWaiting;  // one a wait for an event
 HeadlessTextListener textListener;
@@ -21,7 +25,8 @@ HeadlessTextListener textListener;
 
 bool PlatformDisplayReady() {
   if (!displayMissing) return true;
-  TerminalWriteError("umlaufwerk: Kein Grafikfenster möglich: kein Bildschirm\n");
+  TerminalWriteError(
+      std::string(Say(Txt::kErrorNoWindow)).append(Say(Txt::kErrorNoDisplay)).append("\n"));
   return false;
 }
 
@@ -34,7 +39,10 @@ void PlatformPresent() {
   ++presentCount;
 }
 
-void PlatformShowPaused(bool paused) { showsPaused = paused; }
+void PlatformShowPaused(bool paused) {
+  showsPaused = paused;
+  title = Say(paused ? Txt::kWindowTitlePaused : Txt::kWindowTitle);
+}
 
 void PlatformShowInputMode(InputMode mode) { shownInputMode = mode; }
 
@@ -61,6 +69,7 @@ bool HeadlessWindowOpen() { return windowOpen; }
 int HeadlessPresentCount() { return presentCount; }
 bool HeadlessInputExhausted() { return inputExhausted; }
 bool HeadlessShowsPaused() { return showsPaused; }
+std::string_view HeadlessWindowTitle() { return title; }
 
 InputMode HeadlessShownInputMode() { return shownInputMode; }
 void HeadlessWhenWaiting(std::function<void()> action) {
@@ -73,6 +82,7 @@ void HeadlessResetDisplay() {
   inputExhausted = false;
   displayMissing = false;
   showsPaused = false;
+  title = {};
   shownInputMode = InputMode::Commands;
   whileWaiting.clear();
   textListener = nullptr;

@@ -11,7 +11,9 @@
 #include "platform/native/window_placement.h"
 #include "platform/png_writer.h"
 #include "screen/backend.h"
+#include "screen/console.h"
 #include "screen/input.h"
+#include "texts/catalogue.h"
 
 namespace {
 
@@ -26,7 +28,7 @@ void ToggleFullScreen() {
 
 void TakeScreenshot() {
   if (WriteNextScreenshot().empty()) {
-    TerminalWriteError("umlaufwerk: Bildschirmfoto konnte nicht geschrieben werden\n");
+    ConsoleWriteErrorLine(Say(Txt::kErrorScreenshot));
   }
 }
 

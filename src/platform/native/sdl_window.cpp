@@ -12,6 +12,7 @@
 #include "platform/native/sdl_window.h"
 #include "screen/backend.h"
 #include "screen/framebuffer.h"
+#include "texts/catalogue.h"
 
 SdlWindow sdl;
 
@@ -25,7 +26,7 @@ struct sigaction sdlStopActions[2];
 bool sdlStopActionsSetAside = false;
 
 void WriteNoWindowLine() {
-  std::string line = "umlaufwerk: Kein Grafikfenster möglich: ";
+  std::string line(Say(Txt::kErrorNoWindow));
   line += SDL_GetError();
   line += '\n';
   TerminalWriteError(line);
@@ -55,7 +56,8 @@ bool InitVideo() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
     if (firstError.empty()) firstError = SDL_GetError();
   }
-  SDL_SetError("%s", firstError.empty() ? "kein Videotreiber" : firstError.c_str());
+  SDL_SetError("%s",
+               firstError.empty() ? Say(Txt::kErrorNoVideoDriver).data() : firstError.c_str());
   return false;
 }
 
@@ -120,8 +122,9 @@ void PlatformOpenWindow() {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && !InitVideoQuietly()) FailNoWindow();
   const int scale = OpeningScale();
-  sdl.window = SDL_CreateWindow("Umlaufwerk", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                kScreenWidth * scale, kScreenHeight * scale, SDL_WINDOW_RESIZABLE);
+  sdl.window = SDL_CreateWindow(Say(Txt::kWindowTitle).data(), SDL_WINDOWPOS_CENTERED,
+                                SDL_WINDOWPOS_CENTERED, kScreenWidth * scale, kScreenHeight * scale,
+                                SDL_WINDOW_RESIZABLE);
   if (sdl.window == nullptr) FailNoWindow();
   SDL_SetWindowMinimumSize(sdl.window, kScreenWidth, kScreenHeight);
   SDL_SetWindowMaximumSize(sdl.window, kLargestWindowWidth, kLargestWindowHeight);
@@ -148,7 +151,7 @@ void PlatformShowPaused(bool paused) {
   const char* current = std::setlocale(LC_CTYPE, nullptr);
   if (current != nullptr && std::strlen(current) < sizeof saved) std::strcpy(saved, current);
   const bool utf8 = std::setlocale(LC_CTYPE, "C.UTF-8") != nullptr;
-  SDL_SetWindowTitle(sdl.window, paused ? "Umlaufwerk – angehalten" : "Umlaufwerk");
+  SDL_SetWindowTitle(sdl.window, Say(paused ? Txt::kWindowTitlePaused : Txt::kWindowTitle).data());
   if (utf8) std::setlocale(LC_CTYPE, saved);
 }
 

@@ -10,6 +10,8 @@
 
 #include "platform/native/sdl_window.h"
 #include "screen/backend.h"
+#include "screen/console.h"
+#include "texts/catalogue.h"
 
 int X11ConnectionOf(SDL_Window* of) {
 #if defined(SDL_VIDEO_DRIVER_X11)
@@ -30,8 +32,7 @@ namespace {
 // Xlib's own handler says it in English; the program says it in its own words and ends
 // at once, as Xlib would: nothing more can be shown.
 int LoseXServer(Display*) {
-  TerminalWriteError(
-      "umlaufwerk: Kein Grafikfenster mehr: die Verbindung zum X-Server ist abgerissen\n");
+  ConsoleWriteErrorLine(Say(Txt::kErrorWindowLost));
   std::_Exit(1);
 }
 #endif

@@ -62,3 +62,10 @@ bool TerminalReadLine(char* out, std::size_t capacity, std::size_t& length) {
   length = static_cast<std::size_t>(UmlaufwerkWebReadLine(out, limit));
   return true;
 }
+
+std::string_view PlatformPreferredLanguages() {
+  static char list[512];
+  static int length = -1;
+  if (length < 0) length = UmlaufwerkWebPreferredLanguages(list, sizeof list);
+  return std::string_view(list, static_cast<std::size_t>(length));
+}

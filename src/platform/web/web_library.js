@@ -203,9 +203,17 @@ mergeInto(LibraryManager.library, {
   },
 
   // The tab's title and the pause button say whether the program is paused.
-  UmlaufwerkWebShowPaused: function(paused) {
-    document.title = paused ? 'Umlaufwerk \u2013 angehalten' : 'Umlaufwerk';
+  UmlaufwerkWebShowPaused: function(paused, title, titleLength) {
+    document.title = UTF8ToString(title, titleLength);
     Module['page'].showPaused(paused);
+  },
+
+  UmlaufwerkWebPreferredLanguages: function(out, capacity) {
+    var languages = navigator.languages && navigator.languages.length
+        ? navigator.languages : [navigator.language || ''];
+    var bytes = new TextEncoder().encode(languages.join(':')).subarray(0, capacity);
+    HEAPU8.set(bytes, out);
+    return bytes.length;
   },
 
   UmlaufwerkWebShowInputMode: function(mode) {

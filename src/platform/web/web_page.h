@@ -14,8 +14,12 @@ bool UmlaufwerkWebOpenCanvas(char* keyName, int keyNameCapacity, const uint8_t* 
                              const uint8_t* shown);
 void UmlaufwerkWebCloseCanvas();
 
-// The page's title: "Umlaufwerk – angehalten" while paused, "Umlaufwerk" otherwise.
-void UmlaufwerkWebShowPaused(bool paused);
+// The page's title (UTF-8), which says whether the program is paused, and the pause button.
+void UmlaufwerkWebShowPaused(bool paused, const char* title, int titleLength);
+
+// The browser's preferred languages (navigator.languages), joined by ':', into out (at
+// most capacity bytes). Returns the length.
+int UmlaufwerkWebPreferredLanguages(char* out, int capacity);
 
 // Which keys act (InputMode of screen/backend.h: 0 every command, 1 the Kepler test's,
 // 2 demo mode's): the page enables the buttons of its touch bar that act.

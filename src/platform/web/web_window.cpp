@@ -5,6 +5,7 @@
 #include <emscripten/emscripten.h>
 
 #include <cstring>
+#include <string>
 
 #include "platform/web/web_keymap.h"
 #include "platform/web/web_page.h"
@@ -14,6 +15,7 @@
 #include "screen/framebuffer.h"
 #include "screen/input.h"
 #include "screen/palette.h"
+#include "texts/catalogue.h"
 
 namespace {
 
@@ -139,7 +141,7 @@ void PlatformOpenWindow() {
   std::memset(keyName, 0, sizeof keyName);
   if (!UmlaufwerkWebOpenCanvas(keyName, sizeof keyName, &rgba[0][0][0], &shown[0][0])) {
     TerminalWriteError(
-        "umlaufwerk: Kein Grafikfenster möglich: die Seite hat keine Zeichenfläche\n");
+        std::string(Say(Txt::kErrorNoWindow)).append(Say(Txt::kErrorNoCanvas)).append("\n"));
     emscripten_force_exit(1);
   }
   canvasOpen = true;
@@ -169,7 +171,10 @@ void PlatformPresent() {
   UmlaufwerkWebShowRects(&rectWords[0][0], count);
 }
 
-void PlatformShowPaused(bool paused) { UmlaufwerkWebShowPaused(paused); }
+void PlatformShowPaused(bool paused) {
+  const std::string_view title = Say(paused ? Txt::kWindowTitlePaused : Txt::kWindowTitle);
+  UmlaufwerkWebShowPaused(paused, title.data(), static_cast<int>(title.size()));
+}
 
 // The page hears of a mode once, when it changes.
 void PlatformShowInputMode(InputMode mode) {
