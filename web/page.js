@@ -189,6 +189,8 @@ window.Module = {
     // Which keys act: "commands", "kepler" or "demo".
     showMode(mode) {
       hooks.mode = mode;
+      // In demo mode the picture is the scene alone.
+      canvas.setAttribute('aria-label', texts[mode === 'demo' ? 'pictureDemo' : 'picture']);
       touchBar.show({ mode });
     },
     requestScreenshot: () => screenshots.request(),

@@ -31,6 +31,16 @@ int16_t CountOr(std::string_view text, int16_t fallBack) {
   return ConvertInteger(text, value) && value >= 0 ? value : fallBack;
 }
 
+// The keys line with the backend's screenshot key in place of {key}.
+Text UsageKeysLine() {
+  const std::string_view pattern = Say(Txt::kUsageKeys);
+  const std::size_t at = pattern.find("{key}");
+  if (at == std::string_view::npos) return Cp437(pattern);
+  return Cp437(pattern.substr(0, at))
+      .Append(Cp437(PlatformScreenshotKey()))
+      .Append(Cp437(pattern.substr(at + 5)));
+}
+
 }  // namespace
 
 void WriteUsage() {
@@ -44,7 +54,7 @@ void WriteUsage() {
     line(word);
   }
   ConsoleWriteLine("");
-  line(Txt::kUsageKeys);
+  ConsoleWriteLine(UsageKeysLine());
 }
 
 // The build names the version, from the project's own.

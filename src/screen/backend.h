@@ -40,6 +40,10 @@ void PlatformShowPaused(bool paused);
 enum class InputMode : uint8_t { Commands, KeplerTest, Demo };
 void PlatformShowInputMode(InputMode mode);
 
+// The key that saves a screenshot, as the help names it: "F12" in the window; a browser
+// keeps F12 for its tools, and the page takes F9.
+std::string_view PlatformScreenshotKey();
+
 // A line of text was drawn: the top-left corner of its box in screen pixels, its colour (0
 // draws it in black, which erases it) and its code page 437 bytes. For a backend that also
 // offers the screen's texts as text (the page's copy for screen readers); the others ignore

@@ -18,9 +18,12 @@ std::string Where(Language language, const TextInfo& info) {
          std::string(SayIn(language, info.name)) + "\"";
 }
 
-// The widest each date field can be: day and month two characters, the year a 32-bit
-// count with its sign.
-int DateFieldWidth(std::string_view field) { return field == "y" ? 11 : 2; }
+// The widest each field can be: day and month two characters, the year a 32-bit count with
+// its sign; the screenshot key's name three (F12).
+int FieldWidth(std::string_view field) {
+  if (field == "key") return 3;
+  return field == "y" ? 11 : 2;
+}
 
 // The cells a text takes where it is shown; a date pattern with its fields at their widest.
 int CellsOf(std::string_view utf8, Shown where) {
@@ -38,7 +41,7 @@ int CellsOf(std::string_view utf8, Shown where) {
     if (close == std::string_view::npos) break;
     std::string_view field = utf8.substr(open + 1, close - open - 1);
     if (!field.empty() && field[0] == '0') field.remove_prefix(1);
-    cells += DateFieldWidth(field);
+    cells += FieldWidth(field);
     utf8.remove_prefix(close + 1);
   }
   return cells;

@@ -320,12 +320,12 @@ describe('the prompt and the keyboard', () => {
 
 describe('--help and --version', () => {
   const cases = [
-    { word: '--help', rows: [/^Umlaufwerk: /, /Esc/] },
+    { word: '--help', rows: [/^Umlaufwerk: /, /Esc beendet, F9 speichert ein Bild\./], absent: /F12/ },
     { word: '--version', rows: [/^Umlaufwerk \d+\.\d+\.\d+$/] },
   ];
   for (const { word, rows, absent } of cases) {
     test(`?${word}: the text alone on the page, large and in view`, async () => {
-      await withProgram([word], async (page) => {
+      await withProgram(['lang=de', word], async (page) => {
         await waitForState(page, 'ended');
         assert.equal(await page.locator('#screen').isVisible(), false, 'no empty picture');
         const box = await page.locator('#text-screen').boundingBox();
@@ -375,46 +375,67 @@ async function copyMatchesCanvas(page) {
   throw new Error(`the copy is not the canvas: ${JSON.stringify(problem)}`);
 }
 
-describe('the panel for screen readers', () => {
-  test('the copy is the panel as the canvas shows it, and changes are said', async () => {
-    await withProgram(['planet=9', 'lang=de'], async (page) => {
-      await runningProgram(page);
-      assert.equal(await page.locator('#screen').getAttribute('role'), 'img');
-      assert.match(await page.locator('#screen').getAttribute('aria-label'), /^Umlaufwerk: .*Tafel/);
-      // A setting that has stood for a second: its change is news.
-      await page.waitForFunction(() => [...document.querySelectorAll('#panel-copy li')]
-        .some((li) => li.textContent === 'V Vektoranzeige=aus'), null, { timeout: kTimeout });
-      await page.waitForTimeout(1100);
-      await page.keyboard.press('v');
-      await page.waitForFunction(() => [...document.querySelectorAll('#panel-news p')]
-        .some((p) => p.textContent === 'V Vektoranzeige=an'), null, { timeout: kTimeout });
-      await page.keyboard.press('Pause');  // holds the picture still
-      await page.waitForFunction(() => document.title.includes('angehalten'), null,
-        { timeout: kTimeout });
-      const rows = await copyMatchesCanvas(page);
-      const texts = rows.map((r) => r.text);
-      for (const t of ['1. Objekt: Sonne', '+/- Zeit-Schritt=24 h', 'V Vektoranzeige=an', 'Esc Ende']) {
-        assert.ok(texts.includes(t), `${t} in ${JSON.stringify(texts)}`);
-      }
-      assert.match(texts[0], /^Datum: /);
-      await page.keyboard.press('Pause');
+// The rows the case needs, in each language the program speaks.
+const kPanelLanguages = [
+  { lang: 'de', ready: ['1. Objekt: Sonne', 'Zoom=100'], vectorsOff: 'V Vektoranzeige=aus',
+    vectorsOn: 'V Vektoranzeige=an', rows: ['+/- Zeit-Schritt=24 h', 'Esc Ende'], date: /^Datum: /,
+    stop: 'Stop Kreisausschnitt', pressKey: 'Drücken Sie eine Taste um', area: /^Fläche A : \d/,
+    earth: '4. Objekt: Erde', pictureName: /^Umlaufwerk: .*Tafel/, demoName: /Vorführung/ },
+  { lang: 'en', ready: ['1. Body: Sun', 'Zoom=100'], vectorsOff: 'V Vectors=off',
+    vectorsOn: 'V Vectors=on', rows: ['+/- Time step=24 h', 'Esc Quit'], date: /^Date: /,
+    stop: 'Stop, show sector', pressKey: 'Press any key to go on.', area: /^Area {3}A : \d/,
+    earth: '4. Body: Earth', pictureName: /^Umlaufwerk: .*panel/, demoName: /demo/ },
+];
 
-      // The Kepler test's result, said at once with its figures.
-      await page.keyboard.press('Tab');
-      await page.keyboard.press('Tab');
-      await page.keyboard.press('Tab');
-      await page.keyboard.press('f');
-      await pictureShowing(page, text, ['Stop Kreisausschnitt']);
-      await page.keyboard.press('f');
-      await pictureShowing(page, text, ['Drücken Sie eine Taste um']);
-      await page.waitForFunction(() => [...document.querySelectorAll('#panel-news p')]
-        .some((p) => p.textContent === 'Drücken Sie eine Taste um'), null, { timeout: kTimeout });
-      const said = await news(page);
-      assert.ok(said.some((line) => /^Fläche A : \d/.test(line)), JSON.stringify(said));
-      const waiting = await copyMatchesCanvas(page);
-      assert.ok(waiting.some((r) => r.text === '4. Objekt: Erde'));
+describe('the panel for screen readers', () => {
+  for (const l of kPanelLanguages) {
+    test(`the copy is the panel as the canvas shows it, and changes are said (${l.lang})`, async () => {
+      await withProgram(['planet=9', `lang=${l.lang}`], async (page) => {
+        await runningProgram(page, l.ready);
+        assert.equal(await page.locator('#screen').getAttribute('role'), 'img');
+        assert.match(await page.locator('#screen').getAttribute('aria-label'), l.pictureName);
+        // A setting that has stood for a second: its change is news.
+        await page.waitForFunction((t) => [...document.querySelectorAll('#panel-copy li')]
+          .some((li) => li.textContent === t), l.vectorsOff, { timeout: kTimeout });
+        await page.waitForTimeout(1100);
+        await page.keyboard.press('v');
+        await page.waitForFunction((t) => [...document.querySelectorAll('#panel-news p')]
+          .some((p) => p.textContent === t), l.vectorsOn, { timeout: kTimeout });
+        await page.keyboard.press('Pause');  // holds the picture still
+        await page.waitForFunction(() => window.umlaufwerk.paused, null, { timeout: kTimeout });
+        const rows = await copyMatchesCanvas(page);
+        const texts = rows.map((r) => r.text);
+        for (const t of [l.ready[0], l.vectorsOn, ...l.rows]) {
+          assert.ok(texts.includes(t), `${t} in ${JSON.stringify(texts)}`);
+        }
+        assert.match(texts[0], l.date);
+        await page.keyboard.press('Pause');
+
+        // The Kepler test's result, said at once with its figures.
+        await page.keyboard.press('Tab');
+        await page.keyboard.press('Tab');
+        await page.keyboard.press('Tab');
+        await page.keyboard.press('f');
+        await pictureShowing(page, text, [l.stop]);
+        await page.keyboard.press('f');
+        await pictureShowing(page, text, [l.pressKey]);
+        await page.waitForFunction((t) => [...document.querySelectorAll('#panel-news p')]
+          .some((p) => p.textContent === t), l.pressKey, { timeout: kTimeout });
+        const said = await news(page);
+        assert.ok(said.some((line) => l.area.test(line)), JSON.stringify(said));
+        const waiting = await copyMatchesCanvas(page);
+        assert.ok(waiting.some((r) => r.text === l.earth));
+
+        // Demo mode: the panel column is empty, and the picture's name says what it shows.
+        await page.keyboard.press('Space');
+        await pictureShowing(page, text, ['Zoom=100'], [l.pressKey]);
+        await page.keyboard.press('d');
+        await page.waitForFunction(() => document.querySelectorAll('#panel-copy li').length === 0,
+          null, { timeout: kTimeout });
+        assert.match(await page.locator('#screen').getAttribute('aria-label'), l.demoName);
+      });
     });
-  });
+  }
 });
 
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'),

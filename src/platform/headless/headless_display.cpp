@@ -44,6 +44,9 @@ void PlatformShowPaused(bool paused) {
   title = Say(paused ? Txt::kWindowTitlePaused : Txt::kWindowTitle);
 }
 
+// As in the window.
+std::string_view PlatformScreenshotKey() { return "F12"; }
+
 void PlatformShowInputMode(InputMode mode) { shownInputMode = mode; }
 
 void PlatformTextDrawn(int16_t x, int16_t y, uint8_t colour, std::string_view cp437) {

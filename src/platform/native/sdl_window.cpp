@@ -145,6 +145,8 @@ void PlatformCloseWindow() {
 // Xlib encodes a title by the C library's character-type locale: in the "C" locale the
 // program runs in, it gives up on the dash and the window manager keeps the old title.
 // For the one call the locale is UTF-8, which Xlib knows by that name.
+std::string_view PlatformScreenshotKey() { return "F12"; }
+
 void PlatformShowPaused(bool paused) {
   if (sdl.window == nullptr) return;
   char saved[64] = "C";

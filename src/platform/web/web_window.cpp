@@ -176,6 +176,9 @@ void PlatformShowPaused(bool paused) {
   UmlaufwerkWebShowPaused(paused, title.data(), static_cast<int>(title.size()));
 }
 
+// F12 opens the browser's tools: the page's screenshot key is F9 (web_keymap.cpp).
+std::string_view PlatformScreenshotKey() { return "F9"; }
+
 // The page hears of a mode once, when it changes.
 void PlatformShowInputMode(InputMode mode) {
   static int shown = -1;
