@@ -31,14 +31,14 @@ int16_t CountOr(std::string_view text, int16_t fallBack) {
   return ConvertInteger(text, value) && value >= 0 ? value : fallBack;
 }
 
-// The keys line with the backend's screenshot key in place of {key}.
+// The keys line with the backend's screenshot key in place of {k} (as long as "F12").
 Text UsageKeysLine() {
   const std::string_view pattern = Say(Txt::kUsageKeys);
-  const std::size_t at = pattern.find("{key}");
+  const std::size_t at = pattern.find("{k}");
   if (at == std::string_view::npos) return Cp437(pattern);
   return Cp437(pattern.substr(0, at))
       .Append(Cp437(PlatformScreenshotKey()))
-      .Append(Cp437(pattern.substr(at + 5)));
+      .Append(Cp437(pattern.substr(at + 3)));
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ constexpr Catalogue kEnglishTexts = [] {
   t[Txt::kUsageLanguage] = "  lang=de|en    language: German or English (else the system's)";
   t[Txt::kUsageHelp] = "  --help        this text";
   t[Txt::kUsageVersion] = "  --version     the version";
-  t[Txt::kUsageKeys] = "In the window: the legend's keys on the right; Esc ends, {key} saves a picture.";
+  t[Txt::kUsageKeys] = "In the window: the legend's keys on the right; Esc ends, {k} saves a picture.";
 
   t[Txt::kErrorEndOfInput] = "umlaufwerk: end of input, no planet count given";
   t[Txt::kErrorWriteFailed] = "umlaufwerk: write error on standard output";

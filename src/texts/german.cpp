@@ -19,7 +19,7 @@ constexpr Catalogue kGermanTexts = [] {
   t[Txt::kUsageLanguage] = "  lang=de|en    Sprache: Deutsch oder Englisch (sonst die des Systems)";
   t[Txt::kUsageHelp] = "  --help        dieser Text";
   t[Txt::kUsageVersion] = "  --version     die Version";
-  t[Txt::kUsageKeys] = "Im Fenster: die Tasten der Legende rechts; Esc beendet, {key} speichert ein Bild.";
+  t[Txt::kUsageKeys] = "Im Fenster: die Tasten der Legende rechts; Esc beendet, {k} speichert ein Bild.";
 
   t[Txt::kErrorEndOfInput] = "umlaufwerk: Eingabe zu Ende, keine Planetenanzahl erhalten";
   t[Txt::kErrorWriteFailed] = "umlaufwerk: Schreibfehler auf der Standardausgabe";

@@ -24,7 +24,7 @@
   X(kPlanetPrompt,         kTextScreen, 24)                                                 \
   X(kSettingUpPlanets,     kTextScreen, 50)                                                 \
   /* --help, a text a line; the words themselves are written as they are typed. The     \
-     keys line names the screenshot key at {key} (F12 in the window, F9 in a browser). */ \
+     keys line names the screenshot key at {k} (F12 in the window, F9 in a browser). */   \
   X(kUsageSummary,         kTextScreen, 80)                                                 \
   X(kUsageCall,            kTextScreen, 80)                                                 \
   X(kUsageDemo,            kTextScreen, 80)                                                 \

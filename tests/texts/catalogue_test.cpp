@@ -21,7 +21,7 @@ std::string Where(Language language, const TextInfo& info) {
 // The widest each field can be: day and month two characters, the year a 32-bit count with
 // its sign; the screenshot key's name three (F12).
 int FieldWidth(std::string_view field) {
-  if (field == "key") return 3;
+  if (field == "k") return 3;
   return field == "y" ? 11 : 2;
 }
 
