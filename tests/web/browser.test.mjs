@@ -10,8 +10,8 @@ import { fileURLToPath } from 'node:url';
 
 import {
   canvasPicture, consoleText, exportedFramebuffer, kPalette, kTimeout, launchBrowser,
-  nextFrame, openProgram, pictureShowing, programState, startStaticServer, waitForPicture,
-  waitForState,
+  nextFrame, openProgram, pictureShowing, programState, reducedPictureDifference,
+  startStaticServer, waitForPicture, waitForState,
 } from './harness.mjs';
 import { decodePng, toPaletteIndices } from './png.mjs';
 import { loadScreenText } from './screen_text.mjs';
@@ -193,7 +193,9 @@ describe('the page', () => {
         return {
           x: (box.width * ratio) / 640, y: (box.height * ratio) / 480,
           largest: Math.min((stage.clientWidth * ratio) / 640, (stage.clientHeight * ratio) / 480),
-          enlargement: Number(canvas.dataset.enlargement), canvasWidth: canvas.width,
+          enlargement: canvas.dataset.enlargement === 'reduced' ? 'reduced' :
+            Number(canvas.dataset.enlargement),
+          canvasWidth: canvas.width, canvasHeight: canvas.height,
           rendering: getComputedStyle(canvas).imageRendering,
         };
       });
@@ -215,9 +217,13 @@ describe('the page', () => {
           assert.equal(s.enlargement, 1, where);
         } else {
           assert.ok(Math.abs(s.x - s.largest) < 0.01 && Math.abs(s.y - s.largest) < 0.01, where);
-          assert.equal(s.rendering, 'auto', `reduced smoothly ${where}`);
-          assert.equal(s.enlargement, Math.ceil(s.largest), where);
-          assert.equal(s.canvasWidth, 640 * Math.ceil(s.largest), where);
+          // The canvas has the picture's own size in device pixels and holds it reduced.
+          assert.equal(s.enlargement, 'reduced', where);
+          assert.equal(s.canvasWidth, Math.round(640 * s.largest), where);
+          assert.equal(s.canvasHeight, Math.round(480 * s.largest), where);
+          const difference = await reducedPictureDifference(page);
+          assert.ok(difference.largest <= 2, `reduced as the browser reduces ${where}: ` +
+            JSON.stringify(difference));
         }
         // Enlarged or not, the canvas gives the program's picture back pixel for pixel.
         const shown = await pictureShowing(page, text, ['Zoom=100']);
@@ -226,6 +232,52 @@ describe('the page', () => {
       }
       assert.deepEqual(seen.map((x) => Number.isInteger(x)), [true, false, true, false],
         `the scales of the four windows: ${seen}`);
+    });
+  });
+});
+
+describe('a picture reduced to a fractional scale', () => {
+  // Only what changes is reduced again: after many presents of moving planets, dates and
+  // distances, and at the window's edges, the canvas is still the whole picture reduced.
+  for (const [width, height] of [[1366, 768], [2560, 1440], [1100, 640]]) {
+    test(`running in ${width} x ${height}, the changed rectangles keep the canvas whole`,
+      async () => {
+        await withProgram(['planet=9'], async (page) => {
+          await page.setViewportSize({ width, height });
+          await runningProgram(page);
+          const first = await reducedPictureDifference(page);
+          assert.ok(first !== null, 'the picture is reduced');
+          // The Mond's and Merkur's paths, the date and the distances change every step.
+          const dateOf = (picture) => text.rowFrom(picture, 'Datum:', 17);
+          let date = dateOf(await canvasPicture(page));
+          for (let i = 0; i < 4; i += 1) {
+            const { held } = await waitForPicture(page, (picture) => dateOf(picture) !== date);
+            assert.ok(held, 'the program steps');
+            date = dateOf(await canvasPicture(page));
+            const difference = await reducedPictureDifference(page);
+            assert.ok(difference.largest <= 2, `at ${date}: ${JSON.stringify(difference)}`);
+          }
+        });
+      });
+  }
+
+  test('the text screen at the prompt, reduced, follows what is typed', async () => {
+    await withProgram([], async (page) => {
+      // 1100 CSS px for the 640 pixels of a row: 1.7, a fractional scale.
+      await page.setViewportSize({ width: 1100, height: 768 });
+      await waitForState(page, 'prompt');
+      await page.waitForFunction(() =>
+        document.getElementById('text-screen').dataset.enlargement === 'reduced', null,
+      { timeout: kTimeout });
+      for (const key of ['1', '2', 'Backspace']) {
+        const before = await canvasPicture(page, 'text-screen');
+        await page.keyboard.press(key);
+        const { held } = await waitForPicture(page, (picture) =>
+          picture.some((value, i) => value !== before[i]), kTimeout, 'text-screen');
+        assert.ok(held, `the line shows ${key}`);
+        const difference = await reducedPictureDifference(page, 'text-screen');
+        assert.ok(difference.largest <= 2, `after ${key}: ${JSON.stringify(difference)}`);
+      }
     });
   });
 });

@@ -150,11 +150,16 @@ export async function waitForState(page, state, timeout = kTimeout) {
 // for a colour outside the palette): the program's screen, or (id 'text-screen') the
 // text screen, which is at most 640 wide and 480 high; what lies beyond it reads as black.
 // The page may hold the picture enlarged by a whole number (data-enlargement), each pixel
-// a square: its middle gives the pixel back.
+// a square: its middle gives the pixel back. A canvas that holds the picture reduced to a
+// fractional scale (data-enlargement "reduced") mixes neighbouring pixels at their edges:
+// then the pixels are read from the canvas it is drawn from (its umlaufwerkSource), and
+// `reducedPicture` compares the two.
 export async function canvasPicture(page, id = 'screen') {
   const base64 = await page.evaluate(([palette, canvasId]) => {
-    const canvas = document.getElementById(canvasId);
-    const k = Number(canvas.dataset.enlargement ?? 1);
+    const shown = document.getElementById(canvasId);
+    const reduced = shown.dataset.enlargement === 'reduced';
+    const canvas = reduced ? shown.umlaufwerkSource : shown;
+    const k = reduced ? 1 : Number(shown.dataset.enlargement ?? 1);
     const width = Math.min(canvas.width / k, 640);
     const height = Math.min(canvas.height / k, 480);
     // Read through a copy of our own, made for reading back: the page's context stays as
@@ -178,6 +183,62 @@ export async function canvasPicture(page, id = 'screen') {
     return btoa(text + '\0'.repeat(640 * (480 - height)));
   }, [kPalette, id]);
   return new Uint8Array(Buffer.from(base64, 'base64'));
+}
+
+// A canvas that holds its picture reduced (data-enlargement "reduced") against the picture
+// it is made from as "sharp bilinear" defines it: the source enlarged by the whole
+// k = ceil(scale), each pixel a k x k square, and sampled bilinearly at the middle of each
+// device pixel of the canvas (the enlarged pixels' values at their middles, the edges
+// held) -- what the browser's smooth CSS reduction of such an enlarged canvas shows. The
+// largest difference in any colour channel, where it is and the canvas's size; null for a
+// canvas that is not reduced.
+export async function reducedPictureDifference(page, id = 'screen') {
+  return page.evaluate((canvasId) => {
+    const shown = document.getElementById(canvasId);
+    if (shown.dataset.enlargement !== 'reduced') return null;
+    const source = shown.umlaufwerkSource;
+    const pixels = (canvas) => {
+      const copy = document.createElement('canvas');
+      copy.width = canvas.width;
+      copy.height = canvas.height;
+      const context = copy.getContext('2d', { willReadFrequently: true });
+      context.drawImage(canvas, 0, 0);
+      return context.getImageData(0, 0, copy.width, copy.height).data;
+    };
+    const from = pixels(source);
+    const actual = pixels(shown);
+    const k = Math.ceil(shown.width / source.width);
+    // Along one axis: the two source pixels a device pixel's middle lies between in the
+    // enlarged picture, and the second one's share.
+    const taps = (length, size) => Array.from({ length: size }, (_, i) => {
+      const at = Math.min(Math.max(((i + 0.5) * length * k) / size - 0.5, 0), length * k - 1);
+      const low = Math.floor(at);
+      return [Math.floor(low / k), Math.floor(Math.min(low + 1, length * k - 1) / k), at - low];
+    });
+    const columns = taps(source.width, shown.width);
+    const rows = taps(source.height, shown.height);
+    let largest = 0;
+    let where = null;
+    for (let y = 0; y < shown.height; y += 1) {
+      const [top, bottom, down] = rows[y];
+      for (let x = 0; x < shown.width; x += 1) {
+        const [left, right, across] = columns[x];
+        for (let c = 0; c < 3; c += 1) {
+          const value = (row, column) => from[(row * source.width + column) * 4 + c];
+          const upper = value(top, left) * (1 - across) + value(top, right) * across;
+          const lower = value(bottom, left) * (1 - across) + value(bottom, right) * across;
+          const expected = upper * (1 - down) + lower * down;
+          const difference = Math.abs(actual[(y * shown.width + x) * 4 + c] - expected);
+          if (difference > largest) {
+            largest = difference;
+            where = [x, y];
+          }
+        }
+      }
+    }
+    return { largest: Number(largest.toFixed(2)), where, width: shown.width,
+      height: shown.height, k };
+  }, id);
 }
 
 // The program's framebuffer as last presented, through the page's hook.
