@@ -13,8 +13,8 @@ import { fileURLToPath } from 'node:url';
 
 import { launchPipeBrowser } from './cdp_pipe.mjs';
 import {
-  canvasPicture, kTimeout, launchBrowser, nextFrame, openProgram, pageAddress, pictureShowing,
-  startStaticServer, waitForPicture, waitForState,
+  canvasPicture, kTimeout, launchBrowser, nextFrame, pageAddress, pictureShowing,
+  runningPicture, startStaticServer, waitForState, withProgramPage,
 } from './harness.mjs';
 import { loadScreenText } from './screen_text.mjs';
 
@@ -38,20 +38,9 @@ after(async () => {
   await server?.close();
 });
 
-async function withProgram(words, run) {
-  const { page, problems } = await openProgram(browser, server.base, words);
-  try {
-    await run(page);
-    assert.deepEqual(problems, [], 'the page reported problems');
-  } finally {
-    await page.close();
-  }
-}
+const withProgram = (words, run) => withProgramPage(browser, server.base, words, run);
 
-async function runningProgram(page, ready = ['1. Objekt: Sonne', 'Zoom=100']) {
-  await waitForState(page, 'running');
-  return pictureShowing(page, text, ready);
-}
+const runningProgram = (page, ready) => runningPicture(page, text, ready);
 
 // A key press as the browser delivers it to the page, on the focused element; true when
 // the page prevented its default (the browser would not act on it).

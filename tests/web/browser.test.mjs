@@ -10,8 +10,8 @@ import { fileURLToPath } from 'node:url';
 
 import {
   canvasPicture, consoleText, exportedFramebuffer, kPalette, kTimeout, launchBrowser,
-  nextFrame, openProgram, pictureShowing, programState, reducedPictureDifference,
-  startStaticServer, waitForPicture, waitForState,
+  nextFrame, pictureShowing, programState, reducedPictureDifference, runningPicture,
+  startStaticServer, waitForPicture, waitForState, withProgramPage,
 } from './harness.mjs';
 import { decodePng, toPaletteIndices } from './png.mjs';
 import { loadScreenText } from './screen_text.mjs';
@@ -43,22 +43,11 @@ after(async () => {
 
 // Opens the program with the words, runs the case, and at the end requires that nothing
 // went wrong in the page: no page error, no console error, no failed request.
-async function withProgram(words, run) {
-  const { page, problems } = await openProgram(browser, server.base, words);
-  try {
-    await run(page);
-    assert.deepEqual(problems, [], 'the page reported problems');
-  } finally {
-    await page.close();
-  }
-}
+const withProgram = (words, run) => withProgramPage(browser, server.base, words, run);
 
 
 
-async function runningProgram(page, ready = ['1. Objekt: Sonne', 'Zoom=100']) {
-  await waitForState(page, 'running');
-  return pictureShowing(page, text, ready);
-}
+const runningProgram = (page, ready) => runningPicture(page, text, ready);
 
 // Presses the keys one after the other; each is a key name for the browser's keyboard, or
 // "Keypad0" .. "Keypad9" for a digit of the numeric keypad with Num Lock on (the browser's

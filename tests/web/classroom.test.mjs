@@ -9,8 +9,8 @@ import { after, before, describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
 import {
-  canvasPicture, kTimeout, launchBrowser, openProgram, pictureShowing, startStaticServer,
-  waitForPicture, waitForState,
+  canvasPicture, kTimeout, launchBrowser, pictureShowing, runningPicture, startStaticServer,
+  waitForPicture, waitForState, withProgramPage,
 } from './harness.mjs';
 import { loadScreenText } from './screen_text.mjs';
 import { kViewports } from './viewports.mjs';
@@ -40,20 +40,10 @@ async function browserFor(name, options) {
   return browsers.get(name);
 }
 
-async function withProgram(browser, words, run) {
-  const { page, problems } = await openProgram(browser, server.base, words);
-  try {
-    await run(page);
-    assert.deepEqual(problems, [], 'the page reported problems');
-  } finally {
-    await page.close();
-  }
-}
+const withProgram = (browser, words, run) =>
+  withProgramPage(browser, server.base, words, run);
 
-async function runningProgram(page) {
-  await waitForState(page, 'running');
-  return pictureShowing(page, text, ['1. Objekt: Sonne', 'Zoom=100']);
-}
+const runningProgram = (page) => runningPicture(page, text);
 
 // The page's boxes in CSS pixels, and what the stage would take at most.
 function layout(page) {

@@ -1,6 +1,7 @@
 // What the browser tests stand on: the site served on 127.0.0.1 by a small static server of
 // the test's own, Debian's chromium driven by playwright-core, and the page read as a user
 // sees it: the canvas's pixels as palette indices, the text screen, the page's hooks.
+import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { existsSync, mkdtempSync, rmSync } from 'node:fs';
 import { readFile } from 'node:fs/promises';
@@ -286,4 +287,23 @@ export async function pictureShowing(page, text, shown, absent = []) {
       `${JSON.stringify(present)}; it shows ${JSON.stringify(text.panelRows(picture))}`);
   }
   return picture;
+}
+
+// Opens the program with the words, runs the case, and at the end requires that nothing
+// went wrong in the page: no page error, no console error, no failed request.
+export async function withProgramPage(browser, base, words, run) {
+  const { page, problems } = await openProgram(browser, base, words);
+  try {
+    await run(page);
+    assert.deepEqual(problems, [], 'the page reported problems');
+  } finally {
+    await page.close();
+  }
+}
+
+// The canvas once the program runs and shows the texts in `ready` (its first panels unless
+// a case names others), read by the cell reader `text`.
+export async function runningPicture(page, text, ready = ['1. Objekt: Sonne', 'Zoom=100']) {
+  await waitForState(page, 'running');
+  return pictureShowing(page, text, ready);
 }

@@ -9,7 +9,8 @@ import { after, before, describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
 import {
-  launchBrowser, openProgram, pictureShowing, startStaticServer, waitForPicture, waitForState,
+  launchBrowser, pictureShowing, startStaticServer, waitForPicture, waitForState,
+  withProgramPage,
 } from './harness.mjs';
 import { loadScreenText } from './screen_text.mjs';
 import { kPageTexts } from '../../web/page_texts.js';
@@ -45,15 +46,8 @@ async function browserFor(locale, hasTouch = false) {
   return browsers.get(key);
 }
 
-async function withProgram(browser, words, run) {
-  const { page, problems } = await openProgram(browser, server.base, words);
-  try {
-    await run(page);
-    assert.deepEqual(problems, [], 'the page reported problems');
-  } finally {
-    await page.close();
-  }
-}
+const withProgram = (browser, words, run) =>
+  withProgramPage(browser, server.base, words, run);
 
 // Every text of the page that names one, against the language's: its words, accessible
 // names and titles. Returns how many were compared.

@@ -8,8 +8,8 @@ import { after, before, describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
 import {
-  canvasPicture, launchBrowser, nextFrame, openProgram, pictureShowing, startStaticServer,
-  waitForPicture, waitForState,
+  canvasPicture, launchBrowser, nextFrame, pictureShowing, runningPicture, startStaticServer,
+  waitForPicture, withProgramPage,
 } from './harness.mjs';
 import { loadScreenText } from './screen_text.mjs';
 
@@ -43,17 +43,11 @@ after(async () => {
 
 // The program with the words in the browser, running; at the end nothing went wrong in the
 // page.
-async function withProgram(browser, words, run) {
-  const { page, problems } = await openProgram(browser, server.base, words);
-  try {
-    await waitForState(page, 'running');
-    await pictureShowing(page, text, ['1. Objekt: Sonne', 'Zoom=100']);
+const withProgram = (browser, words, run) =>
+  withProgramPage(browser, server.base, words, async (page) => {
+    await runningPicture(page, text);
     await run(page);
-    assert.deepEqual(problems, [], 'the page reported problems');
-  } finally {
-    await page.close();
-  }
-}
+  });
 
 
 
