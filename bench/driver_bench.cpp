@@ -18,18 +18,23 @@
 
 namespace {
 
+// A fresh program started with the words, as main starts it.
+void StartWith(int argc, char** argv) {
+  ResetProgramState();
+  HeadlessReset();
+  ResetInput();
+  ResetConsole();
+  StoreProgramArguments(argc, argv);
+  StartUp();
+}
+
 // "umlaufwerk demo fps=0": four planets, the Moon and ten asteroids, sixteen bodies.
 void StartDemo() {
   static char program[] = "umlaufwerk";
   static char demo[] = "demo";
   static char fast[] = "fps=0";
   static char* argv[] = {program, demo, fast, nullptr};
-  ResetProgramState();
-  HeadlessReset();
-  ResetInput();
-  ResetConsole();
-  StoreProgramArguments(3, argv);
-  StartUp();
+  StartWith(3, argv);
 }
 
 void BM_DemoPass(benchmark::State& state) {
@@ -55,12 +60,7 @@ void StartFourteen(int page) {
   static char planets[] = "planet=14";
   static char fast[] = "fps=0";
   static char* argv[] = {program, planets, fast, nullptr};
-  ResetProgramState();
-  HeadlessReset();
-  ResetInput();
-  ResetConsole();
-  StoreProgramArguments(3, argv);
-  StartUp();
+  StartWith(3, argv);
   view.selectedBody = 5;
   for (int k = 0; k < page; ++k) CarryOutCommand('K');
 }
