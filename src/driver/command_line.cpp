@@ -33,7 +33,7 @@ int16_t CountOr(std::string_view text, int16_t fallBack) {
 
 // The keys line with the backend's screenshot key in place of {k} (as long as "F12").
 Text UsageKeysLine() {
-  const std::string_view pattern = Say(Txt::kUsageKeys);
+  const std::string_view pattern = Say(TextName::kUsageKeys);
   const std::size_t at = pattern.find("{k}");
   if (at == std::string_view::npos) return Cp437(pattern);
   return Cp437(pattern.substr(0, at))
@@ -44,13 +44,14 @@ Text UsageKeysLine() {
 }  // namespace
 
 void WriteUsage() {
-  const auto line = [](Txt name) { ConsoleWriteLine(Cp437(Say(name))); };
-  line(Txt::kUsageSummary);
+  const auto line = [](TextName name) { ConsoleWriteLine(Cp437(Say(name))); };
+  line(TextName::kUsageSummary);
   ConsoleWriteLine("");
-  line(Txt::kUsageCall);
-  for (const Txt word :
-       {Txt::kUsageDemo, Txt::kUsageAsteroids, Txt::kUsageSpeed, Txt::kUsagePlanets, Txt::kUsageFps,
-        Txt::kUsageLanguage, Txt::kUsageHelp, Txt::kUsageVersion}) {
+  line(TextName::kUsageCall);
+  for (const TextName word :
+       {TextName::kUsageDemo, TextName::kUsageAsteroids, TextName::kUsageSpeed,
+        TextName::kUsagePlanets, TextName::kUsageFps, TextName::kUsageLanguage,
+        TextName::kUsageHelp, TextName::kUsageVersion}) {
     line(word);
   }
   ConsoleWriteLine("");
@@ -59,7 +60,7 @@ void WriteUsage() {
 
 // The build names the version, from the project's own.
 void WriteVersion() {
-  ConsoleWriteLine(Cp437(Say(Txt::kProgramName)).Append(' ').Append(UMLAUFWERK_VERSION));
+  ConsoleWriteLine(Cp437(Say(TextName::kProgramName)).Append(' ').Append(UMLAUFWERK_VERSION));
 }
 
 void ChooseProgramLanguage() {
