@@ -4,6 +4,7 @@
 
 #include "base/vector.h"
 #include "screen/graphics.h"
+#include "sim/gravity.h"
 #include "view/screen_layout.h"
 
 void ResetProgramState() {
@@ -19,6 +20,7 @@ void SetStartValues(const StartOptions& options) {
       .gravConst = Real(6.67L * Power(10, -11)),
       .planetCount = options.planetCount,
       .comet = options.comet,
+      .stepRoutine = IntegrationStep,
   };
   // The scene's origin is the middle of the scene area; demo mode moves it (StartUp).
   frame = SceneFrame{
