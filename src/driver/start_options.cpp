@@ -19,7 +19,7 @@ int16_t CountOr(std::string_view text, int16_t fallBack) {
 // One word the program knows. A word ending in '=' takes a value: the rest of the word.
 struct StartWord {
   std::string_view word;
-  Txt usage;                                           // its line in --help
+  Txt usage;                                            // its line in --help
   void (*read)(std::string_view value, StartOptions&);  // none: read elsewhere
 };
 
@@ -35,7 +35,7 @@ constexpr StartWord kStartWords[] = {
     {"speed=", Txt::kUsageSpeed,
      [](std::string_view value, StartOptions& o) {
        Real speed = 10;
-       ConvertReal(value, speed);                 // left at 10 when it is no number
+       ConvertReal(value, speed);             // left at 10 when it is no number
        o.timeStep = Real(Ext(speed) * 7200);  // "speed=" counts in two-hour units
      }},
     {"planet=", Txt::kUsagePlanets,
