@@ -1,21 +1,15 @@
 // The page in both languages, in Debian's chromium: the language from the address's word
 // or the browser's languages (playwright's `locale`), <html lang>, every text of the page
 // (buttons, hint, start page, touch bar, the end's link), and the DE | EN switch that
-// starts the program again with the word. UMLAUFWERK_SITE and UMLAUFWERK_CELL_READER as in
-// browser.test.mjs.
+// starts the program again with the word.
 import assert from 'node:assert/strict';
-import path from 'node:path';
-import { after, before, describe, test } from 'node:test';
-import { fileURLToPath } from 'node:url';
+import { describe, test } from 'node:test';
 
 import {
-  launchBrowser, pictureShowing, startStaticServer, waitForPicture, waitForState,
-  withProgramPage,
+  pictureShowing, servedSite, text, waitForPicture, waitForState, withProgramPage,
 } from './harness.mjs';
-import { loadScreenText } from './screen_text.mjs';
 import { kPageTexts } from '../../web/page_texts.js';
 
-const kBuild = path.join(path.dirname(fileURLToPath(import.meta.url)), '../../build-web');
 // What the program itself says in each language: its prompt on the text screen, the
 // object panel's first row for the Sun.
 const kProgram = {
@@ -23,31 +17,13 @@ const kProgram = {
   en: { prompt: 'Planet count (1-14) :', selected: '1. Body: Sun' },
 };
 
-let server;
-let text;  // the cell reader
-const browsers = new Map();
+const site = servedSite();
 
-before(async () => {
-  const site = path.resolve(process.env.UMLAUFWERK_SITE ?? `${kBuild}/site`);
-  server = await startStaticServer(site);
-  text = await loadScreenText(process.env.UMLAUFWERK_CELL_READER ??
-    `${kBuild}/tests-web/umlaufwerk_cell_reader.js`);
-});
-
-after(async () => {
-  for (const browser of browsers.values()) await browser.close();
-  await server?.close();
-  assert.deepEqual(server?.missing ?? [], [], 'the page asked for files the site lacks');
-});
-
-async function browserFor(locale, hasTouch = false) {
-  const key = `${locale} ${hasTouch}`;
-  if (!browsers.has(key)) browsers.set(key, await launchBrowser({ locale, hasTouch }));
-  return browsers.get(key);
-}
+// A browser whose preferred languages are the locale's.
+const browserFor = (locale, hasTouch = false) => site.browser({ locale, hasTouch });
 
 const withProgram = (browser, words, run) =>
-  withProgramPage(browser, server.base, words, run);
+  withProgramPage(browser, site.base, words, run);
 
 // Every text of the page that names one, against the language's: its words, accessible
 // names and titles. Returns how many were compared.
