@@ -10,6 +10,7 @@ import {
   waitForPicture, waitForState, withProgramPage,
 } from './harness.mjs';
 import { decodePng, toPaletteIndices } from './png.mjs';
+import { kPageContract } from '../../web/page_contract.js';
 
 const kPrompt = 'Planetenanzahl (1-14) : ';
 const kWaitLine = 'Ein Moment bitte die Planeten werden definiert ...';
@@ -80,6 +81,19 @@ async function textScreenRows(page, rows = 6) {
 function withoutCursor(row) {
   return row.replace(/_$/, '').trimEnd();
 }
+
+describe('the page and the backend', () => {
+  test('the page gives the backend every member of Module.page, each of its kind', async () => {
+    await withProgram([], async (page) => {
+      await waitForState(page, 'prompt');
+      const kinds = await page.evaluate((names) => Object.fromEntries(names.map((name) => {
+        const value = window.Module.page?.[name];
+        return [name, value instanceof Element ? 'element' : typeof value];
+      })), Object.keys(kPageContract));
+      assert.deepEqual(kinds, kPageContract);
+    });
+  });
+});
 
 describe('the prompt on the text screen', () => {
   test('"abc" and "15" are erased and asked again, "3" is taken', async () => {
