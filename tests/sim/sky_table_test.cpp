@@ -31,8 +31,8 @@ Disagreement WithCheckSource(int epoch) {
   Disagreement d;
   for (int row = 0; row < kSkyBodyCount; ++row) {
     if (!CheckSourceHas(row) || row == kSkyRowMoon) continue;
-    const double angle = AngleBetweenDegrees(Between(epoch, kSkyRowSun, row),
-                                             CheckHeliocentricDirection(row, jd));
+    const double angle =
+        AngleBetweenDegrees(Between(epoch, kSkyRowSun, row), CheckHeliocentricDirection(row, jd));
     if (angle > d.planets) {
       d.planets = angle;
       d.worstRow = row;
