@@ -21,7 +21,7 @@ bool WithinPixels(int32_t x, int32_t y, int32_t radius) {
 }
 
 Text AsteroidName(int16_t serial) {
-  return Cp437(Say(Txt::kAsteroidName)).Append(FormatReal(serial, 0, 0));
+  return Cp437(Say(TextName::kAsteroidName)).Append(FormatReal(serial, 0, 0));
 }
 
 bool NameIsLive(const Text& name) {
@@ -90,7 +90,7 @@ void AddAsteroid() {
 }
 
 bool IsAsteroidName(const Text& name) {
-  const Text word = Cp437(Say(Txt::kAsteroidName));
+  const Text word = Cp437(Say(TextName::kAsteroidName));
   std::string_view start = word.View();
   while (!start.empty() && start.back() == ' ') start.remove_suffix(1);
   return name.View().substr(0, start.size()) == start;
