@@ -159,3 +159,4 @@ void PlatformShowPaused(bool paused) {
 
 // The window's keys are the keyboard's: nothing to show.
 void PlatformShowInputMode(InputMode) {}
+void PlatformOfferTouchButton(const TouchButton&, ModeSet) {}
