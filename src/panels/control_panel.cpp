@@ -51,7 +51,7 @@ Real AtFortyBits(Ext value) {
 }
 
 // Whole degrees, not reduced to one turn: 369° after 41 steps of 9°.
-Text AngleText(Txt label, Real angle) {
+Text AngleText(TextName label, Real angle) {
   const Real degrees = Real(Ext(angle) / kPi * 180);
   return Cp437(Say(label)).Append(FormatReal(degrees, 0, 0)).Append(Cp437("°"));
 }
@@ -116,7 +116,7 @@ void LegendRowOf(const LegendRow& legend) {
   const Text label = Cp437(Say(legend.text));
   WhiteText(4, row, label);
   if (legend.flag != nullptr) {
-    WhiteText(4 + label.length, row, Cp437(Say(legend.flag() ? Txt::kSwitchOn : Txt::kSwitchOff)));
+    WhiteText(4 + label.length, row, Cp437(Say(legend.flag() ? TextName::kSwitchOn : TextName::kSwitchOff)));
   }
 }
 
@@ -124,22 +124,22 @@ void LegendRowOf(const LegendRow& legend) {
 
 Text ZoomText() {
   const Real zoom = AtFortyBits(Ext(frame.viewScale) / (Ext(1.1L) * Power(10, 7)));
-  return Cp437(Say(Txt::kLegendZoom)).Append(FormatReal(zoom, 0, 0));
+  return Cp437(Say(TextName::kLegendZoom)).Append(FormatReal(zoom, 0, 0));
 }
 
 Text TimeStepText() {
   const Real hours = Real(Ext(sim.timeStep) / 3600);
-  return Cp437(Say(Txt::kLegendTimeStep)).Append(FormatReal(hours, 0, 0)).Append(" h");
+  return Cp437(Say(TextName::kLegendTimeStep)).Append(FormatReal(hours, 0, 0)).Append(" h");
 }
 
-Text Turn1Text() { return AngleText(Txt::kLegendAngle1, view.angleW1); }
-Text Turn2Text() { return AngleText(Txt::kLegendAngle2, view.angleW2); }
-Text Turn3Text() { return AngleText(Txt::kLegendAngle3, view.angleW3); }
+Text Turn1Text() { return AngleText(TextName::kLegendAngle1, view.angleW1); }
+Text Turn2Text() { return AngleText(TextName::kLegendAngle2, view.angleW2); }
+Text Turn3Text() { return AngleText(TextName::kLegendAngle3, view.angleW3); }
 
 void ControlPanel() {
   if (view.demoMode) return;
   // A Kepler page in the rectangle instead: it is drawn anew at the next step.
-  if (pages.shown != ControlPage::kLegend) {
+  if (pages.current != ControlPage::kLegend) {
     RequestFullPage();
     return;
   }

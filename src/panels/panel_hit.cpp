@@ -30,11 +30,11 @@ bool InColumn(int16_t x, int column) {
 // The key rows of a Kepler page, as the pages draw them: the first-law page's TAB and K,
 // the third-law page's K on its last row when that row is free.
 KeyCode PageKeyAt(int row) {
-  if (pages.shown == ControlPage::kFirstLaw) {
+  if (pages.current == ControlPage::kFirstLaw) {
     if (row == kFirstLawTabRow) return kTab;
     if (row == kFirstLawKRow) return 'K';
   }
-  if (pages.shown == ControlPage::kThirdLaw && row == kPageRows - 1 &&
+  if (pages.current == ControlPage::kThirdLaw && row == kPageRows - 1 &&
       pages.rows[kPageRows - 1].length > 0 && pages.rows[kPageRows - 1].chars[2] == 'K') {
     return 'K';
   }
@@ -46,7 +46,7 @@ KeyCode PageKeyAt(int row) {
 KeyCode LegendKeyAt(int16_t x, int16_t y, PointerButton button) {
   if (view.demoMode || !InPanelColumn(x) || y > ScreenMaxY()) return 0;
   const int row = RowAt(kControlPanelTop, y);
-  if (pages.shown != ControlPage::kLegend) return PageKeyAt(row);
+  if (pages.current != ControlPage::kLegend) return PageKeyAt(row);
   const Command* first = CommandOfLegendRow(row, false);
   if (first == nullptr) return 0;
   const Command* second = CommandOfLegendRow(row, true);
