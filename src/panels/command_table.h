@@ -22,7 +22,7 @@ struct LegendRow {
   std::string_view keys = {};  // in yellow at column 0: "  V", "TAB", "+ -"
   bool slash = false;          // a white "/" between the two keys: "+/-"
   bool eachGlyph = false;      // each key glyph (columns 0 and 2) is its own key for a click
-  TextName text{};                  // in white at column 4
+  TextName text{};             // in white at column 4
   bool (*flag)() = nullptr;    // the switch shown on or off right after the text
   Text (*value)() = nullptr;   // in place of the text: the text with the setting's figure
 };

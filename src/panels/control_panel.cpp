@@ -116,7 +116,8 @@ void LegendRowOf(const LegendRow& legend) {
   const Text label = Cp437(Say(legend.text));
   WhiteText(4, row, label);
   if (legend.flag != nullptr) {
-    WhiteText(4 + label.length, row, Cp437(Say(legend.flag() ? TextName::kSwitchOn : TextName::kSwitchOff)));
+    WhiteText(4 + label.length, row,
+              Cp437(Say(legend.flag() ? TextName::kSwitchOn : TextName::kSwitchOff)));
   }
 }
 
