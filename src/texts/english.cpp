@@ -70,6 +70,8 @@ constexpr Catalogue kEnglishTexts = [] {
   t[Txt::kKeplerStop] = "Stop, show sector";
   t[Txt::kKeplerPressKey] = "Press any key to go on.";
   t[Txt::kKeplerPressKeyMore] = "";
+  t[Txt::kKeplerTurnDone] = "Stopped after one orbit.";
+  t[Txt::kKeplerSlices] = "Areas each";
 
   t[Txt::kBodySun] = "Sun";
   t[Txt::kBodyMercury] = "Mercury";

@@ -70,6 +70,8 @@ constexpr Catalogue kGermanTexts = [] {
   t[Txt::kKeplerStop] = "Stop Kreisausschnitt";
   t[Txt::kKeplerPressKey] = "Drücken Sie eine Taste um";
   t[Txt::kKeplerPressKeyMore] = "      fortzufahren.";
+  t[Txt::kKeplerTurnDone] = "Ende nach einem Umlauf.";
+  t[Txt::kKeplerSlices] = "Flächen je";
 
   t[Txt::kBodySun] = "Sonne";
   t[Txt::kBodyMercury] = "Merkur";
