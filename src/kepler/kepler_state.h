@@ -12,7 +12,6 @@ constexpr int16_t kMaxKeplerPoints = 10000;
 using KeplerPointTable = OneBasedTable<ScreenPoint, kMaxKeplerPoints>;
 
 struct KeplerState {
-  bool keplerActive = false;        // the test is running
   Real keplerArea = 0;              // square metres swept so far
   Real keplerTime = 0;              // seconds covered so far; 0 marks the first step
   KeplerPointTable keplerPoints{};  // the sector polygon
