@@ -136,6 +136,11 @@ Text NumbersLine(const Measured& m) {
   return RightAligned(text.Append(Unpadded(Power(m.ratio, left))), kRowCells);
 }
 
+// Whether the entry's body goes round the heaviest body (sun, from MostMassiveBody).
+bool AboutTheSun(const PeriodEntry& entry, int16_t sun) {
+  return sun != 0 && entry.centreName == table.bodies[sun].name;
+}
+
 bool NeedsTwoLines(const PeriodEntry& entry, bool aboutTheSun) {
   if (!aboutTheSun) return true;
   if (entry.count.turns == 0) return false;
@@ -174,7 +179,7 @@ int16_t BodyLines(int16_t row) {
   for (int16_t k = 1; k <= periods.entryCount && row < kPageRows; ++k) {
     const PeriodEntry& entry = periods.entries[k];
     if (!entry.count.started) continue;
-    const bool aboutTheSun = sun != 0 && entry.centreName == table.bodies[sun].name;
+    const bool aboutTheSun = AboutTheSun(entry, sun);
     const bool measured = entry.count.turns > 0;
     if (!NeedsTwoLines(entry, aboutTheSun)) {
       if (!SameRowKey(row, LineKey(entry, 0))) {
@@ -209,8 +214,7 @@ int16_t BodyLineCount() {
   for (int16_t k = 1; k <= periods.entryCount; ++k) {
     const PeriodEntry& entry = periods.entries[k];
     if (!entry.count.started) continue;
-    const bool aboutTheSun = sun != 0 && entry.centreName == table.bodies[sun].name;
-    lines = static_cast<int16_t>(lines + (NeedsTwoLines(entry, aboutTheSun) ? 2 : 1));
+    lines = static_cast<int16_t>(lines + (NeedsTwoLines(entry, AboutTheSun(entry, sun)) ? 2 : 1));
   }
   return lines;
 }
