@@ -17,7 +17,6 @@
 #include "screen/input.h"
 #include "screen/screen_update.h"
 #include "sim/body_table.h"
-#include "sim/gravity.h"
 #include "sim/scene_frame.h"
 #include "sim/sim_settings.h"
 #include "view/scene.h"
@@ -119,7 +118,7 @@ void SimulationStep() {
 void SnapshotAndIntegrate() {
   const Real dt = sim.timeStep;
   TakeSnapshot();
-  IntegrationStep();
+  sim.stepRoutine();
   AdvancePeriodCounts(dt);
 }
 

@@ -4,6 +4,7 @@
 
 #include "base/vector.h"
 #include "screen/graphics.h"
+#include "sim/gravity.h"
 #include "view/screen_layout.h"
 
 void ResetProgramState() {
@@ -16,6 +17,7 @@ void SetStartValues() {
   sim = SimSettings{
       .timeStep = 86400,  // one day
       .gravConst = Real(6.67L * Power(10, -11)),
+      .stepRoutine = IntegrationStep,
   };
   // The scene's origin is the middle of the scene area; demo mode moves it (StartUp).
   frame = SceneFrame{

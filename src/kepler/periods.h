@@ -11,8 +11,8 @@
 
 struct PeriodEntry {
   Text name;        // the body counted
-  Text centreName;  // the body it goes round: body 1 (the Sun), or the planet in whose
-                    // Hill sphere it stood when its count began (the Moon: the Earth)
+  Text centreName;  // the body it goes round (CentralBodyOf when its count began): the
+                    // Sun, or the planet in whose Hill sphere it stood (the Moon: the Earth)
   PeriodCount count;
 
   bool operator==(const PeriodEntry&) const = default;
@@ -28,15 +28,11 @@ struct PeriodTable {
 extern PeriodTable periods;
 
 // Matches the entries to the bodies by name: a body that is still there keeps its count
-// (in its new slot after a deletion), a new one starts its own. Body 1 is the centre of
-// the others and has no count of its own.
+// (in its new slot after a deletion), a new one starts its own. The most massive body is
+// the centre of the others and has no count of its own.
 void MatchPeriodEntries();
 
 // After an integration step of dt seconds: every count advances by the step, each body's
-// offset taken from its centre as found by name. A body whose centre is gone stops.
+// offset taken from its centre as found by name. A body whose centre is gone starts a new
+// count about the body it goes round now.
 void AdvancePeriodCounts(Real dt);
-
-// The body whose Hill sphere about body 1 holds body k, other than body 1 and k itself
-// and heavier than k, or 1 when none does: r_H = d (m / 3 M)^(1/3), d the planet's
-// distance from body 1, m its mass, M body 1's.
-int16_t CentreOf(int16_t k);

@@ -2,6 +2,7 @@
 
 #include "base/format_real.h"
 #include "base/text.h"
+#include "kepler/central_body.h"
 #include "kepler/kepler_pages.h"
 #include "kepler/periods.h"
 #include "panels/control_page.h"
@@ -68,10 +69,11 @@ void DrawThirdLawPage() {
   if (!SameFigures(0, 0)) PageRow(0, Cp437(Say(Txt::kThirdLawTitle)), kWhite);
   if (!SameFigures(1, 0)) PageRow(1, Cp437(Say(Txt::kThirdLawHeader)), kWhite);
   int16_t row = kFirstBodyRow;
-  for (int16_t k = 2; k <= periods.entryCount && row < kPageRows; ++k) {
+  const int16_t sun = MostMassiveBody();
+  for (int16_t k = 1; k <= periods.entryCount && row < kPageRows; ++k) {
     const PeriodEntry& entry = periods.entries[k];
     if (!entry.count.started) continue;
-    const bool aboutTheSun = entry.centreName == table.bodies[1].name;
+    const bool aboutTheSun = sun != 0 && entry.centreName == table.bodies[sun].name;
     // The row changes when another body comes into it, when a turn completes, and before
     // the first turn with each tenth of a percent (a count thrown off into NaN too).
     const int64_t shown =

@@ -125,9 +125,15 @@ void AddPlanetFromTable(int16_t k) {
             row.drawRadius);
 }
 
+BodyLook PlanetLook(int16_t k) {
+  const PlanetRow& row = kPlanetTable[k - 1];
+  return {row.name, row.colour, row.drawRadius};
+}
+
 void BuildSolarSystem() {
   DefineUnits();
-  AddBody(Cp437(Say(Txt::kBodySun)), 0, Real(Ext(Power(10, 30)) * 1.985L), 0, 14, 16);
+  AddBody(Cp437(Say(kSunLook.name)), 0, Real(Ext(Power(10, 30)) * 1.985L), 0, kSunLook.colour,
+          kSunLook.drawRadius);
   // With the comet the table's sixteen slots hold one planet less: the last minor planet
   // gives way, the Moon stays.
   const int16_t rows = sim.comet ? kPlanetTableRows - 1 : kPlanetTableRows;
@@ -136,8 +142,9 @@ void BuildSolarSystem() {
   for (const StartLongitude& start : kStartLongitudes) {
     MoveToLongitude(Cp437(Say(start.name)), start.target);
   }
-  AddSatellite(Cp437(Say(Txt::kBodyEarth)), Cp437(Say(Txt::kBodyMoon)),
-               Real(Ext(Power(10, 8)) * 3.844L), Real(Ext(Power(10, 22)) * 7.35L), 1023.97, 6, 2);
+  AddSatellite(Cp437(Say(Txt::kBodyEarth)), Cp437(Say(kMoonLook.name)),
+               Real(Ext(Power(10, 8)) * 3.844L), Real(Ext(Power(10, 22)) * 7.35L), 1023.97,
+               kMoonLook.colour, kMoonLook.drawRadius);
   if (sim.comet) AddComet();
 }
 
@@ -150,7 +157,7 @@ void AddComet() {
   const OrbitState start = HalleyAtStart(mu, units.astroUnit);
   ++table.bodyCount;
   Body& body = table.bodies[table.bodyCount];
-  body.name = Cp437(Say(Txt::kBodyHalley));
+  body.name = Cp437(Say(kHalleyLook.name));
   body.mass = mass;
   body.position = {Real(Ext(sun.position.x) + start.position.x),
                    Real(Ext(sun.position.y) + start.position.y),
@@ -158,8 +165,8 @@ void AddComet() {
   body.velocity = {Real(Ext(sun.velocity.x) + start.velocity.x),
                    Real(Ext(sun.velocity.y) + start.velocity.y),
                    Real(Ext(sun.velocity.z) + start.velocity.z)};
-  body.colour = 15;     // white: no planet has it
-  body.drawRadius = 1;  // the smallest disc
+  body.colour = kHalleyLook.colour;
+  body.drawRadius = kHalleyLook.drawRadius;
 }
 
 void AddPlanet(const Text& name, Real mass, Real a, Real e, Real period, Real perihelionLongitude,

@@ -5,6 +5,7 @@
 
 #include "base/real.h"
 #include "base/text.h"
+#include "texts/text_names.h"
 
 // The units of the planet table, set by DefineUnits.
 struct SolarUnits {
@@ -18,6 +19,20 @@ struct SolarUnits {
 extern SolarUnits units;
 
 constexpr int16_t kPlanetTableRows = 14;
+
+// How a body of the built-in system is shown: its name, its colour and its disc.
+struct BodyLook {
+  Txt name;
+  uint8_t colour;      // palette index
+  uint8_t drawRadius;  // pixels
+};
+
+inline constexpr BodyLook kSunLook{Txt::kBodySun, 14, 16};
+inline constexpr BodyLook kMoonLook{Txt::kBodyMoon, 6, 2};
+inline constexpr BodyLook kHalleyLook{Txt::kBodyHalley, 15, 1};  // white: no planet has it
+
+// The look of row k (1..14) of the planet table.
+BodyLook PlanetLook(int16_t k);
 
 // Fills the empty body table: the Sun, planets 1..planetCount of the planet table (a
 // count past 14 adds no more), the nine major planets carried to their starting

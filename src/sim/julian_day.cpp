@@ -1,0 +1,34 @@
+#include "sim/julian_day.h"
+
+// The integer conversions after Fliegel and Van Flandern (Communications of the ACM 11 (1968)
+// 657) in the form of Claus Tøndering's calendar FAQ,
+// which count the year from March so that February's length comes last; integer division
+// truncates, and every dividend is positive from the year -4800 on.
+
+bool IsGregorianDate(CivilDate date) {
+  if (date.month < 1 || date.month > 12 || date.day < 1) return false;
+  constexpr int32_t kLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const int32_t y = date.year;
+  const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+  const int32_t length = date.month == 2 && leap ? 29 : kLengths[date.month - 1];
+  return date.day <= length;
+}
+
+int32_t JulianDayNumber(CivilDate date) {
+  const int32_t a = (14 - date.month) / 12;  // 1 for January and February, else 0
+  const int32_t y = date.year + 4800 - a;
+  const int32_t m = date.month + 12 * a - 3;  // March is 0
+  return date.day + (153 * m + 2) / 5 + 365 * y + y / 4 - y / 100 + y / 400 - 32045;
+}
+
+CivilDate GregorianDateOf(int32_t julianDayNumber) {
+  const int32_t a = julianDayNumber + 32044;
+  const int32_t b = (4 * a + 3) / 146097;
+  const int32_t c = a - 146097 * b / 4;
+  const int32_t d = (4 * c + 3) / 1461;
+  const int32_t e = c - 1461 * d / 4;
+  const int32_t m = (5 * e + 2) / 153;
+  return {.year = 100 * b + d - 4800 + m / 10,
+          .month = m + 3 - 12 * (m / 10),
+          .day = e - (153 * m + 2) / 5 + 1};
+}
