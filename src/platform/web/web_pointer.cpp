@@ -27,8 +27,8 @@ double InPixels(double delta, WheelUnit unit) {
 
 }  // namespace
 
-void CanvasToFramebuffer(double x, double y, double width, double height,
-                         const ShownRegion& region, int16_t& framebufferX, int16_t& framebufferY) {
+void CanvasToFramebuffer(double x, double y, double width, double height, const ShownRegion& region,
+                         int16_t& framebufferX, int16_t& framebufferY) {
   if (!(width > 0) || !(height > 0) || region.width <= 0 || region.height <= 0) {
     framebufferX = framebufferY = -1;  // no canvas shown: nothing is under the pointer
     return;

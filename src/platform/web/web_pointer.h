@@ -20,8 +20,8 @@ struct ShownRegion {
 // the canvas showing the region. Beyond the canvas the places go on in the same measure:
 // left of or above the whole picture the result is negative (-1 just beside it), right of or
 // below it 640 or 480 and more: the black border, on nothing. Clamped to the int16_t range.
-void CanvasToFramebuffer(double x, double y, double width, double height,
-                         const ShownRegion& region, int16_t& framebufferX, int16_t& framebufferY);
+void CanvasToFramebuffer(double x, double y, double width, double height, const ShownRegion& region,
+                         int16_t& framebufferX, int16_t& framebufferY);
 
 // WheelEvent.deltaMode.
 enum class WheelUnit : uint8_t { kPixel = 0, kLine = 1, kPage = 2 };
