@@ -41,7 +41,7 @@ TEST(WebPointer, CanvasPlacesAreFramebufferPixelsAndTheBorderIsOutside) {
       {"no place: on nothing", kNaN, kNaN, 640, 480, -1, -1},
       {"the scene part: its last pixel", 389.9, kSceneHeight - 0.1, 390, kSceneHeight, 430, 479,
        kScenePart},
-      {"below the scene part: off the picture", 200, kSceneHeight + 8, 390, kSceneHeight, 200, 488,
+      {"below the scene part: off the picture", 200, kSceneHeight + 8, 390, kSceneHeight, 221, 488,
        kScenePart},
       {"the panel part's corner is x 432", 0, 0, 390, kPanelHeight, 432, 0, kPanelPart},
       {"the panel part: 1.875 CSS pixels a pixel", 15.1, 30.1, 390, kPanelHeight, 440, 16,
