@@ -323,7 +323,7 @@ describe('the prompt by touch', () => {
     hasTouch: true } }];
   for (const { name, options } of devices) {
     test(`${name}: every tap opens the number field`, async () => {
-      const browser = await browserFor(name, options);
+      const browser = await site.browser(options);
       await withProgram(browser, [], async (page) => {
         await waitForState(page, 'prompt');
         const paths = [['the text screen', '#text', undefined], ['the line input', '#line', undefined],

@@ -313,6 +313,32 @@ export async function exportedFramebuffer(page) {
   return new Uint8Array(Buffer.from(base64, 'base64'));
 }
 
+// The centre of the pixels of a colour in the scene area.
+export function centreOfColour(picture, colour) {
+  let sumX = 0, sumY = 0, count = 0;
+  for (let y = 0; y < 480; y += 1) {
+    for (let x = 0; x <= 430; x += 1) {
+      if (picture[y * 640 + x] !== colour) continue;
+      sumX += x;
+      sumY += y;
+      count += 1;
+    }
+  }
+  assert.ok(count > 0, `no pixel of colour ${colour} in the scene`);
+  return { x: Math.round(sumX / count), y: Math.round(sumY / count) };
+}
+
+// Touch through the browser's protocol, one session a page (a touch lives in its session):
+// playwright's touchscreen has only the tap.
+const sessions = new WeakMap();
+
+export async function touches(page, type, points) {
+  if (!sessions.has(page)) sessions.set(page, await page.context().newCDPSession(page));
+  await sessions.get(page).send('Input.dispatchTouchEvent', {
+    type, touchPoints: points.map((p, id) => ({ x: p.x, y: p.y, id })),
+  });
+}
+
 // The next frame the browser draws: the pace at which a poll looks again.
 export async function nextFrame(page) {
   await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve())));

@@ -2,23 +2,19 @@
 // above the panel column, each as wide as the screen, the panel's text large enough to
 // read; taps, drags and the wheel on the right program pixels in both parts; the
 // screenshot still the program's 640 x 480 picture; and the phone turned on its side and
-// back without a reload and without a lost step. UMLAUFWERK_SITE and UMLAUFWERK_CELL_READER
-// as in browser.test.mjs.
+// back without a reload and without a lost step.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
-import path from 'node:path';
-import { after, before, describe, test } from 'node:test';
-import { fileURLToPath } from 'node:url';
+import { describe, test } from 'node:test';
 
 import {
-  canvasPicture, exportedFramebuffer, kPalette, kTimeout, launchBrowser, pictureShowing,
-  runningPicture, shownPictureDifference, startStaticServer, waitForPicture, withProgramPage,
+  canvasPicture, centreOfColour, exportedFramebuffer, kPalette, kTimeout, pictureShowing,
+  runningPicture, servedSite, shownPictureDifference, text, touches, waitForPicture,
+  withProgramPage,
 } from './harness.mjs';
 import { decodePng, toPaletteIndices } from './png.mjs';
-import { loadScreenText } from './screen_text.mjs';
 import { kViewports } from './viewports.mjs';
 
-const kBuild = path.join(path.dirname(fileURLToPath(import.meta.url)), '../../build-web');
 const kErdeColour = 9;  // light blue: the only body of that colour with planet=9
 // The framebuffer's two parts, as the page shows them one above the other.
 const kParts = {
@@ -28,31 +24,11 @@ const kParts = {
 const kPhones = ['phone-portrait', 'pixel-portrait'].map((name) =>
   kViewports.find((v) => v.name === name));
 
-let server;
-let text;  // the cell reader
-const browsers = new Map();  // by viewport name, opened as the cases need them
-
-before(async () => {
-  const site = path.resolve(process.env.UMLAUFWERK_SITE ?? `${kBuild}/site`);
-  server = await startStaticServer(site);
-  text = await loadScreenText(process.env.UMLAUFWERK_CELL_READER ??
-    `${kBuild}/tests-web/umlaufwerk_cell_reader.js`);
-});
-
-after(async () => {
-  for (const browser of browsers.values()) await browser.close();
-  await server?.close();
-  assert.deepEqual(server?.missing ?? [], [], 'the page asked for files the site lacks');
-});
-
-async function browserFor({ name, options }) {
-  if (!browsers.has(name)) browsers.set(name, await launchBrowser(options));
-  return browsers.get(name);
-}
+const site = servedSite();
 
 // The program with the words on the device, running; at the end nothing went wrong.
 const withProgram = async (device, words, run) =>
-  withProgramPage(await browserFor(device), server.base, words, async (page) => {
+  withProgramPage(await site.browser(device.options), site.base, words, async (page) => {
     await runningPicture(page, text);
     await run(page);
   });
@@ -83,34 +59,8 @@ async function onPage(page, { x, y }) {
   };
 }
 
-// The centre of the pixels of a colour in the scene area.
-function centreOfColour(picture, colour) {
-  let sumX = 0, sumY = 0, count = 0;
-  for (let y = 0; y < 480; y += 1) {
-    for (let x = 0; x <= 430; x += 1) {
-      if (picture[y * 640 + x] !== colour) continue;
-      sumX += x;
-      sumY += y;
-      count += 1;
-    }
-  }
-  assert.ok(count > 0, `no pixel of colour ${colour} in the scene`);
-  return { x: Math.round(sumX / count), y: Math.round(sumY / count) };
-}
-
-// Touch through the browser's protocol, one session a page: playwright's touchscreen has
-// only the tap.
-const sessions = new WeakMap();
-
-async function touches(page, type, points) {
-  if (!sessions.has(page)) sessions.set(page, await page.context().newCDPSession(page));
-  await sessions.get(page).send('Input.dispatchTouchEvent', {
-    type, touchPoints: points.map((p, id) => ({ x: p.x, y: p.y, id })),
-  });
-}
-
 // Both parts show their region of the program's picture, sharp (reduced as the page
-// reduces, or pixel for pixel), and that picture is the program's.
+// reduces, or pixel for pixel).
 async function assertPartsShown(page, where) {
   for (const id of Object.keys(kParts)) {
     const difference = await shownPictureDifference(page, id);
@@ -262,7 +212,8 @@ describe('the phone turned', () => {
     });
 
   test('demo mode upright: the scene is all of the picture, on one canvas', async () => {
-    await withProgramPage(await browserFor(kPhones[0]), server.base, ['demo'], async (page) => {
+    const browser = await site.browser(kPhones[0].options);
+    await withProgramPage(browser, site.base, ['demo'], async (page) => {
       await page.waitForFunction(() => window.umlaufwerk.mode === 'demo', null,
         { timeout: kTimeout });
       assert.equal(await layoutOf(page), 'whole');
