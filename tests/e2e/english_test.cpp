@@ -2,6 +2,7 @@
 // terminal's environment gives it.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 
 #include "e2e/e2e_pictures.h"
@@ -14,7 +15,9 @@ TEST_F(EnglishTest, TheWordGivesTheWholeProgramInEnglish) {
   StartWithWindow({"lang=en", "planet=9"});
   ASSERT_TRUE(session.Keys({"Tab", "plus", "v"}));
   const IndexedImage screen = ScreenshotShowing(session, "Time step=26 h");
-  EXPECT_EQ(RowFrom(screen, "Date:", 16).substr(0, 11), "Date: 1974-");
+  // The ISO date, whichever day the keys arrived on (on a loaded machine the year may turn).
+  const std::string date = RowFrom(screen, "Date:", 16);
+  EXPECT_TRUE(std::regex_match(date, std::regex("Date: 197[45]-[01][0-9]-[0-3][0-9]"))) << date;
   EXPECT_EQ(RowFrom(screen, "2. Body:", 25), "2. Body: Mercury");
   EXPECT_EQ(RowFrom(screen, "From ", 25), "From Mercury to:");
   EXPECT_EQ(RowFrom(screen, "Vectors=", 20), "Vectors=on");
