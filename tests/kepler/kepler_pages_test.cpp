@@ -18,6 +18,7 @@
 #include "kepler/periods.h"
 #include "panels/control_page.h"
 #include "screen/framebuffer.h"
+#include "screen/program_mode.h"
 #include "sim/body_table.h"
 #include "sim/scene_frame.h"
 #include "sim/sim_settings.h"
@@ -461,7 +462,7 @@ TEST(FirstLawPage, TabAndTheSweptAreaTestWhileItShows) {
   PostKey('F');
   PostKey(' ');
   MainLoopPass();  // the sector, the key it waits for, and the next step
-  EXPECT_EQ(pages.current, ControlPage::kFirstLaw);
+  EXPECT_EQ(mode.page, ControlPage::kFirstLaw);
   EXPECT_EQ(Trimmed(PageRowText(0)), "1. Keplersches Gesetz");
   EXPECT_EQ(Trimmed(PageRowText(1)), "Bahn von Erde");
   EXPECT_EQ(PageRowText(3, 12), "Halbachse a=");
