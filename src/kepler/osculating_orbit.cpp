@@ -19,6 +19,11 @@ OrbitingBody OrbitingBodyOf(int16_t k) {
   if (k < 1 || k > table.bodyCount) return orbiting;
   orbiting.body = k;
   orbiting.centre = CentralBodyOf(k);
+  orbiting.mass = table.bodies[k].mass;
+  orbiting.position = table.bodies[k].position;
+  orbiting.velocity = table.bodies[k].velocity;
+  // The body every other goes round has no moons of its own: it stands alone.
+  if (orbiting.centre == 0) return orbiting;
   // Mass-weighted sums of places and velocities, divided by the total mass at the end.
   Ext mass = table.bodies[k].mass;
   Ext px = mass * table.bodies[k].position.x, py = mass * table.bodies[k].position.y,
@@ -37,12 +42,8 @@ OrbitingBody OrbitingBodyOf(int16_t k) {
     vy += Ext(moon.mass) * moon.velocity.y;
     vz += Ext(moon.mass) * moon.velocity.z;
   }
+  if (orbiting.moons == 0 || !(mass > 0)) return orbiting;
   orbiting.mass = Real(mass);
-  if (orbiting.moons == 0 || !(mass > 0)) {
-    orbiting.position = table.bodies[k].position;
-    orbiting.velocity = table.bodies[k].velocity;
-    return orbiting;
-  }
   orbiting.position = {Real(px / mass), Real(py / mass), Real(pz / mass)};
   orbiting.velocity = {Real(vx / mass), Real(vy / mass), Real(vz / mass)};
   return orbiting;

@@ -10,7 +10,7 @@
 // Body k as its orbit is described: on its own, or with the moons that go round it (the
 // Earth with the Moon) by their barycentre, which the moons' pull does not swing to and
 // fro every month as it swings the body itself. The centre is the body it goes round
-// (CentralBodyOf); 0 when there is none.
+// (CentralBodyOf); 0 when there is none, and then the body stands alone.
 struct OrbitingBody {
   int16_t body = 0;
   int16_t centre = 0;

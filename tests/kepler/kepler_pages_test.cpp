@@ -189,7 +189,7 @@ TEST(FirstLawPage, TheSunAndOpenPaths) {
   SimulationStep();
   EXPECT_EQ(Trimmed(PageRowText(3)), "Für eine Bahn bitte einen");
   EXPECT_EQ(Trimmed(PageRowText(4)), "anderen Körper wählen.");
-  EXPECT_EQ(Trimmed(PageRowText(5)), "");
+  for (const int row : {2, 5, 9}) EXPECT_EQ(Trimmed(PageRowText(row)), "") << row;
 
   // The Earth thrown out at 1.5 times its speed: a hyperbola, no axes, no period. Then
   // back to the Sun: the rows of the numbers go.
