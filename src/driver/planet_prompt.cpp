@@ -7,26 +7,25 @@
 #include "driver/number_conversion.h"
 #include "screen/backend.h"
 #include "screen/console.h"
-#include "sim/sim_settings.h"
 #include "texts/catalogue.h"
 
 namespace {
 
 [[noreturn]] void EndOfInput() {
   ConsoleWriteLine("");  // the prompt's line is left open
-  ConsoleWriteErrorLine(Say(Txt::kErrorEndOfInput));
+  ConsoleWriteErrorLine(Say(TextName::kErrorEndOfInput));
   std::exit(1);
 }
 
 }  // namespace
 
-void AskPlanetCount() {
+int16_t AskPlanetCount() {
   ConsoleClear();
-  ConsoleWriteLine(Cp437(Say(Txt::kProgramName)));
+  ConsoleWriteLine(Cp437(Say(TextName::kProgramName)));
   Text rule;
   for (int i = 0; i < 48; ++i) rule.Append('~');
   ConsoleWriteLine(rule);
-  ConsoleWrite(Cp437(Say(Txt::kPlanetPrompt)));
+  ConsoleWrite(Cp437(Say(TextName::kPlanetPrompt)));
   const int16_t column = ConsoleCursorColumn();
   const int16_t row = ConsoleCursorRow();
   Text line;
@@ -37,5 +36,5 @@ void AskPlanetCount() {
     ConsoleClearToLineEnd();
     if (!ConsoleReadLine(line)) EndOfInput();
   } while (!(ConvertInteger(line, count) && count >= 1 && count <= 14));
-  sim.planetCount = count;
+  return count;
 }

@@ -20,13 +20,13 @@ constexpr Ext kSecondsPerYear = 365.25L * 86400;  // the Julian year
 constexpr int16_t kLengthWidth = 8;
 constexpr int16_t kPeriodWidth = 7;
 
-Text Said(Txt name) { return Cp437(Say(name)); }
+Text SayCp437(TextName name) { return Cp437(Say(name)); }
 
-// What a row shows, as a number: the value at the shown decimals, rounded as FormatReal
+// A row's key, from what it shows: the value at the shown decimals, rounded as FormatReal
 // rounds them (halves away from zero), and the kind of row.
 enum RowKind : int64_t { kTextOnly, kValue, kOpenValue, kEmpty };
 
-int64_t Figures(RowKind kind, Ext value = 0, int decimals = 0) {
+int64_t RowKey(RowKind kind, Ext value = 0, int decimals = 0) {
   Ext scaled = std::round(value * std::pow(Ext(10), decimals));
   if (!(scaled == scaled)) scaled = 0;
   if (scaled > 1e17L) scaled = 1e17L;
@@ -34,7 +34,7 @@ int64_t Figures(RowKind kind, Ext value = 0, int decimals = 0) {
   return static_cast<int64_t>(std::floor(scaled)) * 4 + kind;
 }
 
-int64_t NameFigures(const Text& name) {
+int64_t NameKey(const Text& name) {
   uint64_t hash = name.length;  // unsigned: it wraps, as a hash may
   for (uint8_t i = 0; i < name.length; ++i) hash = hash * 131 + static_cast<uint8_t>(name.chars[i]);
   return static_cast<int64_t>(hash % 1000000007);
@@ -50,32 +50,33 @@ int LengthDecimals(Real au) {
 }
 
 // A label, the value right-aligned after it, and its unit.
-void LengthRow(int16_t row, Txt label, Ext metres, RowKind kind = kValue) {
+void LengthRow(int16_t row, TextName label, Ext metres, RowKind kind = kValue) {
   const Real au = Real(metres / units.astroUnit);
   const int decimals = LengthDecimals(au);
-  if (SameFigures(row, Figures(kind, au, decimals) + static_cast<int64_t>(label) * 1000003 +
-                           decimals * 7919)) {
+  if (SameRowKey(row, RowKey(kind, au, decimals) + static_cast<int64_t>(label) * 1000003 +
+                          decimals * 7919)) {
     return;
   }
   PageRow(row,
-          Said(label)
+          SayCp437(label)
               .Append(FormatReal(au, kLengthWidth, static_cast<int16_t>(decimals)))
-              .Append(Said(Txt::kUnitAu)),
+              .Append(SayCp437(TextName::kUnitAu)),
           kWhite);
 }
 
 void EccentricityRow(int16_t row, Real e, RowKind kind = kValue) {
-  if (SameFigures(row, Figures(kind, e, 5))) return;
-  PageRow(row, Said(Txt::kFirstLawEccentricity).Append(FormatReal(e, kLengthWidth, 5)), kWhite);
+  if (SameRowKey(row, RowKey(kind, e, 5))) return;
+  PageRow(row, SayCp437(TextName::kFirstLawEccentricity).Append(FormatReal(e, kLengthWidth, 5)),
+          kWhite);
 }
 
-void TextRow(int16_t row, Txt text) {
-  if (SameFigures(row, Figures(kTextOnly) + static_cast<int64_t>(text) * 1000003)) return;
-  PageRow(row, Said(text), kWhite);
+void TextRow(int16_t row, TextName text) {
+  if (SameRowKey(row, RowKey(kTextOnly) + static_cast<int64_t>(text) * 1000003)) return;
+  PageRow(row, SayCp437(text), kWhite);
 }
 
 void EmptyRow(int16_t row) {
-  if (SameFigures(row, Figures(kEmpty))) return;
+  if (SameRowKey(row, RowKey(kEmpty))) return;
   PageRow(row, Text{}, kWhite);
 }
 
@@ -84,60 +85,61 @@ void EmptyRow(int16_t row) {
 void DrawFirstLawPage() {
   const OrbitingBody orbiting = OrbitingBodyOf(view.selectedBody);
   const Text name = orbiting.body == 0 ? Text{} : table.bodies[orbiting.body].name;
-  if (!SameFigures(0, 0)) PageRow(0, Said(Txt::kFirstLawTitle), kWhite);
-  if (!SameFigures(1, NameFigures(name))) {
-    PageRow(1, Said(Txt::kFirstLawOrbitOf).Append(name), kWhite);
+  if (!SameRowKey(0, 0)) PageRow(0, SayCp437(TextName::kFirstLawTitle), kWhite);
+  if (!SameRowKey(1, NameKey(name))) {
+    PageRow(1, SayCp437(TextName::kFirstLawOrbitOf).Append(name), kWhite);
   }
   // Row 2 names the body gone round, row 9 notes the moons taken in with the body.
   const Text centreName = orbiting.centre == 0 ? Text{} : table.bodies[orbiting.centre].name;
-  if (!SameFigures(2, NameFigures(centreName))) {
-    PageRow(2, orbiting.centre == 0 ? Text{} : Said(Txt::kFirstLawAbout).Append(centreName),
+  if (!SameRowKey(2, NameKey(centreName))) {
+    PageRow(2,
+            orbiting.centre == 0 ? Text{} : SayCp437(TextName::kFirstLawAbout).Append(centreName),
             kWhite);
   }
   if (orbiting.moons == 0) {
     EmptyRow(9);
   } else {
-    TextRow(9, orbiting.moons == 1 ? Txt::kFirstLawWithMoon : Txt::kFirstLawWithMoons);
+    TextRow(9, orbiting.moons == 1 ? TextName::kFirstLawWithMoon : TextName::kFirstLawWithMoons);
   }
   // Alone, there is no other body to select.
   if (table.bodyCount <= 1) {
     EmptyRow(kFirstLawTabRow);
-  } else if (!SameFigures(kFirstLawTabRow, 0)) {
-    PageKeyRow(kFirstLawTabRow, Text::FromBytes("TAB"), Said(Txt::kFirstLawChangeBody));
+  } else if (!SameRowKey(kFirstLawTabRow, 0)) {
+    PageKeyRow(kFirstLawTabRow, Text::FromBytes("TAB"), SayCp437(TextName::kFirstLawChangeBody));
   }
-  if (!SameFigures(kFirstLawKRow, 0)) {
-    PageKeyRow(kFirstLawKRow, Text::FromBytes("  K"), Said(Txt::kFirstLawNextPage));
+  if (!SameRowKey(kFirstLawKRow, 0)) {
+    PageKeyRow(kFirstLawKRow, Text::FromBytes("  K"), SayCp437(TextName::kFirstLawNextPage));
   }
   if (!MotionComputable(orbiting)) {
-    TextRow(3, Txt::kMotionNotComputable);
+    TextRow(3, TextName::kMotionNotComputable);
     for (int16_t row = 4; row <= 8; ++row) EmptyRow(row);
     return;
   }
   if (orbiting.centre == 0) {
     // The body every other goes round, or the last one left.
     if (table.bodyCount <= 1) {
-      TextRow(3, Txt::kFirstLawNothingToGoRound);
+      TextRow(3, TextName::kFirstLawNothingToGoRound);
       EmptyRow(4);
     } else {
-      TextRow(3, Txt::kFirstLawSelectOther);
-      TextRow(4, Txt::kFirstLawSelectOtherMore);
+      TextRow(3, TextName::kFirstLawSelectOther);
+      TextRow(4, TextName::kFirstLawSelectOtherMore);
     }
     for (int16_t row = 5; row <= 8; ++row) EmptyRow(row);
     return;
   }
   const TwoBodyOrbit orbit = OsculatingOrbit(orbiting, sim.timeStep);
   if (orbit.shape == OrbitShape::kEllipse) {
-    LengthRow(3, Txt::kFirstLawSemiMajor, orbit.semiMajorAxis);
-    LengthRow(4, Txt::kFirstLawSemiMinor, orbit.semiMinorAxis);
+    LengthRow(3, TextName::kFirstLawSemiMajor, orbit.semiMajorAxis);
+    LengthRow(4, TextName::kFirstLawSemiMinor, orbit.semiMinorAxis);
     EccentricityRow(5, orbit.eccentricity);
-    LengthRow(6, Txt::kFirstLawPerihelion, orbit.perihelion);
-    LengthRow(7, Txt::kFirstLawAphelion, orbit.aphelion);
+    LengthRow(6, TextName::kFirstLawPerihelion, orbit.perihelion);
+    LengthRow(7, TextName::kFirstLawAphelion, orbit.aphelion);
     const Real years = Real(Ext(orbit.period) / kSecondsPerYear);
-    if (!SameFigures(8, Figures(kValue, years, 3))) {
+    if (!SameRowKey(8, RowKey(kValue, years, 3))) {
       PageRow(8,
-              Said(Txt::kFirstLawPeriod)
+              SayCp437(TextName::kFirstLawPeriod)
                   .Append(FormatReal(years, kPeriodWidth, 3))
-                  .Append(Said(Txt::kUnitYears)),
+                  .Append(SayCp437(TextName::kUnitYears)),
               kWhite);
     }
     return;
@@ -148,11 +150,11 @@ void DrawFirstLawPage() {
     for (int16_t row = 3; row <= 8; ++row) EmptyRow(row);
     return;
   }
-  TextRow(3,
-          orbit.shape == OrbitShape::kParabola ? Txt::kFirstLawParabola : Txt::kFirstLawHyperbola);
-  TextRow(4, Txt::kFirstLawOpenMore);
+  TextRow(3, orbit.shape == OrbitShape::kParabola ? TextName::kFirstLawParabola
+                                                  : TextName::kFirstLawHyperbola);
+  TextRow(4, TextName::kFirstLawOpenMore);
   EccentricityRow(5, orbit.eccentricity, kOpenValue);
-  LengthRow(6, Txt::kFirstLawPerihelion, orbit.perihelion, kOpenValue);
+  LengthRow(6, TextName::kFirstLawPerihelion, orbit.perihelion, kOpenValue);
   EmptyRow(7);
   EmptyRow(8);
 }

@@ -247,7 +247,7 @@ void DrawOrbitPicture() {
   // and at its end erases the sector and asks for the page anew, which lays the picture
   // again where the sector took it.
   if (kepler.keplerActive) return;
-  const bool wanted = !view.demoMode && pages.shown == ControlPage::kFirstLaw;
+  const bool wanted = !view.demoMode && pages.current == ControlPage::kFirstLaw;
   OrbitingBody orbiting;
   TwoBodyOrbit orbit;
   if (wanted) orbiting = OrbitingBodyOf(view.selectedBody);

@@ -35,14 +35,14 @@ void StartPanel() {
   SetSolidFill(0);
   FillBar(kPanelLeft, kControlPanelTop, ScreenMaxX(), ScreenMaxY());
   SetDrawColour(kWhite);
-  WriteAt(0, 0, Cp437(Say(Txt::kKeplerTitle)));
-  WriteAt(0, 2, Cp437(Say(Txt::kKeplerArea)));
-  WriteAt(0, 3, Cp437(Say(Txt::kKeplerTime)));
-  WriteAt(0, 4, Cp437(Say(Txt::kKeplerAreaPerTime)));
+  WriteAt(0, 0, Cp437(Say(TextName::kKeplerTitle)));
+  WriteAt(0, 2, Cp437(Say(TextName::kKeplerArea)));
+  WriteAt(0, 3, Cp437(Say(TextName::kKeplerTime)));
+  WriteAt(0, 4, Cp437(Say(TextName::kKeplerAreaPerTime)));
   SetDrawColour(kYellow);
   WriteAt(0, kStopRow, Cp437("  F"));
   SetDrawColour(kWhite);
-  WriteAt(4, kStopRow, Cp437(Say(Txt::kKeplerStop)));
+  WriteAt(4, kStopRow, Cp437(Say(TextName::kKeplerStop)));
 }
 
 // Area per time; while no time has passed (a time step of 0) nothing has been swept
@@ -60,6 +60,24 @@ void ShowValues() {
   WriteAt(11, 2, FormatReal(kepler.keplerArea, 99, 3).Append(Cp437(" m²")));
   WriteAt(11, 3, FormatReal(kepler.keplerTime, 99, 3).Append(Cp437("  s")));
   WriteAt(8, 4, FormatReal(AreaPerTime(), 99, 4).Append(Cp437(" m²/s")));
+}
+
+// The Sun-body line, from the Sun to the body, in Ext.
+struct ExtVec {
+  Ext x, y, z;
+};
+
+ExtVec Radius(const Vec3& sun, const Vec3& body) {
+  return {Ext(body.x) - sun.x, Ext(body.y) - sun.y, Ext(body.z) - sun.z};
+}
+
+// The triangle Sun, body before, body now, whose two sides from the Sun are the radii:
+// half the length of their cross product. Motion along the radius sweeps nothing.
+Ext TriangleArea(const ExtVec& before, const ExtVec& now) {
+  const Ext x = before.y * now.z - before.z * now.y;
+  const Ext y = before.z * now.x - before.x * now.z;
+  const Ext z = before.x * now.y - before.y * now.x;
+  return std::sqrt(x * x + y * y + z * z) / 2;
 }
 
 }  // namespace
@@ -100,16 +118,11 @@ void KeplerStep() {
   }
   kepler.keplerTime = Real(Ext(kepler.keplerTime) + sim.timeStep);
 
-  const Vec3& sun = table.bodies[1].position;
   const Vec3& body = table.bodies[s].position;
-  const Real a = Real(Distance(sun, body));
-  const Real b = Real(Distance(table.savedBodies[1].position, table.savedBodies[s].position));
-  const Real c = Real(Distance(body, table.savedBodies[s].position));
-  // The angle swept, seen from the Sun: the chord over the mean radius. A body sitting on
-  // the Sun sweeps nothing (and would give 0 / 0).
-  const Ext meanRadius = (Ext(a) + b) / 2;
-  const Real phi = meanRadius > 0 ? Real(std::atan(Ext(c) / meanRadius)) : 0;
-  kepler.keplerArea = Real(Ext(kepler.keplerArea) + Ext(a) * 0.5 * b * std::sin(Ext(phi)));
+  const Ext area =
+      TriangleArea(Radius(table.savedBodies[1].position, table.savedBodies[s].position),
+                   Radius(table.bodies[1].position, body));
+  kepler.keplerArea = Real(Ext(kepler.keplerArea) + area);
   KeplerAddPoint(body);
 
   ShowValues();

@@ -69,8 +69,7 @@ TEST(Restart, GivesTheStateAndPictureOfAFreshStartWithTheSameWords) {
 
 // The planet count that the prompt gave is kept, and the language: R asks nothing.
 TEST(Restart, KeepsThePromptsAnswerAndTheLanguageAndAsksNothing) {
-  StartProgram({"fps=0"}, {"5"});
-  texts.language = Language::kEnglish;
+  StartProgram({"fps=0", "lang=en"}, {"5"});
   Press({'A', '\t'}, 10);
   const std::string before = HeadlessConsoleOutput();
   PostKey('R');
@@ -78,9 +77,8 @@ TEST(Restart, KeepsThePromptsAnswerAndTheLanguageAndAsksNothing) {
   EXPECT_EQ(sim.planetCount, 5);
   EXPECT_EQ(table.bodyCount, 1 + 5 + 1);
   const std::string after = HeadlessConsoleOutput().substr(before.size());
-  EXPECT_EQ(after.find("Planetenanzahl"), std::string::npos) << after;
+  EXPECT_EQ(after.find("Planet count"), std::string::npos) << after;
   EXPECT_EQ(texts.language, Language::kEnglish);
-  texts.language = Language::kGerman;
 }
 
 // In demo mode every key but D ends the program, R too; while the swept-area test runs,

@@ -1,51 +1,28 @@
 // The browser edition in Debian's chromium, read as the native tests read the program: the
 // canvas's pixels through the same 8 x 8 cell reader, the text screen, and the page's hooks.
-// UMLAUFWERK_SITE names the site folder, UMLAUFWERK_CELL_READER the cell reader module;
-// CTest sets both, and without them the suite takes those of build-web/.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
-import path from 'node:path';
-import { after, before, describe, test } from 'node:test';
-import { fileURLToPath } from 'node:url';
+import { describe, test } from 'node:test';
 
 import {
-  canvasPicture, consoleText, exportedFramebuffer, kPalette, kTimeout, launchBrowser,
-  nextFrame, pictureShowing, programState, reducedPictureDifference, runningPicture,
-  startStaticServer, waitForPicture, waitForState, withProgramPage,
+  canvasPicture, consoleText, exportedFramebuffer, kPalette, kTimeout, nextFrame,
+  pictureShowing, programState, reducedPictureDifference, runningPicture, servedSite, text,
+  waitForPicture, waitForState, withProgramPage,
 } from './harness.mjs';
 import { decodePng, toPaletteIndices } from './png.mjs';
-import { loadScreenText } from './screen_text.mjs';
+import { kPageContract } from '../../web/page_contract.js';
 
 const kPrompt = 'Planetenanzahl (1-14) : ';
 const kWaitLine = 'Ein Moment bitte die Planeten werden definiert ...';
-// scripts/build_web.sh's build, where CTest does not say otherwise.
-const kBuild = path.join(path.dirname(fileURLToPath(import.meta.url)), '../../build-web');
 // The page's screenshot key (F12 belongs to the browser's tools).
 const kScreenshotKey = process.env.UMLAUFWERK_SCREENSHOT_KEY ?? 'F9';
 
-let server;
-let browser;
-let text;  // the cell reader
-
-before(async () => {
-  const site = path.resolve(process.env.UMLAUFWERK_SITE ?? `${kBuild}/site`);
-  server = await startStaticServer(site);
-  browser = await launchBrowser();
-  text = await loadScreenText(process.env.UMLAUFWERK_CELL_READER ??
-    `${kBuild}/tests-web/umlaufwerk_cell_reader.js`);
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-  assert.deepEqual(server?.missing ?? [], [], 'the page asked for files the site lacks');
-});
+const site = servedSite();
 
 // Opens the program with the words, runs the case, and at the end requires that nothing
 // went wrong in the page: no page error, no console error, no failed request.
-const withProgram = (words, run) => withProgramPage(browser, server.base, words, run);
-
-
+const withProgram = async (words, run) =>
+  withProgramPage(await site.browser(), site.base, words, run);
 
 const runningProgram = (page, ready) => runningPicture(page, text, ready);
 
@@ -104,6 +81,19 @@ async function textScreenRows(page, rows = 6) {
 function withoutCursor(row) {
   return row.replace(/_$/, '').trimEnd();
 }
+
+describe('the page and the backend', () => {
+  test('the page gives the backend every member of Module.page, each of its kind', async () => {
+    await withProgram([], async (page) => {
+      await waitForState(page, 'prompt');
+      const kinds = await page.evaluate((names) => Object.fromEntries(names.map((name) => {
+        const value = window.Module.page?.[name];
+        return [name, value instanceof Element ? 'element' : typeof value];
+      })), Object.keys(kPageContract));
+      assert.deepEqual(kinds, kPageContract);
+    });
+  });
+});
 
 describe('the prompt on the text screen', () => {
   test('"abc" and "15" are erased and asked again, "3" is taken', async () => {

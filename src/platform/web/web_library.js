@@ -1,12 +1,13 @@
 // The page's side of the browser backend (see web_page.h), linked into the module with
 // --js-library. The page itself (web/page.js) draws the text screen, scales the canvas and
-// offers the buttons; it hands this side its helpers as Module.page.
+// offers the buttons; it hands this side its helpers as Module.page, each member declared
+// in web/page_contract.js.
 mergeInto(LibraryManager.library, {
   $UmlaufwerkWeb: {
     keyName: 0,
     keyNameCapacity: 0,
     rgba: 0,
-    shown: 0,
+    onCanvas: 0,
     image: null,
     wakeUp: null,   // the running wait's way back into the program
     timer: 0,
@@ -49,7 +50,7 @@ mergeInto(LibraryManager.library, {
     },
 
     framebuffer: function() {
-      return HEAPU8.slice(UmlaufwerkWeb.shown, UmlaufwerkWeb.shown + 640 * 480);
+      return HEAPU8.slice(UmlaufwerkWeb.onCanvas, UmlaufwerkWeb.onCanvas + 640 * 480);
     },
 
     // Runs the program on from its wait until it waits again or ends. Its end (exit)
@@ -181,11 +182,11 @@ mergeInto(LibraryManager.library, {
   },
 
   UmlaufwerkWebOpenCanvas__deps: ['$UmlaufwerkWeb'],
-  UmlaufwerkWebOpenCanvas: function(keyName, keyNameCapacity, rgba, shown) {
+  UmlaufwerkWebOpenCanvas: function(keyName, keyNameCapacity, rgba, onCanvas) {
     UmlaufwerkWeb.keyName = keyName;
     UmlaufwerkWeb.keyNameCapacity = keyNameCapacity;
     UmlaufwerkWeb.rgba = rgba;
-    UmlaufwerkWeb.shown = shown;
+    UmlaufwerkWeb.onCanvas = onCanvas;
     if (!Module['page'].openCanvas(UmlaufwerkWeb.framebuffer)) return 0;
     UmlaufwerkWeb.pointers = new Map();
     UmlaufwerkWeb.listen(true);
@@ -208,10 +209,8 @@ mergeInto(LibraryManager.library, {
     Module['page'].showPaused(paused);
   },
 
-  UmlaufwerkWebPreferredLanguages: function(out, capacity) {
-    var languages = navigator.languages && navigator.languages.length
-        ? navigator.languages : [navigator.language || ''];
-    var bytes = new TextEncoder().encode(languages.join(':')).subarray(0, capacity);
+  UmlaufwerkWebPageLanguage: function(out, capacity) {
+    var bytes = new TextEncoder().encode(Module['page'].language).subarray(0, capacity);
     HEAPU8.set(bytes, out);
     return bytes.length;
   },

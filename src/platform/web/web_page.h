@@ -8,18 +8,18 @@ extern "C" {
 
 // The canvas shows the picture and the keyboard goes to the program. keyName is where
 // the page writes a pressed key's name before it calls UmlaufwerkWebKeyDown; rgba is the
-// picture as the canvas gets it, shown as the program's palette indices. False when the
+// picture as the canvas gets it, onCanvas the same as the program's palette indices. False when the
 // page has no canvas to draw on.
 bool UmlaufwerkWebOpenCanvas(char* keyName, int keyNameCapacity, const uint8_t* rgba,
-                             const uint8_t* shown);
+                             const uint8_t* onCanvas);
 void UmlaufwerkWebCloseCanvas();
 
 // The page's title (UTF-8), which says whether the program is paused, and the pause button.
 void UmlaufwerkWebShowPaused(bool paused, const char* title, int titleLength);
 
-// The browser's preferred languages (navigator.languages), joined by ':', into out (at
-// most capacity bytes). Returns the length.
-int UmlaufwerkWebPreferredLanguages(char* out, int capacity);
+// The language the page chose (its code), into out (at most capacity bytes): the program
+// prefers it, so that page and program speak the same. Returns the length.
+int UmlaufwerkWebPageLanguage(char* out, int capacity);
 
 // Which keys act (InputMode of screen/backend.h: 0 every command, 1 the Kepler test's,
 // 2 demo mode's): the page enables the buttons of its touch bar that act.
