@@ -22,7 +22,7 @@ TEST(SweptAreaOnOrbits, HalleySweepsItsEllipseInOnePeriod) {
   const int16_t halley = table.bodyCount;
   view.selectedBody = halley;
   SimulationStep();
-  const TwoBodyOrbit orbit = OrbitAboutBodyOne(halley, sim.timeStep);
+  const TwoBodyOrbit orbit = OsculatingOrbit(OrbitingBodyOf(halley), sim.timeStep);
   ASSERT_EQ(orbit.shape, OrbitShape::kEllipse);
   const double ellipse = std::numbers::pi * orbit.semiMajorAxis * orbit.semiMinorAxis;
   StartKeplerTest();
