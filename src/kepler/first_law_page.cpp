@@ -118,7 +118,7 @@ void DrawFirstLawPage() {
   if (orbiting.centre == 0) {
     // The body every other goes round, or the last one left.
     if (table.bodyCount <= 1) {
-      TextRow(3, TextName::kFirstLawNothingToGoRound);
+      TextRow(3, TextName::kNothingInOrbit);
       EmptyRow(4);
     } else {
       TextRow(3, TextName::kFirstLawSelectOther);

@@ -6,9 +6,9 @@
 
 #include "base/real.h"
 #include "kepler/kepler_pages.h"
-#include "kepler/kepler_state.h"
 #include "kepler/osculating_orbit.h"
 #include "panels/control_page.h"
+#include "screen/program_mode.h"
 #include "sim/body_table.h"
 #include "sim/scene_frame.h"
 #include "sim/sim_settings.h"
@@ -246,8 +246,8 @@ void DrawOrbitPicture() {
   // While the swept-area test runs, the picture rests: the test draws its radii over it,
   // and at its end erases the sector and asks for the page anew, which lays the picture
   // again where the sector took it.
-  if (kepler.keplerActive) return;
-  const bool wanted = !view.demoMode && pages.current == ControlPage::kFirstLaw;
+  if (mode.activity == Activity::kKeplerTest) return;
+  const bool wanted = mode.activity != Activity::kDemo && mode.page == ControlPage::kFirstLaw;
   OrbitingBody orbiting;
   TwoBodyOrbit orbit;
   if (wanted) orbiting = OrbitingBodyOf(view.selectedBody);

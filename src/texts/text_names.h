@@ -126,9 +126,9 @@
   /* Kepler's first and third law: the key that cycles the pages, the --help lines, the  \
      first-law page's rows (labels before their values; "about" before the name of the  \
      body gone round; the note that a planet is described with its moon or moons by     \
-     their barycentre; the line for a body left alone), the line either page shows when \
-     the numbers are no longer finite, the third-law page's title and header over its   \
-     table, the units, the comet's name. */                                             \
+     their barycentre), the third-law page's title and header over its table, the lines \
+     either page shows when the numbers are no longer finite and when nothing is left   \
+     in orbit, the units, the comet's name. */                                          \
   X(kUsageComet, kTextScreen, 80)                                                            \
   X(kUsageKepler, kTextScreen, 80)                                                           \
   X(kLegendKepler, kPanel, 11)                                                               \
@@ -148,13 +148,14 @@
   X(kFirstLawAbout, kPanel, 6)                                                               \
   X(kFirstLawWithMoon, kPanel, 25)                                                           \
   X(kFirstLawWithMoons, kPanel, 25)                                                          \
-  X(kFirstLawNothingToGoRound, kPanel, 25)                                                   \
-  X(kMotionNotComputable, kPanel, 25)                                                        \
   X(kFirstLawChangeBody, kPanel, 21)                                                         \
   X(kFirstLawNextPage, kPanel, 21)                                                           \
   X(kThirdLawTitle, kPanel, 25)                                                              \
   X(kThirdLawHeader, kPanel, 25)                                                             \
+  X(kThirdLawHeaderWithUnits, kPanel, 25)                                                    \
   X(kThirdLawBackToLegend, kPanel, 21)                                                       \
+  X(kMotionNotComputable, kPanel, 25)                                                        \
+  X(kNothingInOrbit, kPanel, 25)                                                             \
   X(kUnitAu, kPanel, 3)                                                                      \
   X(kUnitYears, kPanel, 6)                                                                   \
   X(kBodyHalley, kPanel, 10)

@@ -19,6 +19,7 @@
 #include "kepler/swept_area.h"
 #include "screen/framebuffer.h"
 #include "screen/graphics.h"
+#include "screen/program_mode.h"
 #include "sim/body_table.h"
 #include "sim/scene_frame.h"
 #include "sim/sim_settings.h"
@@ -221,7 +222,7 @@ TEST(OrbitPicture, RestsWhileTheSweptAreaTestDrawsItsSector) {
       v = {v.x * 1.0002, v.y * 1.0002, v.z * 1.0002};
       SimulationStep();
     }
-    EXPECT_TRUE(kepler.keplerActive);
+    EXPECT_EQ(mode.activity, Activity::kKeplerTest);
     if (page) *picture = orbitOverlay;
     return SceneNow();
   };
