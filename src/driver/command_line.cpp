@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/text.h"
+#include "driver/date_word.h"
 #include "driver/driver_state.h"
 #include "driver/number_conversion.h"
 #include "driver/pacing.h"
@@ -50,7 +51,7 @@ void WriteUsage() {
   line(Txt::kUsageCall);
   for (const Txt word :
        {Txt::kUsageDemo, Txt::kUsageAsteroids, Txt::kUsageSpeed, Txt::kUsagePlanets, Txt::kUsageFps,
-        Txt::kUsageLanguage, Txt::kUsageHelp, Txt::kUsageVersion}) {
+        Txt::kUsageDate, Txt::kUsageLanguage, Txt::kUsageHelp, Txt::kUsageVersion}) {
     line(word);
   }
   ConsoleWriteLine("");
@@ -85,6 +86,12 @@ void ParseCommandLine() {
     if (word == "comet") sim.comet = true;
     if (AfterPrefix(word, "planet=", rest)) sim.planetCount = CountOr(rest, 4);
     if (AfterPrefix(word, "fps=", rest)) driver.framesPerSecond = CountOr(rest, 60);
+    // A day that is no sky date is not replaced by another: the program ends before it asks.
+    if (AfterPrefix(word, "date=", rest) &&
+        !ParseDateWord(rest, TodayInUniversalTime(), sim.skyDate)) {
+      ConsoleWriteErrorLine(BadDateLine(word));
+      EndProgram(2);
+    }
     if (word == "--help") {
       WriteUsage();
       EndProgram(0);

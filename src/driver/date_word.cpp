@@ -1,8 +1,10 @@
 #include "driver/date_word.h"
 
+#include <cstdio>
 #include <ctime>
 
 #include "sim/real_sky.h"
+#include "texts/catalogue.h"
 
 namespace {
 
@@ -15,6 +17,26 @@ bool Digits(std::string_view text, int32_t& value) {
     value = value * 10 + (c - '0');
   }
   return true;
+}
+
+// The day as the word writes it.
+std::string IsoDate(CivilDate day) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", static_cast<int>(day.year),
+                static_cast<int>(day.month), static_cast<int>(day.day));
+  return text;
+}
+
+// pattern with every {name} replaced by its value.
+std::string Filled(std::string_view pattern, std::string_view name, std::string_view value) {
+  std::string text(pattern);
+  std::string field(1, '{');
+  field.append(name).push_back('}');
+  for (std::size_t at = text.find(field); at != std::string::npos; at = text.find(field, at)) {
+    text.replace(at, field.size(), value);
+    at += value.size();
+  }
+  return text;
 }
 
 }  // namespace
@@ -38,4 +60,10 @@ CivilDate TodayInUniversalTime() {
   const std::tm* utc = std::gmtime(&now);
   if (utc == nullptr) return {};
   return {utc->tm_year + 1900, utc->tm_mon + 1, utc->tm_mday};
+}
+
+std::string BadDateLine(std::string_view word) {
+  std::string line = Filled(Say(Txt::kErrorBadDate), "w", word);
+  line = Filled(line, "a", IsoDate(kFirstSkyDate));
+  return Filled(line, "b", IsoDate(kLastSkyDate));
 }

@@ -1,5 +1,6 @@
 #pragma once
 // The value of the word date=: a day of the real sky.
+#include <string>
 #include <string_view>
 
 #include "sim/julian_day.h"
@@ -11,3 +12,7 @@ bool ParseDateWord(std::string_view value, CivilDate today, CivilDate& date);
 
 // The machine's date in universal time.
 CivilDate TodayInUniversalTime();
+
+// The line on standard error for a word date= that ParseDateWord refused, in the program's
+// language: the word and the range of days.
+std::string BadDateLine(std::string_view word);

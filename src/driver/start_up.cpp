@@ -14,12 +14,27 @@
 #include "screen/backend.h"
 #include "screen/graphics.h"
 #include "sim/asteroids.h"
+#include "sim/real_sky.h"
 #include "sim/body_table.h"
 #include "sim/scene_frame.h"
 #include "sim/sim_settings.h"
 #include "sim/solar_system.h"
 #include "texts/catalogue.h"
 #include "view/view_settings.h"
+
+namespace {
+
+// The built-in solar system, or the real sky of the word date=: each start brings its own
+// bodies, constants and step routine.
+void BuildStart() {
+  if (sim.skyDate.year != 0) {
+    BuildRealSky(sim.skyDate);
+  } else {
+    BuildSolarSystem();
+  }
+}
+
+}  // namespace
 
 // The steps in their order. Every global gets its first value from SetStartValues and
 // the few that the command line decides right after it.
@@ -48,7 +63,7 @@ void StartUp() {
   }
 
   // 5. Writes its line on the text screen.
-  BuildSolarSystem();
+  BuildStart();
 
   // 6. The graphics screen, with the driver codes of the start values.
   OpenGraphics(driver.graphDriver, driver.graphMode, "");
@@ -92,7 +107,7 @@ void Restart() {
   texts.language = language;
   ParseCommandLine();
   sim.planetCount = planets;
-  BuildSolarSystem();
+  BuildStart();
   ClearScreen();
   BeginRun();
 }

@@ -113,6 +113,8 @@ constexpr Catalogue kEnglishTexts = [] {
   t[Txt::kUnitAu] = " AU";
   t[Txt::kUnitYears] = " years";
   t[Txt::kBodyHalley] = "Halley";
+  t[Txt::kUsageDate] = "  date=DAY      the real sky on DAY (YYYY-MM-DD, 1900 to 2099) or today";
+  t[Txt::kErrorBadDate] = "umlaufwerk: {w}: no day from {a} to {b} (YYYY-MM-DD or today)";
 
   return t;
 }();
