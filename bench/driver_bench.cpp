@@ -6,8 +6,8 @@
 #include "driver/key_commands.h"
 #include "driver/main_loop.h"
 #include "driver/pacing.h"
-#include "driver/program_arguments.h"
 #include "driver/program_state.h"
+#include "driver/start_options.h"
 #include "driver/start_up.h"
 #include "platform/headless/headless.h"
 #include "screen/console.h"
@@ -24,8 +24,7 @@ void StartWith(int argc, char** argv) {
   HeadlessReset();
   ResetInput();
   ResetConsole();
-  StoreProgramArguments(argc, argv);
-  StartUp();
+  StartUp(ParseStartOptions(argc, argv));
 }
 
 // "umlaufwerk demo fps=0": four planets, the Moon and ten asteroids, sixteen bodies.

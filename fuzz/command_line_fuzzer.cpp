@@ -2,10 +2,10 @@
 // bytes, as the words of argv end). Each word, and the text after its first "=", goes
 // through both number conversions, which must agree with the oracle of number_oracle.h:
 // the same verdict, the same value, and a failed conversion leaves the value alone. Then
-// the words go through StoreProgramArguments and ParseCommandLine, and the settings must
-// be what the model, built on the oracle, says. "--help" and "--version" end the program;
-// they are left out. (Whole starts with extreme words are a soak test: a start costs a
-// hundred times more than all of this, and the search would spend its time there.)
+// the words go through ParseStartOptions, and the options must be what the model, built on
+// the oracle, says, "--help" and "--version" among them. (Whole starts with extreme words are a
+// soak test: a start costs a hundred times more than all of this, and the search would spend its
+// time there.)
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -16,15 +16,9 @@
 #include <string_view>
 #include <vector>
 
-#include "driver/command_line.h"
-#include "driver/driver_state.h"
 #include "driver/number_conversion.h"
-#include "driver/pacing.h"
-#include "driver/program_arguments.h"
-#include "driver/program_state.h"
+#include "driver/start_options.h"
 #include "number_oracle.h"
-#include "sim/sim_settings.h"
-#include "view/view_settings.h"
 
 namespace {
 
@@ -57,6 +51,8 @@ struct Settings {
   Real step = 86400;
   int16_t planets = 0;
   int16_t fps = 60;
+  bool help = false;
+  bool version = false;
 };
 
 int16_t CountOr(std::string_view text, int16_t fallBack) {
@@ -80,34 +76,24 @@ Settings Model(const std::vector<std::string>& words) {
     }
     if (word.starts_with("planet=")) s.planets = CountOr(word.substr(7), 4);
     if (word.starts_with("fps=")) s.fps = CountOr(word.substr(4), 60);
+    if (word == "--help") s.help = true;
+    if (word == "--version") s.version = true;
   }
   return s;
 }
 
-// argv as main gets it: the program's name, then the words, then a null pointer.
-struct Arguments {
-  explicit Arguments(const std::vector<std::string>& w) : words(w) {
-    words.insert(words.begin(), "umlaufwerk");
-    for (std::string& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
-    StoreProgramArguments(static_cast<int>(words.size()), argv.data());
-  }
-  std::vector<std::string> words;
-  std::vector<char*> argv;
-};
-
 void CheckParse(const std::vector<std::string>& words) {
-  ResetProgramState();
-  sim.timeStep = 86400;  // the values start-up gives before it reads the words
-  driver.framesPerSecond = 60;
-  const Arguments arguments(words);
-  ParseCommandLine();
+  const std::vector<std::string_view> views(words.begin(), words.end());
+  const StartOptions options = ParseStartOptions(views);
   const Settings want = Model(words);
-  if (view.demoMode != want.demo) Fail("ParseCommandLine: demoMode", "");
-  if (driver.asteroidCount != want.asteroids) Fail("ParseCommandLine: asteroidCount", "");
-  if (!SameReal(sim.timeStep, want.step)) Fail("ParseCommandLine: timeStep", "");
-  if (sim.planetCount != want.planets) Fail("ParseCommandLine: planetCount", "");
-  if (driver.framesPerSecond != want.fps) Fail("ParseCommandLine: framesPerSecond", "");
+  if (options.demo != want.demo) Fail("ParseStartOptions: demo", "");
+  if (options.asteroidCount != want.asteroids) Fail("ParseStartOptions: asteroidCount", "");
+  if (!SameReal(options.timeStep, want.step)) Fail("ParseStartOptions: timeStep", "");
+  if (options.planetCount != want.planets) Fail("ParseStartOptions: planetCount", "");
+  if (options.framesPerSecond != want.fps) Fail("ParseStartOptions: framesPerSecond", "");
+  if (options.help != want.help || options.version != want.version) {
+    Fail("ParseStartOptions: help or version", "");
+  }
 }
 
 }  // namespace
@@ -117,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   std::string word;
   for (std::size_t i = 0; i <= size && words.size() < 64; ++i) {
     if (i == size || data[i] == 0) {
-      if (word != "--help" && word != "--version") words.push_back(word);
+      words.push_back(word);
       word.clear();
     } else {
       word += static_cast<char>(data[i]);

@@ -19,7 +19,6 @@
 #include "number_oracle.h"
 #include "platform/headless/headless.h"
 #include "screen/console.h"
-#include "sim/sim_settings.h"
 
 namespace {
 
@@ -80,9 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   HeadlessReset();
   ResetConsole();
   for (const std::string& typed : lines) HeadlessFeedLine(typed);
-  sim.planetCount = 0;
-  AskPlanetCount();
-  if (sim.planetCount != want) Fail("AskPlanetCount: planetCount", lines.front());
+  if (AskPlanetCount() != want) Fail("AskPlanetCount: the answer", lines.front());
   if (HeadlessConsoleOutput().find("Planetenanzahl (1-14) : ") == std::string::npos) {
     Fail("AskPlanetCount: no prompt", "");
   }

@@ -38,7 +38,7 @@ for target in "${targets[@]}"; do
   inputs="$(find "$corpus" -type f | wc -l)"
   if [ "$status" -ne 0 ]; then
     echo "$target: FINDING after ${runs:-?} executions (exit $status); log $log" >&2
-    grep -aE '^(==[0-9]+==ERROR|SUMMARY|FormatReal|Convert|ParseCommandLine|StartUp|AskPlanetCount|  got|  want)|runtime error|artifact_prefix|Test unit written' "$log" | head -n 20 >&2 || true
+    grep -aE '^(==[0-9]+==ERROR|SUMMARY|FormatReal|Convert|ParseStartOptions|StartUp|AskPlanetCount|  got|  want)|runtime error|artifact_prefix|Test unit written' "$log" | head -n 20 >&2 || true
     failed=1
   else
     echo "$target: ${runs:-?} executions in $seconds s, corpus $inputs inputs, no findings"

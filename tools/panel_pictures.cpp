@@ -16,7 +16,7 @@
 #include "base/random.h"
 #include "driver/key_commands.h"
 #include "driver/main_loop.h"
-#include "driver/program_arguments.h"
+#include "driver/start_options.h"
 #include "driver/start_up.h"
 #include "kepler/kepler_sector.h"
 #include "kepler/swept_area.h"
@@ -64,8 +64,7 @@ void StartProgram(bool comet = false) {
   argv[count] = nullptr;
   HeadlessReset();
   ResetInput();
-  StoreProgramArguments(count, argv);
-  StartUp();
+  StartUp(ParseStartOptions(count, argv));
   SeedRandom(1);
 }
 

@@ -62,8 +62,8 @@ CivilDate TodayInUniversalTime() {
   return {utc->tm_year + 1900, utc->tm_mon + 1, utc->tm_mday};
 }
 
-std::string BadDateLine(std::string_view word) {
-  std::string line = Filled(Say(Txt::kErrorBadDate), "w", word);
+std::string BadDateLine(std::string_view value) {
+  std::string line = Filled(Say(Txt::kErrorBadDate), "v", value);
   line = Filled(line, "a", IsoDate(kFirstSkyDate));
   return Filled(line, "b", IsoDate(kLastSkyDate));
 }

@@ -13,6 +13,6 @@ bool ParseDateWord(std::string_view value, CivilDate today, CivilDate& date);
 // The machine's date in universal time.
 CivilDate TodayInUniversalTime();
 
-// The line on standard error for a word date= that ParseDateWord refused, in the program's
-// language: the word and the range of days.
-std::string BadDateLine(std::string_view word);
+// The line on standard error for a value of date= that ParseDateWord refused, in the
+// program's language: the word and the range of days.
+std::string BadDateLine(std::string_view value);

@@ -1,10 +1,10 @@
 #pragma once
-// The driver's own globals: the key of the pass, what the command line sets for the
-// driver alone, the pace, the mouse press in progress, and the figures it hands to the
-// graphics surface and to the end.
+// The driver's own globals: the key of the pass, the start options, the pace, the mouse
+// press in progress, and the figures it hands to the graphics surface and to the end.
 #include <chrono>
 #include <cstdint>
 
+#include "driver/start_options.h"
 #include "screen/input.h"
 
 // A mouse press in progress, as pointer_input follows it from press to release.
@@ -22,7 +22,7 @@ struct PointerPress {
 
 struct DriverState {
   uint8_t lastKey = 0;           // the key read in this pass, 0 when none
-  int16_t asteroidCount = 0;     // asteroids created at start-up in demo mode
+  StartOptions startOptions;     // what the program started from, and R starts from again
   int16_t framesPerSecond = 0;   // steps per second; 0: no pace
   int16_t graphDriver = 0;       // driver code handed to OpenGraphics (VGA)
   int16_t graphMode = 0;         // mode code handed to OpenGraphics (640 x 480, 16 colours)

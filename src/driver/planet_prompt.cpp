@@ -7,7 +7,6 @@
 #include "driver/number_conversion.h"
 #include "screen/backend.h"
 #include "screen/console.h"
-#include "sim/sim_settings.h"
 #include "texts/catalogue.h"
 
 namespace {
@@ -20,7 +19,7 @@ namespace {
 
 }  // namespace
 
-void AskPlanetCount() {
+int16_t AskPlanetCount() {
   ConsoleClear();
   ConsoleWriteLine(Cp437(Say(Txt::kProgramName)));
   Text rule;
@@ -37,5 +36,5 @@ void AskPlanetCount() {
     ConsoleClearToLineEnd();
     if (!ConsoleReadLine(line)) EndOfInput();
   } while (!(ConvertInteger(line, count) && count >= 1 && count <= 14));
-  sim.planetCount = count;
+  return count;
 }

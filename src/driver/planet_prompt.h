@@ -3,4 +3,6 @@
 // to 14. At the end of input (Ctrl+D, a closed pipe) the program ends with exit code 1
 // and a short message on standard error, since no answer can come any more.
 
-void AskPlanetCount();
+#include <cstdint>
+
+int16_t AskPlanetCount();  // the answer

@@ -11,12 +11,16 @@ void ResetProgramState() {
   ForEachStateRecord([](auto& record) { record = std::remove_reference_t<decltype(record)>{}; });
 }
 
-void SetStartValues() {
+void SetStartValues(const StartOptions& options) {
   ResetProgramState();
 
+  texts.language = options.language;
   sim = SimSettings{
-      .timeStep = 86400,  // one day
+      .timeStep = options.timeStep,
       .gravConst = Real(6.67L * Power(10, -11)),
+      .planetCount = options.planetCount,
+      .comet = options.comet,
+      .skyDate = options.skyDate,
       .stepRoutine = IntegrationStep,
   };
   // The scene's origin is the middle of the scene area; demo mode moves it (StartUp).
@@ -31,6 +35,7 @@ void SetStartValues() {
   uint16_t yAsp = 0;
   PixelAspect(xAsp, yAsp);
   view = ViewSettings{
+      .demoMode = options.demo,
       .aspectRatio = Real(Ext(xAsp) / yAsp),
       .sizeDivisor = 1,
       .selectedBody = 1,
@@ -45,7 +50,8 @@ void SetStartValues() {
   objectPanel = ObjectPanelState{.clearPending = true};
 
   // The VGA driver in 640 x 480, 16 colours; this surface needs no driver files.
-  driver.framesPerSecond = 60;
+  driver.startOptions = options;
+  driver.framesPerSecond = options.framesPerSecond;
   driver.graphDriver = 9;
   driver.graphMode = 2;
 }

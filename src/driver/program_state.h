@@ -4,6 +4,7 @@
 // which is written down in docs/state.md); each is assigned whole, so that a field added
 // to a record is reset and given its start value without being named again.
 #include "driver/driver_state.h"
+#include "driver/start_options.h"
 #include "kepler/kepler_state.h"
 #include "kepler/orbit_picture.h"
 #include "kepler/periods.h"
@@ -47,9 +48,9 @@ void ForEachStateRecord(Visit&& visit) {
 // Every global back to zero, false or empty: the state of a fresh process before StartUp.
 void ResetProgramState();
 
-// Every global at its start value, before the command line changes any: the settings of
-// the normal (not demo) program, the calendar's start, the panels' text cell and pattern
-// and the scene frame measured on the graphics surface (which needs no open window for
-// them). What is not named here starts at zero. StartUp, the tests and the benchmarks
-// begin with it.
-void SetStartValues();
+// Every global at its start value: the settings the start options decide (the defaults'
+// without them: the normal, not demo, program), the calendar's start, the panels' text
+// cell and pattern and the scene frame measured on the graphics surface (which needs no
+// open window for them). What is not named here starts at zero. StartUp, R, the tests and
+// the benchmarks begin with it.
+void SetStartValues(const StartOptions& options = {});

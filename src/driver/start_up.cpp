@@ -3,19 +3,22 @@
 #include <cstdlib>
 
 #include "base/random.h"
-#include "driver/command_line.h"
+#include "driver/date_word.h"
 #include "driver/driver_state.h"
 #include "driver/pacing.h"
 #include "driver/planet_prompt.h"
 #include "driver/program_state.h"
 #include "driver/screen_areas.h"
+#include "driver/shut_down.h"
+#include "driver/start_options.h"
 #include "kepler/periods.h"
 #include "panels/control_panel.h"
 #include "screen/backend.h"
+#include "screen/console.h"
 #include "screen/graphics.h"
 #include "sim/asteroids.h"
-#include "sim/real_sky.h"
 #include "sim/body_table.h"
+#include "sim/real_sky.h"
 #include "sim/scene_frame.h"
 #include "sim/sim_settings.h"
 #include "sim/solar_system.h"
@@ -36,31 +39,40 @@ void BuildStart() {
 
 }  // namespace
 
-// The steps in their order. Every global gets its first value from SetStartValues and
-// the few that the command line decides right after it.
-void StartUp() {
+// The steps in their order. Every global gets its first value from SetStartValues, with
+// what the start options decide.
+void StartUp(StartOptions options) {
   // 1. The asteroids' random numbers.
   SeedRandomFromClock();
 
-  // 2. Every global at its start value: scale and physics, the switches and the selection,
-  //    the calendar's start, the screen's metrics and the panels' text cell, the pace.
-  SetStartValues();
+  // 2. The usage text, the prompt and their errors speak the options' language.
+  texts.language = options.language;
+  if (options.help) {
+    WriteUsage();
+    EndProgram(0);
+  }
+  if (options.version) {
+    WriteVersion();
+    EndProgram(0);
+  }
 
-  // 3. The words override those values; the language they name, or the user's, comes first.
-  ChooseProgramLanguage();
-  ParseCommandLine();
+  // A day that is no sky date is not replaced by another: the program ends before it asks.
+  if (options.dateRefused) {
+    ConsoleWriteErrorLine(BadDateLine(options.refusedDate));
+    EndProgram(2);
+  }
 
   // Whether a window can open at all, before anyone answers the prompt in vain.
   if (!PlatformDisplayReady()) std::exit(1);
 
-  // 4. A planet count given on the command line skips the prompt, also in demo mode.
-  if (sim.planetCount == 0) {
-    if (view.demoMode) {
-      sim.planetCount = 4;
-    } else {
-      AskPlanetCount();
-    }
-  }
+  // 3. A planet count given by the words skips the prompt, also in demo mode; the answer
+  //    is one of the options, which R starts from again.
+  if (options.planetCount == 0) options.planetCount = options.demo ? 4 : AskPlanetCount();
+
+  // 4. Every global at its start value: scale and physics, the switches and the selection,
+  //    the calendar's start, the screen's metrics and the panels' text cell, the pace, and
+  //    what the options decide.
+  SetStartValues(options);
 
   // 5. Writes its line on the text screen.
   BuildStart();
@@ -83,7 +95,7 @@ void BeginRun() {
 
   // 9. AddAsteroid stops by itself at sixteen bodies.
   if (view.demoMode) {
-    for (int16_t i = 0; i < driver.asteroidCount; ++i) AddAsteroid();
+    for (int16_t i = 0; i < driver.startOptions.asteroidCount; ++i) AddAsteroid();
   }
 
   // Every body's count of turns begins here.
@@ -98,15 +110,10 @@ void BeginRun() {
   ResetPace();
 }
 
-// The start once more without its questions: the words as they were given, the planet
-// count the first start settled on, the window as it is.
+// The start once more from the same options: no prompt, the window as it is.
 void Restart() {
-  const int16_t planets = sim.planetCount;
-  const Language language = texts.language;  // chosen once, at the first start
-  SetStartValues();
-  texts.language = language;
-  ParseCommandLine();
-  sim.planetCount = planets;
+  const StartOptions options = driver.startOptions;
+  SetStartValues(options);
   BuildStart();
   ClearScreen();
   BeginRun();

@@ -62,6 +62,24 @@ void ShowValues() {
   WriteAt(8, 4, FormatReal(AreaPerTime(), 99, 4).Append(Cp437(" m²/s")));
 }
 
+// The Sun-body line, from the Sun to the body, in Ext.
+struct ExtVec {
+  Ext x, y, z;
+};
+
+ExtVec Radius(const Vec3& sun, const Vec3& body) {
+  return {Ext(body.x) - sun.x, Ext(body.y) - sun.y, Ext(body.z) - sun.z};
+}
+
+// The triangle Sun, body before, body now, whose two sides from the Sun are the radii:
+// half the length of their cross product. Motion along the radius sweeps nothing.
+Ext TriangleArea(const ExtVec& before, const ExtVec& now) {
+  const Ext x = before.y * now.z - before.z * now.y;
+  const Ext y = before.z * now.x - before.x * now.z;
+  const Ext z = before.x * now.y - before.y * now.x;
+  return std::sqrt(x * x + y * y + z * z) / 2;
+}
+
 }  // namespace
 
 void StartKeplerTest() {
@@ -100,16 +118,11 @@ void KeplerStep() {
   }
   kepler.keplerTime = Real(Ext(kepler.keplerTime) + sim.timeStep);
 
-  const Vec3& sun = table.bodies[1].position;
   const Vec3& body = table.bodies[s].position;
-  const Real a = Real(Distance(sun, body));
-  const Real b = Real(Distance(table.savedBodies[1].position, table.savedBodies[s].position));
-  const Real c = Real(Distance(body, table.savedBodies[s].position));
-  // The angle swept, seen from the Sun: the chord over the mean radius. A body sitting on
-  // the Sun sweeps nothing (and would give 0 / 0).
-  const Ext meanRadius = (Ext(a) + b) / 2;
-  const Real phi = meanRadius > 0 ? Real(std::atan(Ext(c) / meanRadius)) : 0;
-  kepler.keplerArea = Real(Ext(kepler.keplerArea) + Ext(a) * 0.5 * b * std::sin(Ext(phi)));
+  const Ext area =
+      TriangleArea(Radius(table.savedBodies[1].position, table.savedBodies[s].position),
+                   Radius(table.bodies[1].position, body));
+  kepler.keplerArea = Real(Ext(kepler.keplerArea) + area);
   KeplerAddPoint(body);
 
   ShowValues();

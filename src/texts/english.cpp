@@ -114,7 +114,7 @@ constexpr Catalogue kEnglishTexts = [] {
   t[Txt::kUnitYears] = " years";
   t[Txt::kBodyHalley] = "Halley";
   t[Txt::kUsageDate] = "  date=DAY      the real sky on DAY (YYYY-MM-DD, 1900 to 2099) or today";
-  t[Txt::kErrorBadDate] = "umlaufwerk: {w}: no day from {a} to {b} (YYYY-MM-DD or today)";
+  t[Txt::kErrorBadDate] = "umlaufwerk: date={v}: no day from {a} to {b} (YYYY-MM-DD or today)";
 
   return t;
 }();

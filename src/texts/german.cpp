@@ -114,7 +114,7 @@ constexpr Catalogue kGermanTexts = [] {
   t[Txt::kUnitYears] = " Jahre";
   t[Txt::kBodyHalley] = "Halley";
   t[Txt::kUsageDate] = "  date=TAG      der wahre Himmel am TAG (JJJJ-MM-TT, 1900 bis 2099) oder today";
-  t[Txt::kErrorBadDate] = "umlaufwerk: {w}: kein Tag von {a} bis {b} (JJJJ-MM-TT oder today)";
+  t[Txt::kErrorBadDate] = "umlaufwerk: date={v}: kein Tag von {a} bis {b} (JJJJ-MM-TT oder today)";
 
   return t;
 }();

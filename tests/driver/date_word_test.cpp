@@ -42,11 +42,11 @@ TEST(DateWord, RefusesMalformedAndOutOfRangeDaysWithTheirLine) {
 TEST(DateWord, TheRefusalNamesTheWordAndTheRangeInTheProgramsLanguage) {
   ResetProgramState();
   texts.language = Language::kGerman;
-  EXPECT_EQ(BadDateLine("date=27-1-3"),
+  EXPECT_EQ(BadDateLine("27-1-3"),
             "umlaufwerk: date=27-1-3: kein Tag von 1900-01-01 bis 2099-12-31 (JJJJ-MM-TT oder "
             "today)");
   texts.language = Language::kEnglish;
-  EXPECT_EQ(BadDateLine("date="),
+  EXPECT_EQ(BadDateLine(""),
             "umlaufwerk: date=: no day from 1900-01-01 to 2099-12-31 (YYYY-MM-DD or today)");
   ResetProgramState();
 }

@@ -5,11 +5,11 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "driver/driver_state.h"
 #include "driver/pacing.h"
-#include "driver/program_arguments.h"
 #include "driver/program_state.h"
 #include "driver/start_up.h"
 #include "platform/headless/headless.h"
@@ -17,20 +17,11 @@
 #include "screen/graphics.h"
 #include "support/scripted_input.h"
 
-// The words as main would hand them over; the strings live as long as the program reads them.
-class ProgramWords {
- public:
-  explicit ProgramWords(std::vector<std::string> words) : words_(std::move(words)) {
-    words_.insert(words_.begin(), "umlaufwerk");
-    for (std::string& word : words_) argv_.push_back(word.data());
-    argv_.push_back(nullptr);
-    StoreProgramArguments(static_cast<int>(words_.size()), argv_.data());
-  }
-
- private:
-  std::vector<std::string> words_;
-  std::vector<char*> argv_;
-};
+// StartUp with the start options of the words, as main hands them over.
+inline void StartUpWith(const std::vector<std::string>& words) {
+  const std::vector<std::string_view> views(words.begin(), words.end());
+  StartUp(ParseStartOptions(views));
+}
 
 // Everything back to the state before the program starts.
 inline void ResetEverything() {
@@ -45,9 +36,7 @@ inline void StartProgram(const std::vector<std::string>& words,
                          const std::vector<std::string>& typed = {}) {
   ResetEverything();
   for (const std::string& line : typed) HeadlessFeedLine(line);
-  static std::optional<ProgramWords> current;
-  current.emplace(words);
-  StartUp();
+  StartUpWith(words);
 }
 
 // In a death test's child: what the program wrote, on the real standard error when it

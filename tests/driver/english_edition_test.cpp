@@ -142,8 +142,7 @@ TEST(EnglishEdition, TheLanguageFromThePlatformUnlessAWordSaysOtherwise) {
   for (const auto& c : kCases) {
     ResetEverything();
     HeadlessSetPreferredLanguages(c.preferred);
-    ProgramWords words(c.words);
-    StartUp();
+    StartUpWith(c.words);
     SimulationStep();
     EXPECT_EQ(ReadFramebufferText(435, 0, 17), c.dateLine) << c.preferred;
   }
@@ -162,8 +161,7 @@ TEST(EnglishEditionDeathTest, StandardErrorAndTheUsageInEnglish) {
         ResetEverything();
         HeadlessSetDisplayMissing(true);
         HeadlessSetPreferredLanguages("en_US.UTF-8");
-        ProgramWords none({});
-        StartUp();
+        StartUpWith({});
       },
       ::testing::ExitedWithCode(1), "^out:err:umlaufwerk: no graphics window: no display\n$");
   // The language counts from the first word on, also for a --help before it.
@@ -171,8 +169,7 @@ TEST(EnglishEditionDeathTest, StandardErrorAndTheUsageInEnglish) {
       {
         ShowTerminalAtExit();
         ResetEverything();
-        ProgramWords words({"--help", "lang=en"});
-        StartUp();
+        StartUpWith({"--help", "lang=en"});
       },
       ::testing::ExitedWithCode(0),
       "^out:Umlaufwerk: the Sun, .*\n\nUsage: umlaufwerk \\[word \\.\\.\\.\\]\n.*"

@@ -43,8 +43,8 @@ void Press(const std::vector<uint8_t>& keys, int passesEach) {
   }
 }
 
-TEST(Restart, GivesTheStateAndPictureOfAFreshStartWithTheSameWords) {
-  const std::vector<std::string> words = {"planet=9", "comet", "speed=5", "fps=0"};
+void RestartsAsFresh(const std::vector<std::string>& words) {
+  SCOPED_TRACE(words.back());
   StartProgram(words);
   MainLoopPass();  // the first step
   const std::vector<std::function<bool()>> fresh = SameAsNow();
@@ -67,10 +67,15 @@ TEST(Restart, GivesTheStateAndPictureOfAFreshStartWithTheSameWords) {
   EXPECT_TRUE(Screen() == freshScreen);
 }
 
+// The built-in start and the real sky of a date alike.
+TEST(Restart, GivesTheStateAndPictureOfAFreshStartWithTheSameWords) {
+  RestartsAsFresh({"planet=9", "comet", "speed=5", "fps=0"});
+  RestartsAsFresh({"planet=9", "comet", "speed=5", "fps=0", "date=2031-07-14"});
+}
+
 // The planet count that the prompt gave is kept, and the language: R asks nothing.
 TEST(Restart, KeepsThePromptsAnswerAndTheLanguageAndAsksNothing) {
-  StartProgram({"fps=0"}, {"5"});
-  texts.language = Language::kEnglish;
+  StartProgram({"fps=0", "lang=en"}, {"5"});
   Press({'A', '\t'}, 10);
   const std::string before = HeadlessConsoleOutput();
   PostKey('R');
@@ -78,9 +83,8 @@ TEST(Restart, KeepsThePromptsAnswerAndTheLanguageAndAsksNothing) {
   EXPECT_EQ(sim.planetCount, 5);
   EXPECT_EQ(table.bodyCount, 1 + 5 + 1);
   const std::string after = HeadlessConsoleOutput().substr(before.size());
-  EXPECT_EQ(after.find("Planetenanzahl"), std::string::npos) << after;
+  EXPECT_EQ(after.find("Planet count"), std::string::npos) << after;
   EXPECT_EQ(texts.language, Language::kEnglish);
-  texts.language = Language::kGerman;
 }
 
 // In demo mode every key but D ends the program, R too; while the swept-area test runs,

@@ -116,7 +116,7 @@ TEST(StartUp, GivesEverySettingItsFirstValue) {
   EXPECT_FALSE(view.demoMode);
   EXPECT_EQ(view.sizeDivisor, 1);
   EXPECT_EQ(sim.planetCount, 3);
-  EXPECT_EQ(driver.asteroidCount, 0);
+  EXPECT_EQ(driver.startOptions.asteroidCount, 0);
   EXPECT_EQ(driver.graphDriver, 9);
   EXPECT_EQ(driver.graphMode, 2);
   EXPECT_EQ(view.aspectRatio, 1);
@@ -175,8 +175,7 @@ TEST(AskPlanetCount, AsksAgainAtTheSamePlaceUntilANumberFrom1To14) {
   ResetEverything();
   HeadlessSetInteractive(true);
   for (const char* line : {"3 ", "", "0", "15", "-1", "drei", "3.0", " 7"}) HeadlessFeedLine(line);
-  ProgramWords none({});
-  StartUp();
+  StartUpWith({});
   EXPECT_EQ(sim.planetCount, 7) << "a leading blank is accepted";
   std::string expected = "\x1b[2J\x1b[HUmlaufwerk\n" + std::string(48, '~') + "\n" + kPrompt;
   for (int i = 0; i < 8; ++i) expected += "\x1b[3;25H\x1b[K";  // each try at column 25, row 3
@@ -208,8 +207,7 @@ TEST(StartUpDeathTest, WithoutADisplayItSaysSoBeforeThePromptAndExitsWith1) {
         ResetEverything();
         HeadlessSetDisplayMissing(true);
         HeadlessFeedLine("3");
-        ProgramWords none({});
-        StartUp();
+        StartUpWith({});
       },
       ::testing::ExitedWithCode(1),
       "^out:err:umlaufwerk: Kein Grafikfenster möglich: kein Bildschirm\n$");
@@ -222,12 +220,12 @@ TEST(StartUpDeathTest, HelpAndVersionPrintTheirTextAndExitWith0EvenWithoutADispl
           ShowTerminalAtExit();
           ResetEverything();
           HeadlessSetDisplayMissing(true);
-          ProgramWords words({"planet=3", word, "demo"});
-          StartUp();
+          StartUpWith({"planet=3", word, "demo"});
         },
         ::testing::ExitedWithCode(0),
         std::string(word) == "--help"
-            ? "^out:Umlaufwerk: .*\nAufruf: umlaufwerk \\[Wort \\.\\.\\.\\]\n.*  fps=N .*err:$"
+            ? "^out:Umlaufwerk: .*\nAufruf: umlaufwerk \\[Wort \\.\\.\\.\\]\n.*  comet .*  fps=N "
+              ".*R beginnt von vorn.*err:$"
             : "^out:Umlaufwerk [0-9]+\\.[0-9]+\\.[0-9]+\nerr:$")
         << word;
   }

@@ -11,11 +11,9 @@
 
 namespace {
 
-// The area the test adds per step on the circle: the triangle of two radii r and the
-// angle whose tangent is the chord 2 r sin(theta / 2) over r.
-long double StepArea(long double r, long double theta) {
-  return 0.5L * r * r * std::sin(std::atan(2 * std::sin(theta / 2)));
-}
+// The area the test adds per step on the circle: the triangle of two radii r at the angle
+// theta.
+long double StepArea(long double r, long double theta) { return 0.5L * r * r * std::sin(theta); }
 
 TEST_F(SweptAreaTest, FirstStepReplacesTheControlPanelAndCountsOneStep) {
   CircularOrbit(1);
@@ -55,6 +53,21 @@ TEST_F(SweptAreaTest, AreaPerTimeStaysTheSameOnACircularOrbit) {
   }
 }
 
+// A body falling straight at the Sun keeps to one line through it: its radius turns
+// through no angle, however far it moves along it.
+TEST_F(SweptAreaTest, ABodyMovingStraightAtTheSunSweepsNothing) {
+  AddBody(Cp437("Sonne"), 0, 1.985e30, 0, 14, 16);
+  AddBody(Cp437("Planet"), units.astroUnit, 1, 0, kColour, 4);
+  table.bodies[2].velocity = {-30000, 0, 0};
+  view.selectedBody = 2;
+  SnapshotAndIntegrate();
+  StartKeplerTest();
+  for (int i = 0; i < 20; ++i) Pass();
+  EXPECT_LT(table.bodies[2].position.x, 0.7 * units.astroUnit);
+  EXPECT_EQ(kepler.keplerArea, 0);
+  EXPECT_EQ(PanelRow(4, 8, 17), "0.0000∙10^0 m²/s ");
+}
+
 // The first radius and the current one in the body's colour, clipped to the scene.
 TEST_F(SweptAreaTest, RadiiDrawnInTheBodysColourInsideTheScene) {
   CircularOrbit(1.8);  // 245 pixels: the orbit runs beyond the scene's right edge
@@ -69,8 +82,16 @@ TEST_F(SweptAreaTest, RadiiDrawnInTheBodysColourInsideTheScene) {
   EXPECT_EQ(ColoursIn(431, 0, 639, 479).count(kColour), 0u);
 }
 
-// Sun and body both stay at the origin of the scene: nothing is swept.
-TEST_F(SweptAreaTest, CentringKeepsTheAreaAtZero) {
+// Centring moves the whole scene so that the body stays at its origin; the Sun-body line
+// turns as before, so the area is the same, while the recorded outline, in screen points,
+// holds only the Sun's first place and the origin.
+TEST_F(SweptAreaTest, CentringChangesThePictureNotTheArea) {
+  CircularOrbit(1);
+  StartKeplerTest();
+  for (int i = 0; i < 10; ++i) Pass();
+  const Real uncentred = kepler.keplerArea;
+
+  StartPanels();
   CircularOrbit(1);
   CentreOnSelected();
   SnapshotAndIntegrate();
@@ -79,9 +100,9 @@ TEST_F(SweptAreaTest, CentringKeepsTheAreaAtZero) {
     CentreOnSelected();
     Pass();
   }
-  EXPECT_EQ(kepler.keplerArea, 0);
-  EXPECT_EQ(PanelRow(2, 11, 14), "0.000∙10^0 m² ");
-  EXPECT_EQ(PanelRow(4, 8, 17), "0.0000∙10^0 m²/s ");
+  EXPECT_NEAR(kepler.keplerArea / uncentred, 1, 1e-9);
+  EXPECT_EQ(PanelRow(4, 8, 17),
+            Utf8(FormatReal(Real(StepArea(radius, theta) / sim.timeStep), 99, 4)) + " m²/s");
   ASSERT_EQ(kepler.keplerPointCount, 2);
   EXPECT_EQ(kepler.keplerPoints[2].x, 215);
   EXPECT_EQ(kepler.keplerPoints[2].y, 239);

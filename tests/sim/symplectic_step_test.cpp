@@ -18,9 +18,19 @@ TEST(SubstepCount, CutsAStepIntoHalfDaysAtMost) {
     Real seconds;
     int32_t count;
   } cases[] = {
-      {0, 0},          {1, 1},           {43200, 1},   {43201, 2},           {86400, 2},
-      {-86400, 2},     {-1, 1},          {7200, 1},    {1e300, kMaxSubsteps}, {-kInf, kMaxSubsteps},
-      {kInf, kMaxSubsteps}, {std::nan(""), 1}, {kMaxSubsteps * 43200.0, kMaxSubsteps},
+      {0, 0},
+      {1, 1},
+      {43200, 1},
+      {43201, 2},
+      {86400, 2},
+      {-86400, 2},
+      {-1, 1},
+      {7200, 1},
+      {1e300, kMaxSubsteps},
+      {-kInf, kMaxSubsteps},
+      {kInf, kMaxSubsteps},
+      {std::nan(""), 1},
+      {kMaxSubsteps * 43200.0, kMaxSubsteps},
   };
   for (const auto& c : cases) EXPECT_EQ(SubstepCount(c.seconds), c.count) << c.seconds;
 }

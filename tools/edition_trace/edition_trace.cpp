@@ -32,8 +32,8 @@
 #include "base/random.h"
 #include "driver/main_loop.h"
 #include "driver/pacing.h"
-#include "driver/program_arguments.h"
 #include "driver/program_state.h"
+#include "driver/start_options.h"
 #include "driver/start_up.h"
 #include "platform/headless/headless.h"
 #include "screen/console.h"
@@ -65,8 +65,7 @@ void Start(std::vector<std::string> programWords) {
   HeadlessReset();
   ResetInput();
   ResetConsole();
-  StoreProgramArguments(static_cast<int>(words.size()), wordPointers.data());
-  StartUp();
+  StartUp(ParseStartOptions(static_cast<int>(words.size()), wordPointers.data()));
 }
 
 // Demo mode as start-up builds it, but with the asteroids drawn from a fixed seed instead

@@ -86,9 +86,7 @@ void StartWithCopy(const std::vector<std::string>& words) {
   ResetEverything();
   PanelTextClear();
   HeadlessWhenTextDrawn(PanelTextDrawn);
-  static std::optional<ProgramWords> current;
-  current.emplace(words);
-  StartUp();
+  StartUpWith(words);
 }
 
 void Passes(int count) {

@@ -1,0 +1,118 @@
+#include "driver/start_options.h"
+
+#include <vector>
+
+#include "base/text.h"
+#include "driver/date_word.h"
+#include "driver/number_conversion.h"
+#include "screen/backend.h"
+#include "screen/console.h"
+#include "texts/language_choice.h"
+
+namespace {
+
+// The integer of text, or fallBack when it is no number or negative.
+int16_t CountOr(std::string_view text, int16_t fallBack) {
+  int16_t value = 0;
+  return ConvertInteger(text, value) && value >= 0 ? value : fallBack;
+}
+
+// One word the program knows. A word ending in '=' takes a value: the rest of the word.
+struct StartWord {
+  std::string_view word;
+  Txt usage;                                            // its line in --help
+  void (*read)(std::string_view value, StartOptions&);  // none: read elsewhere
+};
+
+// In the order of --help. Every word given is tested against every row.
+constexpr StartWord kStartWords[] = {
+    {"demo", Txt::kUsageDemo,
+     [](std::string_view, StartOptions& o) {
+       o.demo = true;
+       o.asteroidCount = 10;
+     }},
+    {"asteroid=", Txt::kUsageAsteroids,
+     [](std::string_view value, StartOptions& o) { o.asteroidCount = CountOr(value, 10); }},
+    {"speed=", Txt::kUsageSpeed,
+     [](std::string_view value, StartOptions& o) {
+       Real speed = 10;
+       ConvertReal(value, speed);             // left at 10 when it is no number
+       o.timeStep = Real(Ext(speed) * 7200);  // "speed=" counts in two-hour units
+     }},
+    {"planet=", Txt::kUsagePlanets,
+     [](std::string_view value, StartOptions& o) { o.planetCount = CountOr(value, 4); }},
+    {"comet", Txt::kUsageComet, [](std::string_view, StartOptions& o) { o.comet = true; }},
+    {"date=", Txt::kUsageDate,
+     [](std::string_view value, StartOptions& o) {
+       if (ParseDateWord(value, TodayInUniversalTime(), o.skyDate)) return;
+       o.dateRefused = true;
+       o.refusedDate = value;
+     }},
+    {"fps=", Txt::kUsageFps,
+     [](std::string_view value, StartOptions& o) {
+       o.framesPerSecond = CountOr(value, StartOptions{}.framesPerSecond);
+     }},
+    // Chosen from all the words before the others (ChooseLanguage), so that a --help
+    // before it speaks it too.
+    {"lang=", Txt::kUsageLanguage, nullptr},
+    {"--help", Txt::kUsageHelp, [](std::string_view, StartOptions& o) { o.help = true; }},
+    {"--version", Txt::kUsageVersion, [](std::string_view, StartOptions& o) { o.version = true; }},
+};
+
+// The value of given when it is row's word: the rest after a word ending in '=', else
+// the empty rest of an exact match.
+bool Matches(const StartWord& row, std::string_view given, std::string_view& value) {
+  if (row.word.ends_with('=')) {
+    if (!given.starts_with(row.word)) return false;
+  } else if (given != row.word) {
+    return false;
+  }
+  value = given.substr(row.word.size());
+  return true;
+}
+
+// The keys line with the backend's screenshot key in place of {k} (as long as "F12").
+Text UsageKeysLine() {
+  const std::string_view pattern = Say(Txt::kUsageKeys);
+  const std::size_t at = pattern.find("{k}");
+  if (at == std::string_view::npos) return Cp437(pattern);
+  return Cp437(pattern.substr(0, at))
+      .Append(Cp437(PlatformScreenshotKey()))
+      .Append(Cp437(pattern.substr(at + 3)));
+}
+
+}  // namespace
+
+StartOptions ParseStartOptions(std::span<const std::string_view> words) {
+  StartOptions options;
+  options.language = ChooseLanguage(words, PlatformPreferredLanguages());
+  for (const std::string_view given : words) {
+    for (const StartWord& row : kStartWords) {
+      std::string_view value;
+      if (row.read != nullptr && Matches(row, given, value)) row.read(value, options);
+    }
+  }
+  return options;
+}
+
+StartOptions ParseStartOptions(int argc, char** argv) {
+  std::vector<std::string_view> words;
+  for (int i = 1; i < argc; ++i) words.emplace_back(argv[i] != nullptr ? argv[i] : "");
+  return ParseStartOptions(words);
+}
+
+void WriteUsage() {
+  const auto line = [](Txt name) { ConsoleWriteLine(Cp437(Say(name))); };
+  line(Txt::kUsageSummary);
+  ConsoleWriteLine("");
+  line(Txt::kUsageCall);
+  for (const StartWord& row : kStartWords) line(row.usage);
+  ConsoleWriteLine("");
+  ConsoleWriteLine(UsageKeysLine());
+  line(Txt::kUsageKepler);
+}
+
+// The build names the version, from the project's own.
+void WriteVersion() {
+  ConsoleWriteLine(Cp437(Say(Txt::kProgramName)).Append(' ').Append(UMLAUFWERK_VERSION));
+}
