@@ -23,3 +23,6 @@ UMLAUFWERK_FUZZ_PACKAGES=(clang libclang-rt-dev)
 UMLAUFWERK_BROWSER_TEST_PACKAGES=(chromium nodejs)
 UMLAUFWERK_FORMAT_PACKAGES=(clang-format)
 UMLAUFWERK_WEB_PACKAGES=(cmake ninja-build emscripten nodejs python3)
+# What tools/sky_table reads to write the real sky's table (not needed to build or run).
+UMLAUFWERK_SKY_TABLE_PACKAGES=(casacore-data-jpl-de405 python3-casacore python3-numpy kstars-data
+  clang-format)

@@ -63,7 +63,7 @@ CivilDate TodayInUniversalTime() {
 }
 
 std::string BadDateLine(std::string_view value) {
-  std::string line = Filled(Say(Txt::kErrorBadDate), "v", value);
+  std::string line = Filled(Say(TextName::kErrorBadDate), "v", value);
   line = Filled(line, "a", IsoDate(kFirstSkyDate));
   return Filled(line, "b", IsoDate(kLastSkyDate));
 }

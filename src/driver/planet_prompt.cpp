@@ -13,7 +13,7 @@ namespace {
 
 [[noreturn]] void EndOfInput() {
   ConsoleWriteLine("");  // the prompt's line is left open
-  ConsoleWriteErrorLine(Say(Txt::kErrorEndOfInput));
+  ConsoleWriteErrorLine(Say(TextName::kErrorEndOfInput));
   std::exit(1);
 }
 
@@ -21,11 +21,11 @@ namespace {
 
 int16_t AskPlanetCount() {
   ConsoleClear();
-  ConsoleWriteLine(Cp437(Say(Txt::kProgramName)));
+  ConsoleWriteLine(Cp437(Say(TextName::kProgramName)));
   Text rule;
   for (int i = 0; i < 48; ++i) rule.Append('~');
   ConsoleWriteLine(rule);
-  ConsoleWrite(Cp437(Say(Txt::kPlanetPrompt)));
+  ConsoleWrite(Cp437(Say(TextName::kPlanetPrompt)));
   const int16_t column = ConsoleCursorColumn();
   const int16_t row = ConsoleCursorRow();
   Text line;

@@ -88,10 +88,11 @@ bool Take(const InputEvent& event) {
                   std::min<int>(std::abs(event.notches), kMostNotches));
       return true;
     case InputKind::kPress:
-      driver.press = PointerPress{true,    !kepler.keplerActive && InScene(event.x, event.y),
-                                  false,   event.button,
-                                  event.x, event.y,
-                                  0,       0};
+      driver.press = PointerPress{.held = true,
+                                  .inScene = !kepler.keplerActive && InScene(event.x, event.y),
+                                  .button = event.button,
+                                  .x = event.x,
+                                  .y = event.y};
       return false;
     case InputKind::kMotion:
       return driver.press.held && driver.press.inScene && Drag(event.x, event.y);

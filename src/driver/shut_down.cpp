@@ -19,7 +19,7 @@ void ShutDown() {
 
 void EndProgram(int exitCode) {
   if (TerminalOutputFailed()) {
-    ConsoleWriteErrorLine(Say(Txt::kErrorWriteFailed));
+    ConsoleWriteErrorLine(Say(TextName::kErrorWriteFailed));
     std::exit(1);
   }
   std::exit(exitCode);

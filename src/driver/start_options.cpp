@@ -20,43 +20,44 @@ int16_t CountOr(std::string_view text, int16_t fallBack) {
 // One word the program knows. A word ending in '=' takes a value: the rest of the word.
 struct StartWord {
   std::string_view word;
-  Txt usage;                                            // its line in --help
+  TextName usage;                                       // its line in --help
   void (*read)(std::string_view value, StartOptions&);  // none: read elsewhere
 };
 
 // In the order of --help. Every word given is tested against every row.
 constexpr StartWord kStartWords[] = {
-    {"demo", Txt::kUsageDemo,
+    {"demo", TextName::kUsageDemo,
      [](std::string_view, StartOptions& o) {
        o.demo = true;
        o.asteroidCount = 10;
      }},
-    {"asteroid=", Txt::kUsageAsteroids,
+    {"asteroid=", TextName::kUsageAsteroids,
      [](std::string_view value, StartOptions& o) { o.asteroidCount = CountOr(value, 10); }},
-    {"speed=", Txt::kUsageSpeed,
+    {"speed=", TextName::kUsageSpeed,
      [](std::string_view value, StartOptions& o) {
        Real speed = 10;
        ConvertReal(value, speed);             // left at 10 when it is no number
        o.timeStep = Real(Ext(speed) * 7200);  // "speed=" counts in two-hour units
      }},
-    {"planet=", Txt::kUsagePlanets,
+    {"planet=", TextName::kUsagePlanets,
      [](std::string_view value, StartOptions& o) { o.planetCount = CountOr(value, 4); }},
-    {"comet", Txt::kUsageComet, [](std::string_view, StartOptions& o) { o.comet = true; }},
-    {"date=", Txt::kUsageDate,
+    {"comet", TextName::kUsageComet, [](std::string_view, StartOptions& o) { o.comet = true; }},
+    {"date=", TextName::kUsageDate,
      [](std::string_view value, StartOptions& o) {
        if (ParseDateWord(value, TodayInUniversalTime(), o.skyDate)) return;
        o.dateRefused = true;
        o.refusedDate = value;
      }},
-    {"fps=", Txt::kUsageFps,
+    {"fps=", TextName::kUsageFps,
      [](std::string_view value, StartOptions& o) {
        o.framesPerSecond = CountOr(value, StartOptions{}.framesPerSecond);
      }},
     // Chosen from all the words before the others (ChooseLanguage), so that a --help
     // before it speaks it too.
-    {"lang=", Txt::kUsageLanguage, nullptr},
-    {"--help", Txt::kUsageHelp, [](std::string_view, StartOptions& o) { o.help = true; }},
-    {"--version", Txt::kUsageVersion, [](std::string_view, StartOptions& o) { o.version = true; }},
+    {"lang=", TextName::kUsageLanguage, nullptr},
+    {"--help", TextName::kUsageHelp, [](std::string_view, StartOptions& o) { o.help = true; }},
+    {"--version", TextName::kUsageVersion,
+     [](std::string_view, StartOptions& o) { o.version = true; }},
 };
 
 // The value of given when it is row's word: the rest after a word ending in '=', else
@@ -73,7 +74,7 @@ bool Matches(const StartWord& row, std::string_view given, std::string_view& val
 
 // The keys line with the backend's screenshot key in place of {k} (as long as "F12").
 Text UsageKeysLine() {
-  const std::string_view pattern = Say(Txt::kUsageKeys);
+  const std::string_view pattern = Say(TextName::kUsageKeys);
   const std::size_t at = pattern.find("{k}");
   if (at == std::string_view::npos) return Cp437(pattern);
   return Cp437(pattern.substr(0, at))
@@ -102,17 +103,17 @@ StartOptions ParseStartOptions(int argc, char** argv) {
 }
 
 void WriteUsage() {
-  const auto line = [](Txt name) { ConsoleWriteLine(Cp437(Say(name))); };
-  line(Txt::kUsageSummary);
+  const auto line = [](TextName name) { ConsoleWriteLine(Cp437(Say(name))); };
+  line(TextName::kUsageSummary);
   ConsoleWriteLine("");
-  line(Txt::kUsageCall);
+  line(TextName::kUsageCall);
   for (const StartWord& row : kStartWords) line(row.usage);
   ConsoleWriteLine("");
   ConsoleWriteLine(UsageKeysLine());
-  line(Txt::kUsageKepler);
+  line(TextName::kUsageKepler);
 }
 
 // The build names the version, from the project's own.
 void WriteVersion() {
-  ConsoleWriteLine(Cp437(Say(Txt::kProgramName)).Append(' ').Append(UMLAUFWERK_VERSION));
+  ConsoleWriteLine(Cp437(Say(TextName::kProgramName)).Append(' ').Append(UMLAUFWERK_VERSION));
 }

@@ -20,13 +20,13 @@ constexpr Ext kSecondsPerYear = 365.25L * 86400;  // the Julian year
 constexpr int16_t kLengthWidth = 8;
 constexpr int16_t kPeriodWidth = 7;
 
-Text Said(Txt name) { return Cp437(Say(name)); }
+Text SayCp437(TextName name) { return Cp437(Say(name)); }
 
-// What a row shows, as a number: the value at the shown decimals, rounded as FormatReal
+// A row's key, from what it shows: the value at the shown decimals, rounded as FormatReal
 // rounds them (halves away from zero), and the kind of row.
 enum RowKind : int64_t { kTextOnly, kValue, kOpenValue, kEmpty };
 
-int64_t Figures(RowKind kind, Ext value = 0, int decimals = 0) {
+int64_t RowKey(RowKind kind, Ext value = 0, int decimals = 0) {
   Ext scaled = std::round(value * std::pow(Ext(10), decimals));
   if (!(scaled == scaled)) scaled = 0;
   if (scaled > 1e17L) scaled = 1e17L;
@@ -34,32 +34,35 @@ int64_t Figures(RowKind kind, Ext value = 0, int decimals = 0) {
   return static_cast<int64_t>(std::floor(scaled)) * 4 + kind;
 }
 
-int64_t NameFigures(const Text& name) {
+int64_t NameKey(const Text& name) {
   uint64_t hash = name.length;  // unsigned: it wraps, as a hash may
   for (uint8_t i = 0; i < name.length; ++i) hash = hash * 131 + static_cast<uint8_t>(name.chars[i]);
   return static_cast<int64_t>(hash % 1000000007);
 }
 
 // A label, the value right-aligned after it, and its unit.
-void LengthRow(int16_t row, Txt label, Ext metres, RowKind kind = kValue) {
+void LengthRow(int16_t row, TextName label, Ext metres, RowKind kind = kValue) {
   const Real au = Real(metres / units.astroUnit);
-  if (SameFigures(row, Figures(kind, au, 4) + static_cast<int64_t>(label) * 1000003)) return;
-  PageRow(row, Said(label).Append(FormatReal(au, kLengthWidth, 4)).Append(Said(Txt::kUnitAu)),
-          kWhite);
+  if (SameRowKey(row, RowKey(kind, au, 4) + static_cast<int64_t>(label) * 1000003)) return;
+  PageRow(
+      row,
+      SayCp437(label).Append(FormatReal(au, kLengthWidth, 4)).Append(SayCp437(TextName::kUnitAu)),
+      kWhite);
 }
 
 void EccentricityRow(int16_t row, Real e, RowKind kind = kValue) {
-  if (SameFigures(row, Figures(kind, e, 5))) return;
-  PageRow(row, Said(Txt::kFirstLawEccentricity).Append(FormatReal(e, kLengthWidth, 5)), kWhite);
+  if (SameRowKey(row, RowKey(kind, e, 5))) return;
+  PageRow(row, SayCp437(TextName::kFirstLawEccentricity).Append(FormatReal(e, kLengthWidth, 5)),
+          kWhite);
 }
 
-void TextRow(int16_t row, Txt text) {
-  if (SameFigures(row, Figures(kTextOnly) + static_cast<int64_t>(text) * 1000003)) return;
-  PageRow(row, Said(text), kWhite);
+void TextRow(int16_t row, TextName text) {
+  if (SameRowKey(row, RowKey(kTextOnly) + static_cast<int64_t>(text) * 1000003)) return;
+  PageRow(row, SayCp437(text), kWhite);
 }
 
 void EmptyRow(int16_t row) {
-  if (SameFigures(row, Figures(kEmpty))) return;
+  if (SameRowKey(row, RowKey(kEmpty))) return;
   PageRow(row, Text{}, kWhite);
 }
 
@@ -67,35 +70,35 @@ void EmptyRow(int16_t row) {
 
 void DrawFirstLawPage() {
   const int16_t s = view.selectedBody;
-  if (!SameFigures(0, 0)) PageRow(0, Said(Txt::kFirstLawTitle), kWhite);
-  if (!SameFigures(1, NameFigures(table.bodies[s].name))) {
-    PageRow(1, Said(Txt::kFirstLawOrbitOf).Append(table.bodies[s].name), kWhite);
+  if (!SameRowKey(0, 0)) PageRow(0, SayCp437(TextName::kFirstLawTitle), kWhite);
+  if (!SameRowKey(1, NameKey(table.bodies[s].name))) {
+    PageRow(1, SayCp437(TextName::kFirstLawOrbitOf).Append(table.bodies[s].name), kWhite);
   }
-  if (!SameFigures(kFirstLawTabRow, 0)) {
-    PageKeyRow(kFirstLawTabRow, Text::FromBytes("TAB"), Said(Txt::kFirstLawChangeBody));
+  if (!SameRowKey(kFirstLawTabRow, 0)) {
+    PageKeyRow(kFirstLawTabRow, Text::FromBytes("TAB"), SayCp437(TextName::kFirstLawChangeBody));
   }
-  if (!SameFigures(kFirstLawKRow, 0)) {
-    PageKeyRow(kFirstLawKRow, Text::FromBytes("  K"), Said(Txt::kFirstLawNextPage));
+  if (!SameRowKey(kFirstLawKRow, 0)) {
+    PageKeyRow(kFirstLawKRow, Text::FromBytes("  K"), SayCp437(TextName::kFirstLawNextPage));
   }
   if (s <= 1) {
-    TextRow(3, Txt::kFirstLawSelectOther);
-    TextRow(4, Txt::kFirstLawSelectOtherMore);
+    TextRow(3, TextName::kFirstLawSelectOther);
+    TextRow(4, TextName::kFirstLawSelectOtherMore);
     for (int16_t row = 5; row <= 8; ++row) EmptyRow(row);
     return;
   }
   const TwoBodyOrbit orbit = OrbitAboutBodyOne(s, sim.timeStep);
   if (orbit.shape == OrbitShape::kEllipse) {
-    LengthRow(3, Txt::kFirstLawSemiMajor, orbit.semiMajorAxis);
-    LengthRow(4, Txt::kFirstLawSemiMinor, orbit.semiMinorAxis);
+    LengthRow(3, TextName::kFirstLawSemiMajor, orbit.semiMajorAxis);
+    LengthRow(4, TextName::kFirstLawSemiMinor, orbit.semiMinorAxis);
     EccentricityRow(5, orbit.eccentricity);
-    LengthRow(6, Txt::kFirstLawPerihelion, orbit.perihelion);
-    LengthRow(7, Txt::kFirstLawAphelion, orbit.aphelion);
+    LengthRow(6, TextName::kFirstLawPerihelion, orbit.perihelion);
+    LengthRow(7, TextName::kFirstLawAphelion, orbit.aphelion);
     const Real years = Real(Ext(orbit.period) / kSecondsPerYear);
-    if (!SameFigures(8, Figures(kValue, years, 3))) {
+    if (!SameRowKey(8, RowKey(kValue, years, 3))) {
       PageRow(8,
-              Said(Txt::kFirstLawPeriod)
+              SayCp437(TextName::kFirstLawPeriod)
                   .Append(FormatReal(years, kPeriodWidth, 3))
-                  .Append(Said(Txt::kUnitYears)),
+                  .Append(SayCp437(TextName::kUnitYears)),
               kWhite);
     }
     return;
@@ -106,11 +109,11 @@ void DrawFirstLawPage() {
     for (int16_t row = 3; row <= 8; ++row) EmptyRow(row);
     return;
   }
-  TextRow(3,
-          orbit.shape == OrbitShape::kParabola ? Txt::kFirstLawParabola : Txt::kFirstLawHyperbola);
-  TextRow(4, Txt::kFirstLawOpenMore);
+  TextRow(3, orbit.shape == OrbitShape::kParabola ? TextName::kFirstLawParabola
+                                                  : TextName::kFirstLawHyperbola);
+  TextRow(4, TextName::kFirstLawOpenMore);
   EccentricityRow(5, orbit.eccentricity, kOpenValue);
-  LengthRow(6, Txt::kFirstLawPerihelion, orbit.perihelion, kOpenValue);
+  LengthRow(6, TextName::kFirstLawPerihelion, orbit.perihelion, kOpenValue);
   EmptyRow(7);
   EmptyRow(8);
 }

@@ -7,9 +7,9 @@
 #include "view/view_settings.h"
 
 void DrawControlPage() {
-  if (view.demoMode || kepler.keplerActive || pages.shown == ControlPage::kLegend) return;
+  if (view.demoMode || kepler.keplerActive || pages.current == ControlPage::kLegend) return;
   BeginPage();
-  if (pages.shown == ControlPage::kFirstLaw) {
+  if (pages.current == ControlPage::kFirstLaw) {
     DrawFirstLawPage();
   } else {
     DrawThirdLawPage();

@@ -47,8 +47,8 @@ void ShowKeplerSector() {
   SetSolidFill(0);
   FillBar(kPanelLeft, RowY(6), ScreenMaxX(), RowY(7));
   SetDrawColour(15);
-  DrawText(kPanelLeft, RowY(6), Cp437(Say(Txt::kKeplerPressKey)));
-  DrawText(kPanelLeft, RowY(7), Cp437(Say(Txt::kKeplerPressKeyMore)));
+  DrawText(kPanelLeft, RowY(6), Cp437(Say(TextName::kKeplerPressKey)));
+  DrawText(kPanelLeft, RowY(7), Cp437(Say(TextName::kKeplerPressKeyMore)));
 }
 
 void EraseKeplerSector() {

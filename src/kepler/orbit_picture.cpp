@@ -273,7 +273,7 @@ void Repaint(const OrbitPicture& before, const OrbitPicture& after, bool all) {
 void DrawOrbitPicture() {
   const int16_t s = view.selectedBody;
   const bool wanted =
-      !view.demoMode && pages.shown == ControlPage::kFirstLaw && s > 1 && s <= table.bodyCount;
+      !view.demoMode && pages.current == ControlPage::kFirstLaw && s > 1 && s <= table.bodyCount;
   TwoBodyOrbit orbit;
   if (wanted) orbit = OrbitAboutBodyOne(s, sim.timeStep);
   const bool shows = wanted && orbit.shape == OrbitShape::kEllipse;

@@ -35,14 +35,14 @@ void StartPanel() {
   SetSolidFill(0);
   FillBar(kPanelLeft, kControlPanelTop, ScreenMaxX(), ScreenMaxY());
   SetDrawColour(kWhite);
-  WriteAt(0, 0, Cp437(Say(Txt::kKeplerTitle)));
-  WriteAt(0, 2, Cp437(Say(Txt::kKeplerArea)));
-  WriteAt(0, 3, Cp437(Say(Txt::kKeplerTime)));
-  WriteAt(0, 4, Cp437(Say(Txt::kKeplerAreaPerTime)));
+  WriteAt(0, 0, Cp437(Say(TextName::kKeplerTitle)));
+  WriteAt(0, 2, Cp437(Say(TextName::kKeplerArea)));
+  WriteAt(0, 3, Cp437(Say(TextName::kKeplerTime)));
+  WriteAt(0, 4, Cp437(Say(TextName::kKeplerAreaPerTime)));
   SetDrawColour(kYellow);
   WriteAt(0, kStopRow, Cp437("  F"));
   SetDrawColour(kWhite);
-  WriteAt(4, kStopRow, Cp437(Say(Txt::kKeplerStop)));
+  WriteAt(4, kStopRow, Cp437(Say(TextName::kKeplerStop)));
 }
 
 // Area per time; while no time has passed (a time step of 0) nothing has been swept

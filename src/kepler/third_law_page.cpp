@@ -57,7 +57,7 @@ Text BodyRow(const PeriodEntry& entry, bool aboutTheSun) {
   return row.Append(' ').Append(aboutTheSun ? FormatReal(ratio, 5, 3) : FormatReal(ratio, 99, 0));
 }
 
-int64_t NameFigures(const Text& name) {
+int64_t NameKey(const Text& name) {
   uint64_t hash = name.length;  // unsigned: it wraps, as a hash may
   for (uint8_t i = 0; i < name.length; ++i) hash = hash * 131 + static_cast<uint8_t>(name.chars[i]);
   return static_cast<int64_t>(hash % 1000000007);
@@ -66,8 +66,8 @@ int64_t NameFigures(const Text& name) {
 }  // namespace
 
 void DrawThirdLawPage() {
-  if (!SameFigures(0, 0)) PageRow(0, Cp437(Say(Txt::kThirdLawTitle)), kWhite);
-  if (!SameFigures(1, 0)) PageRow(1, Cp437(Say(Txt::kThirdLawHeader)), kWhite);
+  if (!SameRowKey(0, 0)) PageRow(0, Cp437(Say(TextName::kThirdLawTitle)), kWhite);
+  if (!SameRowKey(1, 0)) PageRow(1, Cp437(Say(TextName::kThirdLawHeader)), kWhite);
   int16_t row = kFirstBodyRow;
   const int16_t sun = MostMassiveBody();
   for (int16_t k = 1; k <= periods.entryCount && row < kPageRows; ++k) {
@@ -76,12 +76,11 @@ void DrawThirdLawPage() {
     const bool aboutTheSun = sun != 0 && entry.centreName == table.bodies[sun].name;
     // The row changes when another body comes into it, when a turn completes, and before
     // the first turn with each tenth of a percent (a count thrown off into NaN too).
-    const int64_t shown =
+    const int64_t progress =
         entry.count.turns > 0
             ? entry.count.turns
             : -int64_t{TruncToInt32Saturated(Ext(FirstTurnFraction(entry.count)) * 1000)} - 1;
-    if (!SameFigures(row,
-                     (NameFigures(entry.name) * 2 + (aboutTheSun ? 1 : 0)) * 1000003 + shown)) {
+    if (!SameRowKey(row, (NameKey(entry.name) * 2 + (aboutTheSun ? 1 : 0)) * 1000003 + progress)) {
       PageRow(row, BodyRow(entry, aboutTheSun), kWhite);
     }
     ++row;
@@ -89,9 +88,9 @@ void DrawThirdLawPage() {
   // A free last row shows the way back.
   const int16_t last = kPageRows - 1;
   for (; row < last; ++row) {
-    if (!SameFigures(row, -1)) PageRow(row, Text{}, kWhite);
+    if (!SameRowKey(row, -1)) PageRow(row, Text{}, kWhite);
   }
-  if (row == last && !SameFigures(last, -2)) {
-    PageKeyRow(last, Text::FromBytes("  K"), Cp437(Say(Txt::kThirdLawBackToLegend)));
+  if (row == last && !SameRowKey(last, -2)) {
+    PageKeyRow(last, Text::FromBytes("  K"), Cp437(Say(TextName::kThirdLawBackToLegend)));
   }
 }

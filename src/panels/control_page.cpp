@@ -26,13 +26,13 @@ bool Unchanged(int16_t row, const Text& now) {
 }  // namespace
 
 void NextControlPage() {
-  switch (pages.shown) {
-    case ControlPage::kLegend: pages.shown = ControlPage::kFirstLaw; break;
-    case ControlPage::kFirstLaw: pages.shown = ControlPage::kThirdLaw; break;
-    case ControlPage::kThirdLaw: pages.shown = ControlPage::kLegend; break;
+  switch (pages.current) {
+    case ControlPage::kLegend: pages.current = ControlPage::kFirstLaw; break;
+    case ControlPage::kFirstLaw: pages.current = ControlPage::kThirdLaw; break;
+    case ControlPage::kThirdLaw: pages.current = ControlPage::kLegend; break;
   }
   pages.stale = true;
-  if (pages.shown == ControlPage::kLegend) ControlPanel();
+  if (pages.current == ControlPage::kLegend) ControlPanel();
 }
 
 void RequestFullPage() { pages.stale = true; }
@@ -43,13 +43,13 @@ void BeginPage() {
   SetSolidFill(0);
   FillBar(kPanelLeft, kControlPanelTop, ScreenMaxX(), ScreenMaxY());
   for (Text& row : pages.rows) row = Text{};
-  for (int64_t& figures : pages.figures) figures = kNoFigures;
+  for (int64_t& key : pages.rowKeys) key = kNoRowKey;
 }
 
-bool SameFigures(int16_t row, int64_t figures) {
+bool SameRowKey(int16_t row, int64_t key) {
   if (row < 0 || row >= kPageRows) return true;
-  if (pages.figures[row] == figures) return true;
-  pages.figures[row] = figures;
+  if (pages.rowKeys[row] == key) return true;
+  pages.rowKeys[row] = key;
   return false;
 }
 

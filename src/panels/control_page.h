@@ -18,12 +18,12 @@ constexpr int16_t kFirstLawTabRow = 10;  // the first-law page's key rows: TAB, 
 constexpr int16_t kFirstLawKRow = 11;    // K, the next page
 
 struct ControlPageState {
-  ControlPage shown = ControlPage::kLegend;  // what the rectangle shows
-  bool stale = false;                        // the page must be drawn in full next time
-  Text rows[kPageRows] = {};                 // what each page row shows now
-  // For each row, a number that stands for the figures its text was made from, so that a
-  // row whose figures did not change is not formatted again; kNoFigures: none yet.
-  int64_t figures[kPageRows] = {};
+  ControlPage current = ControlPage::kLegend;  // what the rectangle shows
+  bool stale = false;                          // the page must be drawn in full next time
+  Text rows[kPageRows] = {};                   // what each page row shows now
+  // For each row, a key made from the values its text was made from, so that a row whose
+  // values did not change is not formatted again; kNoRowKey: none yet.
+  int64_t rowKeys[kPageRows] = {};
 
   bool operator==(const ControlPageState&) const = default;
 };
@@ -41,11 +41,11 @@ void RequestFullPage();
 // Starts a page's drawing: in full (the rectangle cleared) when one was asked for.
 void BeginPage();
 
-constexpr int64_t kNoFigures = INT64_MIN;
+constexpr int64_t kNoRowKey = INT64_MIN;
 
-// Whether row row was last made from the same figures; if not, it is noted as made from
-// these, and the caller makes and shows the row.
-bool SameFigures(int16_t row, int64_t figures);
+// Whether row row was last made from values of the same key; if not, the key is noted and
+// the caller makes and shows the row.
+bool SameRowKey(int16_t row, int64_t key);
 
 // Row row of the page: text at column 0 in colour, or a yellow key at column 0 and white
 // text at column 4. Drawn only when it differs from what the row shows.

@@ -39,14 +39,14 @@ void WhiteText(int column, int row, const Text& text) {
 }
 
 // On or off directly after the "=" of its description.
-void FlagRow(int row, std::string_view key, Txt description, bool flag) {
+void FlagRow(int row, std::string_view key, TextName description, bool flag) {
   KeyText(row, key);
   const Text label = Cp437(Say(description));
   WhiteText(4, row, label);
-  WhiteText(4 + label.length, row, Cp437(Say(flag ? Txt::kSwitchOn : Txt::kSwitchOff)));
+  WhiteText(4 + label.length, row, Cp437(Say(flag ? TextName::kSwitchOn : TextName::kSwitchOff)));
 }
 
-void PlainRow(int row, std::string_view key, Txt description) {
+void PlainRow(int row, std::string_view key, TextName description) {
   KeyText(row, key);
   WhiteText(4, row, Cp437(Say(description)));
 }
@@ -64,16 +64,16 @@ Real AtFortyBits(Ext value) {
 
 Text ZoomText() {
   const Real zoom = AtFortyBits(Ext(frame.viewScale) / (Ext(1.1L) * Power(10, 7)));
-  return Cp437(Say(Txt::kLegendZoom)).Append(FormatReal(zoom, 0, 0));
+  return Cp437(Say(TextName::kLegendZoom)).Append(FormatReal(zoom, 0, 0));
 }
 
 Text TimeStepText() {
   const Real hours = Real(Ext(sim.timeStep) / 3600);
-  return Cp437(Say(Txt::kLegendTimeStep)).Append(FormatReal(hours, 0, 0)).Append(" h");
+  return Cp437(Say(TextName::kLegendTimeStep)).Append(FormatReal(hours, 0, 0)).Append(" h");
 }
 
 // Whole degrees, not reduced to one turn: 369° after 41 steps of 9°.
-Text AngleText(Txt label, Real angle) {
+Text AngleText(TextName label, Real angle) {
   const Real degrees = Real(Ext(angle) / kPi * 180);
   return Cp437(Say(label)).Append(FormatReal(degrees, 0, 0)).Append(Cp437("°"));
 }
@@ -130,7 +130,7 @@ void KeyPairSlash(int row) { WhiteText(1, row, Text::FromBytes("/")); }
 void ControlPanel() {
   if (view.demoMode) return;
   // A Kepler page in the rectangle instead: it is drawn anew at the next step.
-  if (pages.shown != ControlPage::kLegend) {
+  if (pages.current != ControlPage::kLegend) {
     RequestFullPage();
     return;
   }
@@ -140,27 +140,27 @@ void ControlPanel() {
   KeyText(0, "+ -");
   KeyPairSlash(0);
   WhiteText(4, 0, TimeStepText());
-  PlainRow(1, "TAB", Txt::kLegendChangeBody);
-  FlagRow(2, "  V", Txt::kLegendVectors, view.showVectors);
-  FlagRow(3, "  Z", Txt::kLegendCentring, view.centring);
-  FlagRow(4, "  L", Txt::kLegendLightHorizon, view.lightHorizon);
-  FlagRow(5, "  B", Txt::kLegendOrbitLines, view.orbitLines);
-  PlainRow(6, "  D", Txt::kLegendDemoMode);
-  PlainRow(7, "  N", Txt::kLegendRedraw);
-  PlainRow(8, "  F", Txt::kLegendAreaPerTime);
-  PlainRow(9, "Del", Txt::kLegendDeleteBody);
+  PlainRow(1, "TAB", TextName::kLegendChangeBody);
+  FlagRow(2, "  V", TextName::kLegendVectors, view.showVectors);
+  FlagRow(3, "  Z", TextName::kLegendCentring, view.centring);
+  FlagRow(4, "  L", TextName::kLegendLightHorizon, view.lightHorizon);
+  FlagRow(5, "  B", TextName::kLegendOrbitLines, view.orbitLines);
+  PlainRow(6, "  D", TextName::kLegendDemoMode);
+  PlainRow(7, "  N", TextName::kLegendRedraw);
+  PlainRow(8, "  F", TextName::kLegendAreaPerTime);
+  PlainRow(9, "Del", TextName::kLegendDeleteBody);
   KeyText(10, "< >");
   KeyPairSlash(10);
   WhiteText(4, 10, ZoomText());
-  PlainRow(11, "  A", Txt::kLegendAsteroid);
-  PlainRow(12, "Esc", Txt::kLegendEnd);
-  PlainRow(13, "  K", Txt::kLegendKepler);
+  PlainRow(11, "  A", TextName::kLegendAsteroid);
+  PlainRow(12, "Esc", TextName::kLegendEnd);
+  PlainRow(13, "  K", TextName::kLegendKepler);
   KeyText(14, "7 9");
-  WhiteText(4, 14, AngleText(Txt::kLegendAngle1, view.angleW1));
+  WhiteText(4, 14, AngleText(TextName::kLegendAngle1, view.angleW1));
   KeyText(15, "4 6");
-  WhiteText(4, 15, AngleText(Txt::kLegendAngle2, view.angleW2));
+  WhiteText(4, 15, AngleText(TextName::kLegendAngle2, view.angleW2));
   KeyText(16, "1 3");
-  WhiteText(4, 16, AngleText(Txt::kLegendAngle3, view.angleW3));
+  WhiteText(4, 16, AngleText(TextName::kLegendAngle3, view.angleW3));
 
   AxisCross();
 }

@@ -56,7 +56,7 @@ constexpr int16_t kFourDigitYearCells = 10;
 }  // namespace
 
 void DrawDate() {
-  const std::string_view pattern = Say(Txt::kDateLine);
+  const std::string_view pattern = Say(TextName::kDateLine);
   const std::size_t firstField = pattern.find('{');
   const std::string_view fields = pattern.substr(firstField < pattern.size() ? firstField : 0);
   const Text text = DateText(fields, date);

@@ -62,18 +62,20 @@ void StaticLayer(int16_t s) {
           static_cast<int16_t>(kObjectPanelTop +
                                (kListRow + table.savedBodyCount) * metrics.lineHeight));
   SetDrawColour(kWhite);
-  WriteAt(0, 0, FormatReal(s, 0, 0).Append(Cp437(Say(Txt::kObjectNumberLabel))).Append(body.name));
-  WriteAt(0, 1,
-          Cp437(Say(Txt::kObjectMassLabel)).Append(FormatReal(body.mass, 99, 3)).Append(" kg"));
-  WriteAt(0, 2, Cp437(Say(Txt::kObjectAnglesRow)));
-  WriteAt(0, 3, Cp437(Say(Txt::kObjectSpeedRow)));
-  WriteAt(0, 4, Cp437(Say(Txt::kObjectMotionLabel)));
+  WriteAt(0, 0,
+          FormatReal(s, 0, 0).Append(Cp437(Say(TextName::kObjectNumberLabel))).Append(body.name));
+  WriteAt(
+      0, 1,
+      Cp437(Say(TextName::kObjectMassLabel)).Append(FormatReal(body.mass, 99, 3)).Append(" kg"));
+  WriteAt(0, 2, Cp437(Say(TextName::kObjectAnglesRow)));
+  WriteAt(0, 3, Cp437(Say(TextName::kObjectSpeedRow)));
+  WriteAt(0, 4, Cp437(Say(TextName::kObjectMotionLabel)));
 
   objectPanel.longestNameLength = 0;
   WriteAt(0, kListRow,
-          Cp437(Say(Txt::kDistanceHeadingStart))
+          Cp437(Say(TextName::kDistanceHeadingStart))
               .Append(body.name)
-              .Append(Cp437(Say(Txt::kDistanceHeadingEnd))));
+              .Append(Cp437(Say(TextName::kDistanceHeadingEnd))));
   ForOtherBodies(s, [](int16_t i, int row) {
     SetDrawColour(table.bodies[i].colour);
     WriteAt(0, row, Cp437("■ "));
@@ -83,7 +85,7 @@ void StaticLayer(int16_t s) {
       objectPanel.longestNameLength = table.bodies[i].name.length;
   });
   // The colon column follows the longest name.
-  const Text rest = Cp437(Say(Txt::kDistanceRow));
+  const Text rest = Cp437(Say(TextName::kDistanceRow));
   ForOtherBodies(
       s, [&rest](int16_t, int row) { WriteAt(objectPanel.longestNameLength + 2, row, rest); });
 }

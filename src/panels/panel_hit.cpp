@@ -61,11 +61,11 @@ bool InColumn(int16_t x, int column) {
 // The key rows of a Kepler page, as the pages draw them: the first-law page's TAB and K,
 // the third-law page's K on its last row when that row is free.
 LegendKey PageKeyAt(int row) {
-  if (pages.shown == ControlPage::kFirstLaw) {
+  if (pages.current == ControlPage::kFirstLaw) {
     if (row == kFirstLawTabRow) return Plain(kTab);
     if (row == kFirstLawKRow) return Plain('K');
   }
-  if (pages.shown == ControlPage::kThirdLaw && row == kPageRows - 1 &&
+  if (pages.current == ControlPage::kThirdLaw && row == kPageRows - 1 &&
       pages.rows[kPageRows - 1].length > 0 && pages.rows[kPageRows - 1].chars[2] == 'K') {
     return Plain('K');
   }
@@ -77,7 +77,7 @@ LegendKey PageKeyAt(int row) {
 LegendKey LegendKeyAt(int16_t x, int16_t y, PointerButton button) {
   if (view.demoMode || !InPanelColumn(x) || y > ScreenMaxY()) return {};
   const int row = RowAt(kControlPanelTop, y);
-  if (pages.shown != ControlPage::kLegend) return PageKeyAt(row);
+  if (pages.current != ControlPage::kLegend) return PageKeyAt(row);
   for (const LegendRow& legend : kLegend) {
     if (legend.row != row) continue;
     if (!legend.second.found) return legend.first;

@@ -51,7 +51,7 @@ void AddAsteroid() {
   const int32_t exponent = 10 + RandomBelow(11);
   const int32_t factor = 1 + RandomBelow(99);
   Body& body = table.bodies[table.bodyCount];
-  body.name = Cp437(Say(Txt::kAsteroidName)).Append(FormatReal(table.asteroidSerial, 0, 0));
+  body.name = Cp437(Say(TextName::kAsteroidName)).Append(FormatReal(table.asteroidSerial, 0, 0));
   body.mass = Real(Ext(Power(10, exponent)) * factor);
   body.position = {Real(Ext(px - frame.centreX) * frame.viewScale),
                    Real(Ext(py - frame.centreY) * frame.viewScale), 0};
@@ -66,7 +66,7 @@ void AddAsteroid() {
 }
 
 bool IsAsteroidName(const Text& name) {
-  const Text word = Cp437(Say(Txt::kAsteroidName));
+  const Text word = Cp437(Say(TextName::kAsteroidName));
   std::string_view start = word.View();
   while (!start.empty() && start.back() == ' ') start.remove_suffix(1);
   return name.View().substr(0, start.size()) == start;

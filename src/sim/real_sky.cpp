@@ -70,7 +70,7 @@ void BuildRealSky(CivilDate day) {
   const int epoch = NearestEpoch(jd);
   bool shown[kMaxBodies + 1] = {};
 
-  ConsoleWriteLine(Cp437(Say(Txt::kSettingUpPlanets)));
+  ConsoleWriteLine(Cp437(Say(TextName::kSettingUpPlanets)));
   AddSkyBody(kSunLook, 0, epoch);
   shown[table.bodyCount] = true;
   for (int16_t k = 1; k <= planets; ++k) {

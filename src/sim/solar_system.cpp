@@ -15,7 +15,7 @@ namespace {
 // Mass and semi-major axis are the Real products unit x factor, the factors being
 // extended constants; the other elements are Reals as they stand.
 struct PlanetRow {
-  Txt name;
+  TextName name;
   const Real* massUnit;
   Ext massFactor;
   Ext axisFactor;  // astronomical units
@@ -29,37 +29,48 @@ struct PlanetRow {
 };
 
 constexpr PlanetRow kPlanetTable[kPlanetTableRows] = {
-    {Txt::kBodyMercury, &units.earthMass, 0.053L, 0.39L, 0.2056, 0.24, 77.066, 48.035, 7.004, 2, 3},
-    {Txt::kBodyVenus, &units.earthMass, 0.815L, 0.72L, 0.0068, 0.62, 131.219, 76.434, 3.394, 7, 7},
-    {Txt::kBodyEarth, &units.earthMass, 1.0L, 1.0L, 0.0167, 1, 102.51, 0, 0, 9, 7},
-    {Txt::kBodyMars, &units.earthMass, 0.107L, 1.52L, 0.0934, 1.88, 335.598, 49.364, 1.85, 12, 4},
-    {Txt::kBodyJupiter, &units.earthMass, 318.0L, 5.2L, 0.0484, 11.86, 13.946, 100.188, 1.306, 11,
-     13},
-    {Txt::kBodySaturn, &units.earthMass, 95.22L, 9.54L, 0.0557, 29.46, 91.712, 113.463, 2.489, 7,
-     11},
-    {Txt::kBodyUranus, &units.earthMass, 14.55L, 19.18L, 0.0471, 84.02, 169.594, 73.893, 0.773, 10,
-     5},
-    {Txt::kBodyNeptune, &units.earthMass, 17.23L, 30.06L, 0.0087, 164.78, 36.874, 131.59, 1.771, 13,
-     5},
-    {Txt::kBodyPluto, &units.earthMass, 0.9L, 39.44L, 0.247, 248.4, 223.223, 109.988, 17.144, 9, 3},
-    {Txt::kBodyCeres, &units.minorPlanetMass, 1.0L, 2.766L, 0.079, 4.6016, 150, 80, 10.6, 7, 2},
-    {Txt::kBodyPallas, &units.minorPlanetMass, 1.0L, 2.769L, 0.237, 4.6074, 123, 173, 34.8, 13, 2},
-    {Txt::kBodyJuno, &units.minorPlanetMass, 1.0L, 2.668L, 0.257, 4.3581, 57, 170, 13.6, 12, 2},
-    {Txt::kBodyVesta, &units.minorPlanetMass, 1.0L, 2.362L, 0.089, 3.6304, 254, 104, 7.1, 10, 2},
-    {Txt::kBodyHebe, &units.minorPlanetMass, 1.0L, 2.426L, 0.203, 3.7792, 17, 139, 14.8, 11, 2},
+    {TextName::kBodyMercury, &units.earthMass, 0.053L, 0.39L, 0.2056, 0.24, 77.066, 48.035, 7.004,
+     2, 3},
+    {TextName::kBodyVenus, &units.earthMass, 0.815L, 0.72L, 0.0068, 0.62, 131.219, 76.434, 3.394, 7,
+     7},
+    {TextName::kBodyEarth, &units.earthMass, 1.0L, 1.0L, 0.0167, 1, 102.51, 0, 0, 9, 7},
+    {TextName::kBodyMars, &units.earthMass, 0.107L, 1.52L, 0.0934, 1.88, 335.598, 49.364, 1.85, 12,
+     4},
+    {TextName::kBodyJupiter, &units.earthMass, 318.0L, 5.2L, 0.0484, 11.86, 13.946, 100.188, 1.306,
+     11, 13},
+    {TextName::kBodySaturn, &units.earthMass, 95.22L, 9.54L, 0.0557, 29.46, 91.712, 113.463, 2.489,
+     7, 11},
+    {TextName::kBodyUranus, &units.earthMass, 14.55L, 19.18L, 0.0471, 84.02, 169.594, 73.893, 0.773,
+     10, 5},
+    {TextName::kBodyNeptune, &units.earthMass, 17.23L, 30.06L, 0.0087, 164.78, 36.874, 131.59,
+     1.771, 13, 5},
+    {TextName::kBodyPluto, &units.earthMass, 0.9L, 39.44L, 0.247, 248.4, 223.223, 109.988, 17.144,
+     9, 3},
+    {TextName::kBodyCeres, &units.minorPlanetMass, 1.0L, 2.766L, 0.079, 4.6016, 150, 80, 10.6, 7,
+     2},
+    {TextName::kBodyPallas, &units.minorPlanetMass, 1.0L, 2.769L, 0.237, 4.6074, 123, 173, 34.8, 13,
+     2},
+    {TextName::kBodyJuno, &units.minorPlanetMass, 1.0L, 2.668L, 0.257, 4.3581, 57, 170, 13.6, 12,
+     2},
+    {TextName::kBodyVesta, &units.minorPlanetMass, 1.0L, 2.362L, 0.089, 3.6304, 254, 104, 7.1, 10,
+     2},
+    {TextName::kBodyHebe, &units.minorPlanetMass, 1.0L, 2.426L, 0.203, 3.7792, 17, 139, 14.8, 11,
+     2},
 };
 
 // The heliocentric longitudes at which the major planets start; the minor planets stay
 // at their perihelia.
 struct StartLongitude {
-  Txt name;
+  TextName name;
   Real target;  // degrees
 };
 
 constexpr StartLongitude kStartLongitudes[] = {
-    {Txt::kBodyMercury, 266.683}, {Txt::kBodyVenus, 288},      {Txt::kBodyEarth, 86.693},
-    {Txt::kBodyMars, 233.53},     {Txt::kBodyJupiter, 353.23}, {Txt::kBodySaturn, 105.116},
-    {Txt::kBodyUranus, 208.883},  {Txt::kBodyNeptune, 249.45}, {Txt::kBodyPluto, 187.225},
+    {TextName::kBodyMercury, 266.683}, {TextName::kBodyVenus, 288},
+    {TextName::kBodyEarth, 86.693},    {TextName::kBodyMars, 233.53},
+    {TextName::kBodyJupiter, 353.23},  {TextName::kBodySaturn, 105.116},
+    {TextName::kBodyUranus, 208.883},  {TextName::kBodyNeptune, 249.45},
+    {TextName::kBodyPluto, 187.225},
 };
 
 // The placement's step when timeStep cannot carry a body forwards (0, negative, NaN).
@@ -138,11 +149,11 @@ void BuildSolarSystem() {
   // gives way, the Moon stays.
   const int16_t rows = sim.comet ? kPlanetTableRows - 1 : kPlanetTableRows;
   for (int16_t k = 1; k <= sim.planetCount && k <= rows; ++k) AddPlanetFromTable(k);
-  ConsoleWriteLine(Cp437(Say(Txt::kSettingUpPlanets)));
+  ConsoleWriteLine(Cp437(Say(TextName::kSettingUpPlanets)));
   for (const StartLongitude& start : kStartLongitudes) {
     MoveToLongitude(Cp437(Say(start.name)), start.target);
   }
-  AddSatellite(Cp437(Say(Txt::kBodyEarth)), Cp437(Say(kMoonLook.name)),
+  AddSatellite(Cp437(Say(TextName::kBodyEarth)), Cp437(Say(kMoonLook.name)),
                Real(Ext(Power(10, 8)) * 3.844L), Real(Ext(Power(10, 22)) * 7.35L), 1023.97,
                kMoonLook.colour, kMoonLook.drawRadius);
   if (sim.comet) AddComet();

@@ -22,14 +22,14 @@ constexpr int16_t kPlanetTableRows = 14;
 
 // How a body of the built-in system is shown: its name, its colour and its disc.
 struct BodyLook {
-  Txt name;
+  TextName name;
   uint8_t colour;      // palette index
   uint8_t drawRadius;  // pixels
 };
 
-inline constexpr BodyLook kSunLook{Txt::kBodySun, 14, 16};
-inline constexpr BodyLook kMoonLook{Txt::kBodyMoon, 6, 2};
-inline constexpr BodyLook kHalleyLook{Txt::kBodyHalley, 15, 1};  // white: no planet has it
+inline constexpr BodyLook kSunLook{TextName::kBodySun, 14, 16};
+inline constexpr BodyLook kMoonLook{TextName::kBodyMoon, 6, 2};
+inline constexpr BodyLook kHalleyLook{TextName::kBodyHalley, 15, 1};  // white: no planet has it
 
 // The look of row k (1..14) of the planet table.
 BodyLook PlanetLook(int16_t k);

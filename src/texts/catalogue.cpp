@@ -20,8 +20,10 @@ const LanguageEntry& EntryOf(Language language) {
 
 }  // namespace
 
-std::string_view SayIn(Language language, Txt name) { return (*EntryOf(language).texts)[name]; }
+std::string_view SayIn(Language language, TextName name) {
+  return (*EntryOf(language).texts)[name];
+}
 
-std::string_view Say(Txt name) { return SayIn(texts.language, name); }
+std::string_view Say(TextName name) { return SayIn(texts.language, name); }
 
 std::string_view LanguageCode(Language language) { return EntryOf(language).code; }

@@ -29,8 +29,10 @@ constexpr int kLanguageCount = 0
 struct Catalogue {
   const char* entries[kTextCount] = {};
 
-  constexpr const char*& operator[](Txt name) { return entries[static_cast<std::size_t>(name)]; }
-  constexpr const char* operator[](Txt name) const {
+  constexpr const char*& operator[](TextName name) {
+    return entries[static_cast<std::size_t>(name)];
+  }
+  constexpr const char* operator[](TextName name) const {
     return entries[static_cast<std::size_t>(name)];
   }
 };
@@ -57,9 +59,9 @@ extern TextsState texts;
 // The text of that name in the program's language, UTF-8. Drawn texts go through Cp437
 // (base/text.h). Every text is a string literal, so data() ends in a NUL for interfaces
 // that want one.
-std::string_view Say(Txt name);
+std::string_view Say(TextName name);
 
 // The text of that name in the given language.
-std::string_view SayIn(Language language, Txt name);
+std::string_view SayIn(Language language, TextName name);
 
 std::string_view LanguageCode(Language language);  // "de", "en"

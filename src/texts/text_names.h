@@ -152,7 +152,7 @@
   X(kErrorBadDate, kOutside, 100)
 // clang-format on
 
-enum class Txt : uint16_t {
+enum class TextName : uint16_t {
 #define UMLAUFWERK_TEXT_NAME(name, where, cells) name,
   UMLAUFWERK_TEXTS(UMLAUFWERK_TEXT_NAME)
 #undef UMLAUFWERK_TEXT_NAME
@@ -171,14 +171,14 @@ enum class Shown : uint8_t { kPanel, kTextScreen, kOutside };
 // Every name with where it is shown and its room, in the order of the list: for the check
 // that each language's texts fit, and for translators' tools.
 struct TextInfo {
-  Txt name;
+  TextName name;
   const char* id;  // the name as written above, "kLegendZoom"
   Shown where;
   int16_t cells;
 };
 
 constexpr TextInfo kTextInfo[kTextCount] = {
-#define UMLAUFWERK_TEXT_INFO(name, where, cells) {Txt::name, #name, Shown::where, cells},
+#define UMLAUFWERK_TEXT_INFO(name, where, cells) {TextName::name, #name, Shown::where, cells},
     UMLAUFWERK_TEXTS(UMLAUFWERK_TEXT_INFO)
 #undef UMLAUFWERK_TEXT_INFO
 };

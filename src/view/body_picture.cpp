@@ -41,7 +41,9 @@ void DrawForceVector(const Vec3& force, bool previous, int16_t x, int16_t y) {
 }
 
 // Light horizons need the Sun in slot 1: they show where its light ends.
-bool SunInFirstSlot(const BodyTable& slots) { return slots[1].name == Cp437(Say(Txt::kBodySun)); }
+bool SunInFirstSlot(const BodyTable& slots) {
+  return slots[1].name == Cp437(Say(TextName::kBodySun));
+}
 
 // The direction from the body to the Sun in view coordinates (turned by the current
 // angles, for the erasing too: the angles only differ from the previous ones after a view

@@ -524,11 +524,11 @@ const std::vector<PointerCase>& PointerCases() {
        },
        [] {
          EXPECT_FALSE(SceneWiped());
-         EXPECT_EQ(pages.shown, ControlPage::kThirdLaw);
+         EXPECT_EQ(pages.current, ControlPage::kThirdLaw);
          EXPECT_TRUE(Shows("3. Gesetz (AE, Jahre)"));
          Click({440, 290 + 16 * 11 + 3});
          TakeInput();
-         EXPECT_EQ(pages.shown, ControlPage::kLegend);
+         EXPECT_EQ(pages.current, ControlPage::kLegend);
          EXPECT_TRUE(Shows("+/- W1=0°"));
        }},
 

@@ -39,14 +39,6 @@ std::string WithClosingNumberNamed(const std::string& output) {
   return output.substr(0, at) + "NUMBER" + output.substr(at + last.size());
 }
 
-ProgramStreams Closed(bool input, bool output, bool errors) {
-  ProgramStreams streams;
-  streams.inputClosed = input;
-  streams.outputClosed = output;
-  streams.errorsClosed = errors;
-  return streams;
-}
-
 ProgramStreams InputFrom(const std::string& path) {
   ProgramStreams streams;
   streams.inputPath = path;
@@ -232,19 +224,19 @@ std::function<Seen(XSession&)> ResizedTo(int width, int height, int acceptedWidt
 const std::vector<EdgeCase> kEdgeCases = {
     // Descriptors closed at the start: none of them carries the X connection.
     {"StandardInputAndErrorClosed",
-     WithClosed(Closed(true, false, true)),
+     WithClosed(ProgramStreams{.inputClosed = true, .errorsClosed = true}),
      0,
      {"0: /dev/null\n1: ", "\n2: /dev/null\n", std::string(kSetUpLine) + "\nNUMBER\n"},
      {"socket"},
      ""},
     {"AllThreeClosedTheClosingNumberIsLost",
-     WithClosed(Closed(true, true, true)),
+     WithClosed(ProgramStreams{.inputClosed = true, .outputClosed = true, .errorsClosed = true}),
      1,
      {"0: /dev/null\n1: /dev/null\n2: /dev/null\n"},
      {"socket"},
      ""},
     {"StandardOutputClosed",
-     WithClosed(Closed(false, true, false)),
+     WithClosed(ProgramStreams{.outputClosed = true}),
      1,
      {"1: /dev/null\n"},
      {"socket"},

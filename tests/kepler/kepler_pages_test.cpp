@@ -361,7 +361,7 @@ TEST(FirstLawPage, TabAndTheSweptAreaTestWhileItShows) {
   PostKey('F');
   PostKey(' ');
   MainLoopPass();  // the sector, the key it waits for, and the next step
-  EXPECT_EQ(pages.shown, ControlPage::kFirstLaw);
+  EXPECT_EQ(pages.current, ControlPage::kFirstLaw);
   EXPECT_EQ(Trimmed(PageRowText(0)), "1. Keplersches Gesetz");
   EXPECT_EQ(Trimmed(PageRowText(1)), "Bahn von Erde");
   EXPECT_EQ(PageRowText(3, 12), "Halbachse a=");

@@ -46,7 +46,7 @@ void LongestValues(Language language) {
   sim.planetCount = 14;
   BuildSolarSystem();
   // The table is full: the last body takes the name of the asteroid after serial 32767.
-  table.bodies[table.bodyCount].name = Cp437(Say(Txt::kAsteroidName)).Append("-32768");
+  table.bodies[table.bodyCount].name = Cp437(Say(TextName::kAsteroidName)).Append("-32768");
   view.selectedBody = table.bodyCount;
   sim.timeStep = Real(-99999.0 * 3600);
   frame.viewScale = Real(1.1e7 * 104857600.0);

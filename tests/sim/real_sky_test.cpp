@@ -36,18 +36,18 @@ double AngleBetween(Vec3 a, Vec3 b) {
 
 // The table's row of each body the program holds, found by name.
 int SkyRowOf(const Body& body) {
-  const Txt names[kSkyBodyCount] = {
-      Txt::kBodySun,    Txt::kBodyMercury, Txt::kBodyVenus,   Txt::kBodyEarth, Txt::kBodyMoon,
-      Txt::kBodyMars,   Txt::kBodyJupiter, Txt::kBodySaturn,  Txt::kBodyUranus,
-      Txt::kBodyNeptune, Txt::kBodyPluto,  Txt::kBodyCeres,   Txt::kBodyPallas,
-      Txt::kBodyJuno,   Txt::kBodyVesta,   Txt::kBodyHebe,    Txt::kBodyHalley};
+  const TextName names[kSkyBodyCount] = {
+      TextName::kBodySun,    TextName::kBodyMercury, TextName::kBodyVenus,   TextName::kBodyEarth, TextName::kBodyMoon,
+      TextName::kBodyMars,   TextName::kBodyJupiter, TextName::kBodySaturn,  TextName::kBodyUranus,
+      TextName::kBodyNeptune, TextName::kBodyPluto,  TextName::kBodyCeres,   TextName::kBodyPallas,
+      TextName::kBodyJuno,   TextName::kBodyVesta,   TextName::kBodyHebe,    TextName::kBodyHalley};
   for (int row = 0; row < kSkyBodyCount; ++row) {
     if (body.name == Cp437(Say(names[row]))) return row;
   }
   return -1;
 }
 
-int ProgramIndexOf(Txt name) {
+int ProgramIndexOf(TextName name) {
   for (int16_t k = 1; k <= table.bodyCount; ++k) {
     if (table.bodies[k].name == Cp437(Say(name))) return k;
   }
@@ -67,17 +67,17 @@ TEST(RealSky, StartsWithTheBuiltInBodiesInTheirOrderAndTheStartsOwnConstants) {
   const struct {
     int16_t planets;
     bool comet;
-    std::vector<Txt> bodies;
+    std::vector<TextName> bodies;
   } cases[] = {
-      {2, false, {Txt::kBodySun, Txt::kBodyMercury, Txt::kBodyVenus}},
-      {4, false, {Txt::kBodySun, Txt::kBodyMercury, Txt::kBodyVenus, Txt::kBodyEarth,
-                  Txt::kBodyMars, Txt::kBodyMoon}},
-      {3, true, {Txt::kBodySun, Txt::kBodyMercury, Txt::kBodyVenus, Txt::kBodyEarth,
-                 Txt::kBodyMoon, Txt::kBodyHalley}},
-      {14, true, {Txt::kBodySun, Txt::kBodyMercury, Txt::kBodyVenus, Txt::kBodyEarth,
-                  Txt::kBodyMars, Txt::kBodyJupiter, Txt::kBodySaturn, Txt::kBodyUranus,
-                  Txt::kBodyNeptune, Txt::kBodyPluto, Txt::kBodyCeres, Txt::kBodyPallas,
-                  Txt::kBodyJuno, Txt::kBodyVesta, Txt::kBodyMoon, Txt::kBodyHalley}},
+      {2, false, {TextName::kBodySun, TextName::kBodyMercury, TextName::kBodyVenus}},
+      {4, false, {TextName::kBodySun, TextName::kBodyMercury, TextName::kBodyVenus, TextName::kBodyEarth,
+                  TextName::kBodyMars, TextName::kBodyMoon}},
+      {3, true, {TextName::kBodySun, TextName::kBodyMercury, TextName::kBodyVenus, TextName::kBodyEarth,
+                 TextName::kBodyMoon, TextName::kBodyHalley}},
+      {14, true, {TextName::kBodySun, TextName::kBodyMercury, TextName::kBodyVenus, TextName::kBodyEarth,
+                  TextName::kBodyMars, TextName::kBodyJupiter, TextName::kBodySaturn, TextName::kBodyUranus,
+                  TextName::kBodyNeptune, TextName::kBodyPluto, TextName::kBodyCeres, TextName::kBodyPallas,
+                  TextName::kBodyJuno, TextName::kBodyVesta, TextName::kBodyMoon, TextName::kBodyHalley}},
   };
   for (const auto& c : cases) {
     StartSky({2031, 7, 14}, c.planets, c.comet);
@@ -107,7 +107,7 @@ TEST(RealSky, AtAnEpochTheBodiesStandAtTheTablesStatesAndThePanelReadsTheirLongi
     EXPECT_TRUE(body.velocity == TableVector(state.velocity)) << Named(body);
   }
   // The object panel's bearing is the heliocentric ecliptic longitude.
-  const int earth = ProgramIndexOf(Txt::kBodyEarth);
+  const int earth = ProgramIndexOf(TextName::kBodyEarth);
   const double* p = kSkyStates[e][3].position;
   const double* s = kSkyStates[e][0].position;
   const double longitude = std::atan2(p[1] - s[1], p[0] - s[0]) / kDegree;
@@ -131,7 +131,7 @@ TEST(RealSky, TenYearsAtTheDefaultStepLandOnTheTablesLaterState) {
     for (int d = 0; d < days; ++d) sim.stepRoutine();
     const CivilDate end = EpochDate(to);
     EXPECT_TRUE((date == SimDate{end.year, end.month, end.day, 0, 0, 0, true}));
-    const int earth = ProgramIndexOf(Txt::kBodyEarth);
+    const int earth = ProgramIndexOf(TextName::kBodyEarth);
     for (int16_t k = 2; k <= table.bodyCount; ++k) {
       const Body& body = table.bodies[k];
       const int row = SkyRowOf(body);

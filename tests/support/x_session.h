@@ -19,12 +19,12 @@ constexpr auto kSessionTimeout = std::chrono::seconds(20);
 
 // The standard streams a script or an unlucky user gives the program.
 struct ProgramStreams {
-  std::string input;                      // standard input's text, then its end
-  std::optional<std::string> inputPath;   // instead: this file (/dev/zero)
-  std::optional<std::string> outputPath;  // standard output here (/dev/full), not Output()
-  bool inputClosed = false;               // started with the descriptor closed (<&-)
-  bool outputClosed = false;              // >&-
-  bool errorsClosed = false;              // 2>&-
+  std::string input = {};                      // standard input's text, then its end
+  std::optional<std::string> inputPath = {};   // instead: this file (/dev/zero)
+  std::optional<std::string> outputPath = {};  // standard output here (/dev/full), not Output()
+  bool inputClosed = false;                    // started with the descriptor closed (<&-)
+  bool outputClosed = false;                   // >&-
+  bool errorsClosed = false;                   // 2>&-
 };
 
 // The terminal the program is started in: its size in cells (0 x 0: a terminal that does

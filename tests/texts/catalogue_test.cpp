@@ -85,14 +85,14 @@ TEST(Catalogue, EveryCharacterCanBeShownWhereItsTextIs) {
 // list row (each field's erase reaches into the cell after it).
 TEST(Catalogue, TheFieldsOfTheValuesStayBlank) {
   const struct {
-    Txt name;
+    TextName name;
     int first;
     int last;            // blank cells first .. last
     int latestFieldEnd;  // the text must not reach past this cell where a later value starts
   } kRows[] = {
-      {Txt::kObjectAnglesRow, 2, 9, 12},
-      {Txt::kObjectSpeedRow, 2, 14, 18},
-      {Txt::kDistanceRow, 2, 10, 13},
+      {TextName::kObjectAnglesRow, 2, 9, 12},
+      {TextName::kObjectSpeedRow, 2, 14, 18},
+      {TextName::kDistanceRow, 2, 10, 13},
   };
   for (int i = 0; i < kLanguageCount; ++i) {
     const auto language = static_cast<Language>(i);
@@ -115,7 +115,7 @@ TEST(Catalogue, TheFieldsOfTheValuesStayBlank) {
 TEST(Catalogue, TheDatePatternHoldsEachFieldOnce) {
   for (int i = 0; i < kLanguageCount; ++i) {
     const auto language = static_cast<Language>(i);
-    std::string_view pattern = SayIn(language, Txt::kDateLine);
+    std::string_view pattern = SayIn(language, TextName::kDateLine);
     std::multiset<std::string> fields;
     for (std::size_t open; (open = pattern.find('{')) != std::string_view::npos;) {
       const std::size_t close = pattern.find('}', open);
@@ -126,7 +126,7 @@ TEST(Catalogue, TheDatePatternHoldsEachFieldOnce) {
       pattern.remove_prefix(close + 1);
     }
     EXPECT_EQ(fields, (std::multiset<std::string>{"d", "m", "y"}))
-        << SayIn(language, Txt::kDateLine);
+        << SayIn(language, TextName::kDateLine);
   }
 }
 
@@ -134,16 +134,17 @@ TEST(Catalogue, TheDatePatternHoldsEachFieldOnce) {
 // start of its name: no two names may be the same, and no other name may start as an
 // asteroid's does.
 TEST(Catalogue, BodyNamesAreDistinctAndNoneLooksLikeAnAsteroid) {
-  const Txt kBodies[] = {Txt::kBodySun,     Txt::kBodyMercury, Txt::kBodyVenus,  Txt::kBodyEarth,
-                         Txt::kBodyMars,    Txt::kBodyJupiter, Txt::kBodySaturn, Txt::kBodyUranus,
-                         Txt::kBodyNeptune, Txt::kBodyPluto,   Txt::kBodyCeres,  Txt::kBodyPallas,
-                         Txt::kBodyJuno,    Txt::kBodyVesta,   Txt::kBodyHebe,   Txt::kBodyMoon};
+  const TextName kBodies[] = {
+      TextName::kBodySun,     TextName::kBodyMercury, TextName::kBodyVenus,  TextName::kBodyEarth,
+      TextName::kBodyMars,    TextName::kBodyJupiter, TextName::kBodySaturn, TextName::kBodyUranus,
+      TextName::kBodyNeptune, TextName::kBodyPluto,   TextName::kBodyCeres,  TextName::kBodyPallas,
+      TextName::kBodyJuno,    TextName::kBodyVesta,   TextName::kBodyHebe,   TextName::kBodyMoon};
   for (int i = 0; i < kLanguageCount; ++i) {
     const auto language = static_cast<Language>(i);
-    const std::string_view asteroid = SayIn(language, Txt::kAsteroidName);
+    const std::string_view asteroid = SayIn(language, TextName::kAsteroidName);
     EXPECT_FALSE(asteroid.empty());
     std::set<std::string_view> names;
-    for (const Txt body : kBodies) {
+    for (const TextName body : kBodies) {
       const std::string_view name = SayIn(language, body);
       EXPECT_FALSE(name.empty());
       EXPECT_TRUE(names.insert(name).second) << LanguageCode(language) << " " << name;
@@ -156,8 +157,9 @@ TEST(Catalogue, BodyNamesAreDistinctAndNoneLooksLikeAnAsteroid) {
 TEST(Catalogue, ErrorLinesStartWithTheProgramsName) {
   for (int i = 0; i < kLanguageCount; ++i) {
     const auto language = static_cast<Language>(i);
-    for (const Txt line : {Txt::kErrorEndOfInput, Txt::kErrorWriteFailed, Txt::kErrorNoWindow,
-                           Txt::kErrorWindowLost, Txt::kErrorScreenshot}) {
+    for (const TextName line :
+         {TextName::kErrorEndOfInput, TextName::kErrorWriteFailed, TextName::kErrorNoWindow,
+          TextName::kErrorWindowLost, TextName::kErrorScreenshot}) {
       EXPECT_EQ(SayIn(language, line).substr(0, 12), "umlaufwerk: ") << SayIn(language, line);
     }
   }

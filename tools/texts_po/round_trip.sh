@@ -9,8 +9,8 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 failures=0
 
-# The t[Txt::name] = "text"; lines of a language file, one blank around "=", sorted.
-entries() { grep -E '^ *t\[Txt::' "$1" | sed -E 's/^ *//; s/\] *= */] = /' | sort; }
+# The t[TextName::name] = "text"; lines of a language file, one blank around "=", sorted.
+entries() { grep -E '^ *t\[TextName::' "$1" | sed -E 's/^ *//; s/\] *= */] = /' | sort; }
 
 for pair in de:German en:English; do
   code="${pair%%:*}"

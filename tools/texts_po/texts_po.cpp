@@ -128,7 +128,7 @@ int Import(std::string_view name, const char* path) {
                 << info.cells << " characters\n";
       ++faults;
     }
-    body += "  t[Txt::" + std::string(info.id) + "] = " + Quoted(found->second) + ";\n";
+    body += "  t[TextName::" + std::string(info.id) + "] = " + Quoted(found->second) + ";\n";
     texts.erase(found);
   }
   for (const auto& [context, text] : texts) {

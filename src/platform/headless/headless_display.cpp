@@ -25,8 +25,9 @@ HeadlessTextListener textListener;
 
 bool PlatformDisplayReady() {
   if (!displayMissing) return true;
-  TerminalWriteError(
-      std::string(Say(Txt::kErrorNoWindow)).append(Say(Txt::kErrorNoDisplay)).append("\n"));
+  TerminalWriteError(std::string(Say(TextName::kErrorNoWindow))
+                         .append(Say(TextName::kErrorNoDisplay))
+                         .append("\n"));
   return false;
 }
 
@@ -41,7 +42,7 @@ void PlatformPresent() {
 
 void PlatformShowPaused(bool paused) {
   showsPaused = paused;
-  title = Say(paused ? Txt::kWindowTitlePaused : Txt::kWindowTitle);
+  title = Say(paused ? TextName::kWindowTitlePaused : TextName::kWindowTitle);
 }
 
 // As in the window.

@@ -28,7 +28,7 @@ void ToggleFullScreen() {
 
 void TakeScreenshot() {
   if (WriteNextScreenshot().empty()) {
-    ConsoleWriteErrorLine(Say(Txt::kErrorScreenshot));
+    ConsoleWriteErrorLine(Say(TextName::kErrorScreenshot));
   }
 }
 

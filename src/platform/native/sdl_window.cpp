@@ -26,7 +26,7 @@ struct sigaction sdlStopActions[2];
 bool sdlStopActionsSetAside = false;
 
 void WriteNoWindowLine() {
-  std::string line(Say(Txt::kErrorNoWindow));
+  std::string line(Say(TextName::kErrorNoWindow));
   line += SDL_GetError();
   line += '\n';
   TerminalWriteError(line);
@@ -57,7 +57,7 @@ bool InitVideo() {
     if (firstError.empty()) firstError = SDL_GetError();
   }
   SDL_SetError("%s",
-               firstError.empty() ? Say(Txt::kErrorNoVideoDriver).data() : firstError.c_str());
+               firstError.empty() ? Say(TextName::kErrorNoVideoDriver).data() : firstError.c_str());
   return false;
 }
 
@@ -122,7 +122,7 @@ void PlatformOpenWindow() {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && !InitVideoQuietly()) FailNoWindow();
   const int scale = OpeningScale();
-  sdl.window = SDL_CreateWindow(Say(Txt::kWindowTitle).data(), SDL_WINDOWPOS_CENTERED,
+  sdl.window = SDL_CreateWindow(Say(TextName::kWindowTitle).data(), SDL_WINDOWPOS_CENTERED,
                                 SDL_WINDOWPOS_CENTERED, kScreenWidth * scale, kScreenHeight * scale,
                                 SDL_WINDOW_RESIZABLE);
   if (sdl.window == nullptr) FailNoWindow();
@@ -153,7 +153,8 @@ void PlatformShowPaused(bool paused) {
   const char* current = std::setlocale(LC_CTYPE, nullptr);
   if (current != nullptr && std::strlen(current) < sizeof saved) std::strcpy(saved, current);
   const bool utf8 = std::setlocale(LC_CTYPE, "C.UTF-8") != nullptr;
-  SDL_SetWindowTitle(sdl.window, Say(paused ? Txt::kWindowTitlePaused : Txt::kWindowTitle).data());
+  SDL_SetWindowTitle(sdl.window,
+                     Say(paused ? TextName::kWindowTitlePaused : TextName::kWindowTitle).data());
   if (utf8) std::setlocale(LC_CTYPE, saved);
 }
 

@@ -32,7 +32,7 @@ namespace {
 // Xlib's own handler says it in English; the program says it in its own words and ends
 // at once, as Xlib would: nothing more can be shown.
 int LoseXServer(Display*) {
-  ConsoleWriteErrorLine(Say(Txt::kErrorWindowLost));
+  ConsoleWriteErrorLine(Say(TextName::kErrorWindowLost));
   std::_Exit(1);
 }
 #endif

@@ -72,7 +72,7 @@ bool IsAsciiLetterOrDigit(std::string_view key) {
 
 struct FunctionKeyCommand {
   PcKey key;
-  bool shift, ctrl, alt;
+  bool shift = false, ctrl = false, alt = false;
 };
 
 // The function keys the program keeps: those whose codes name a command (F2 is "<", F4 ">",
@@ -80,11 +80,15 @@ struct FunctionKeyCommand {
 // form is the page's screenshot. Every other one is the browser's or the system's: F1 help,
 // F3 find, F5 in every form reload, F6 the address bar, Ctrl+F4 and Alt+F4 close.
 constexpr FunctionKeyCommand kProgramFunctionKeys[] = {
-    {PcKey::F2, false, false, false},  {PcKey::F4, false, false, false},
-    {PcKey::F7, false, false, false},  {PcKey::F8, false, false, false},
-    {PcKey::F10, false, false, false}, {PcKey::F3, true, false, false},
-    {PcKey::F7, true, false, false},   {PcKey::F7, false, true, false},
-    {PcKey::F7, false, false, true},
+    {.key = PcKey::F2},
+    {.key = PcKey::F4},
+    {.key = PcKey::F7},
+    {.key = PcKey::F8},
+    {.key = PcKey::F10},
+    {.key = PcKey::F3, .shift = true},
+    {.key = PcKey::F7, .shift = true},
+    {.key = PcKey::F7, .ctrl = true},
+    {.key = PcKey::F7, .alt = true},
 };
 
 bool IsFunctionKey(PcKey key) { return key >= PcKey::F1 && key <= PcKey::F10; }

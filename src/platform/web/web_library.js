@@ -6,7 +6,7 @@ mergeInto(LibraryManager.library, {
     keyName: 0,
     keyNameCapacity: 0,
     rgba: 0,
-    shown: 0,
+    onCanvas: 0,
     image: null,
     wakeUp: null,   // the running wait's way back into the program
     timer: 0,
@@ -49,7 +49,7 @@ mergeInto(LibraryManager.library, {
     },
 
     framebuffer: function() {
-      return HEAPU8.slice(UmlaufwerkWeb.shown, UmlaufwerkWeb.shown + 640 * 480);
+      return HEAPU8.slice(UmlaufwerkWeb.onCanvas, UmlaufwerkWeb.onCanvas + 640 * 480);
     },
 
     // Runs the program on from its wait until it waits again or ends. Its end (exit)
@@ -181,11 +181,11 @@ mergeInto(LibraryManager.library, {
   },
 
   UmlaufwerkWebOpenCanvas__deps: ['$UmlaufwerkWeb'],
-  UmlaufwerkWebOpenCanvas: function(keyName, keyNameCapacity, rgba, shown) {
+  UmlaufwerkWebOpenCanvas: function(keyName, keyNameCapacity, rgba, onCanvas) {
     UmlaufwerkWeb.keyName = keyName;
     UmlaufwerkWeb.keyNameCapacity = keyNameCapacity;
     UmlaufwerkWeb.rgba = rgba;
-    UmlaufwerkWeb.shown = shown;
+    UmlaufwerkWeb.onCanvas = onCanvas;
     if (!Module['page'].openCanvas(UmlaufwerkWeb.framebuffer)) return 0;
     UmlaufwerkWeb.pointers = new Map();
     UmlaufwerkWeb.listen(true);

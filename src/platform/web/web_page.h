@@ -8,10 +8,10 @@ extern "C" {
 
 // The canvas shows the picture and the keyboard goes to the program. keyName is where
 // the page writes a pressed key's name before it calls UmlaufwerkWebKeyDown; rgba is the
-// picture as the canvas gets it, shown as the program's palette indices. False when the
+// picture as the canvas gets it, onCanvas the same as the program's palette indices. False when the
 // page has no canvas to draw on.
 bool UmlaufwerkWebOpenCanvas(char* keyName, int keyNameCapacity, const uint8_t* rgba,
-                             const uint8_t* shown);
+                             const uint8_t* onCanvas);
 void UmlaufwerkWebCloseCanvas();
 
 // The page's title (UTF-8), which says whether the program is paused, and the pause button.

@@ -26,7 +26,7 @@ constexpr double kLongestRunMs = 12;
 bool canvasOpen = false;
 char keyName[32];
 uint8_t rgba[kScreenHeight][kScreenWidth][4];
-uint8_t shown[kScreenHeight][kScreenWidth];  // the palette indices the canvas shows
+uint8_t onCanvas[kScreenHeight][kScreenWidth];  // the palette indices the canvas shows
 DirtyRect dirtyRects[kMaxDirtyRects];
 int16_t rectWords[kMaxDirtyRects][4];
 char panelText[kScreenHeight * 128];  // the panel column's rows for the page, UTF-8
@@ -40,7 +40,7 @@ int16_t pinchX = 0, pinchY = 0;  // where the fingers began, between them: the w
 void ConvertRect(const DirtyRect& rect) {
   for (int y = rect.y; y < rect.y + rect.height; ++y) {
     const uint8_t* in = &framebuffer[y][rect.x];
-    std::memcpy(&shown[y][rect.x], in, static_cast<std::size_t>(rect.width));
+    std::memcpy(&onCanvas[y][rect.x], in, static_cast<std::size_t>(rect.width));
     uint8_t* out = rgba[y][rect.x];
     for (int x = 0; x < rect.width; ++x) {
       const uint8_t* colour = kPaletteRgb[in[x] & 15];
@@ -127,7 +127,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void UmlaufwerkWebPinch(int kind, double x, doub
 // The panel column's texts as the canvas shows them, for the page's copy: lines "y x text"
 // (see web_panel_text.h), ended by a zero.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* UmlaufwerkWebPanelText() {
-  const std::size_t length = PanelTextRows(&shown[0][0], panelText, sizeof panelText - 1);
+  const std::size_t length = PanelTextRows(&onCanvas[0][0], panelText, sizeof panelText - 1);
   panelText[length] = '\0';
   return panelText;
 }
@@ -139,9 +139,10 @@ bool PlatformDisplayReady() { return true; }
 
 void PlatformOpenWindow() {
   std::memset(keyName, 0, sizeof keyName);
-  if (!UmlaufwerkWebOpenCanvas(keyName, sizeof keyName, &rgba[0][0][0], &shown[0][0])) {
-    TerminalWriteError(
-        std::string(Say(Txt::kErrorNoWindow)).append(Say(Txt::kErrorNoCanvas)).append("\n"));
+  if (!UmlaufwerkWebOpenCanvas(keyName, sizeof keyName, &rgba[0][0][0], &onCanvas[0][0])) {
+    TerminalWriteError(std::string(Say(TextName::kErrorNoWindow))
+                           .append(Say(TextName::kErrorNoCanvas))
+                           .append("\n"));
     emscripten_force_exit(1);
   }
   canvasOpen = true;
@@ -172,7 +173,8 @@ void PlatformPresent() {
 }
 
 void PlatformShowPaused(bool paused) {
-  const std::string_view title = Say(paused ? Txt::kWindowTitlePaused : Txt::kWindowTitle);
+  const std::string_view title =
+      Say(paused ? TextName::kWindowTitlePaused : TextName::kWindowTitle);
   UmlaufwerkWebShowPaused(paused, title.data(), static_cast<int>(title.size()));
 }
 
@@ -181,10 +183,10 @@ std::string_view PlatformScreenshotKey() { return "F9"; }
 
 // The page hears of a mode once, when it changes.
 void PlatformShowInputMode(InputMode mode) {
-  static int shown = -1;
+  static int toldMode = -1;
   const int now = static_cast<int>(mode);
-  if (now == shown) return;
-  shown = now;
+  if (now == toldMode) return;
+  toldMode = now;
   UmlaufwerkWebShowInputMode(now);
 }
 

@@ -14,12 +14,12 @@ struct Modifiers {
 };
 
 constexpr Modifiers kNone{};
-constexpr Modifiers kShift{true, false, false, false};
-constexpr Modifiers kCtrl{false, true, false, false};
-constexpr Modifiers kAlt{false, false, true, false};
-constexpr Modifiers kCtrlShift{true, true, false, false};
-constexpr Modifiers kCtrlAlt{false, true, true, false};
-constexpr Modifiers kMeta{false, false, false, true};
+constexpr Modifiers kShift{.shift = true};
+constexpr Modifiers kCtrl{.ctrl = true};
+constexpr Modifiers kAlt{.alt = true};
+constexpr Modifiers kCtrlShift{.shift = true, .ctrl = true};
+constexpr Modifiers kCtrlAlt{.ctrl = true, .alt = true};
+constexpr Modifiers kMeta{.meta = true};
 
 BrowserKeyEvent KeyDown(const char* key, Modifiers modifiers) {
   return BrowserKeyEvent{key, modifiers.shift, modifiers.ctrl, modifiers.alt, modifiers.meta};

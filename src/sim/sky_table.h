@@ -1,0 +1,52 @@
+#pragma once
+// The real sky's committed table: barycentric states of the Sun, the planets, Pluto, the
+// Moon, five minor planets and Halley's comet at every fifth new year from 1900 to 2100,
+// written by tools/sky_table (its README names the sources and how to run it). Frame: the
+// ecliptic and equinox of J2000, x towards the equinox, z to the ecliptic's north pole
+// (DE405's equator turned by the obliquity 84381.448"). Time: TDB.
+#include "base/real.h"
+
+// The rows, in the table's order.
+inline constexpr int kSkyRowSun = 0;
+inline constexpr int kSkyRowMercury = 1;
+inline constexpr int kSkyRowVenus = 2;
+inline constexpr int kSkyRowEarth = 3;
+inline constexpr int kSkyRowMoon = 4;
+inline constexpr int kSkyRowMars = 5;
+inline constexpr int kSkyRowJupiter = 6;  // the planets from Jupiter on: their systems'
+inline constexpr int kSkyRowSaturn = 7;   // barycentres, as the ephemeris gives them
+inline constexpr int kSkyRowUranus = 8;
+inline constexpr int kSkyRowNeptune = 9;
+inline constexpr int kSkyRowPluto = 10;  // the Pluto-Charon barycentre
+inline constexpr int kSkyRowCeres = 11;
+inline constexpr int kSkyRowPallas = 12;
+inline constexpr int kSkyRowJuno = 13;
+inline constexpr int kSkyRowVesta = 14;
+inline constexpr int kSkyRowHebe = 15;
+inline constexpr int kSkyRowHalley = 16;
+inline constexpr int kSkyBodyCount = 17;
+
+// 1900-01-01, 1905-01-01, ... 2100-01-01.
+inline constexpr int kSkyEpochCount = 41;
+
+// A body's barycentric state at one epoch.
+struct SkyState {
+  Real position[3];  // m
+  Real velocity[3];  // m/s
+};
+
+// GM of each row, m^3/s^2: DE405's (the Earth and the Moon split by its EMRAT), converted
+// from AU^3/day^2 with its own AU of 149 597 870.691 km; Juno, Hebe and Halley from their
+// masses times G = 6.674 30e-11.
+extern const Real kSkyGM[kSkyBodyCount];
+
+// The epochs, Julian days TDB (0h of each new year).
+extern const Real kSkyEpochs[kSkyEpochCount];
+
+// kSkyStates[epoch][row].
+extern const SkyState kSkyStates[kSkyEpochCount][kSkyBodyCount];
+
+// The span of the ephemeris, Julian days TDB: the planets, the Earth, the Moon and the Sun at
+// the epochs inside it are DE405's own; outside it they are integrated from its ends.
+extern const Real kSkyEphemerisFirstDay;
+extern const Real kSkyEphemerisLastDay;
