@@ -26,9 +26,9 @@ struct StartOptions {
   // A date= word named no sky date: the program says so and ends (exit code 2).
   bool dateRefused = false;
   std::string_view refusedDate;  // that word's value, pointing into the words given
-  int16_t framesPerSecond = 60;           // fps=N: steps a second; 0: no pace
-  bool help = false;                      // --help: the usage text, and the end
-  bool version = false;                   // --version: the version, and the end
+  int16_t framesPerSecond = 60;  // fps=N: steps a second; 0: no pace
+  bool help = false;             // --help: the usage text, and the end
+  bool version = false;          // --version: the version, and the end
 
   bool operator==(const StartOptions&) const = default;
 };

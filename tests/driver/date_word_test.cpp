@@ -15,9 +15,12 @@ TEST(DateWord, TakesTheDaysOfTheRangeAndToday) {
     CivilDate today;
     CivilDate day;
   } cases[] = {
-      {"1900-01-01", kToday, {1900, 1, 1}},   {"2099-12-31", kToday, {2099, 12, 31}},
-      {"2000-02-29", kToday, {2000, 2, 29}},  {"1960-01-01", kToday, {1960, 1, 1}},
-      {"today", kToday, kToday},              {"today", {2099, 12, 31}, {2099, 12, 31}},
+      {"1900-01-01", kToday, {1900, 1, 1}},
+      {"2099-12-31", kToday, {2099, 12, 31}},
+      {"2000-02-29", kToday, {2000, 2, 29}},
+      {"1960-01-01", kToday, {1960, 1, 1}},
+      {"today", kToday, kToday},
+      {"today", {2099, 12, 31}, {2099, 12, 31}},
   };
   for (const auto& c : cases) {
     CivilDate day{};

@@ -12,7 +12,7 @@ TEST(JulianDay, NumbersKnownDays) {
     CivilDate day;
     int32_t number;
   } cases[] = {
-      {{2000, 1, 1}, 2451545},   // J2000's day
+      {{2000, 1, 1}, 2451545},    // J2000's day
       {{1858, 11, 17}, 2400001},  // the day the modified Julian date counts from
       {{1900, 1, 1}, 2415021},   {{1974, 12, 19}, 2442401},
       {{2099, 12, 31}, 2488069}, {{-4713, 11, 24}, 0},  // day 0, in the proleptic calendar
@@ -24,11 +24,17 @@ TEST(JulianDay, NumbersKnownDays) {
 }
 
 TEST(JulianDay, TellsGregorianDaysFromOthers) {
-  for (const CivilDate day : {CivilDate{2000, 2, 29}, {2024, 2, 29}, {2027, 12, 31}, {1900, 2, 28}}) {
+  for (const CivilDate day :
+       {CivilDate{2000, 2, 29}, {2024, 2, 29}, {2027, 12, 31}, {1900, 2, 28}}) {
     EXPECT_TRUE(IsGregorianDate(day)) << day.year << "-" << day.month << "-" << day.day;
   }
-  for (const CivilDate day : {CivilDate{1900, 2, 29}, {2027, 2, 29}, {2027, 4, 31}, {2027, 0, 1},
-                              {2027, 13, 1}, {2027, 1, 0}, {2027, 1, 32}}) {
+  for (const CivilDate day : {CivilDate{1900, 2, 29},
+                              {2027, 2, 29},
+                              {2027, 4, 31},
+                              {2027, 0, 1},
+                              {2027, 13, 1},
+                              {2027, 1, 0},
+                              {2027, 1, 32}}) {
     EXPECT_FALSE(IsGregorianDate(day)) << day.year << "-" << day.month << "-" << day.day;
   }
 }

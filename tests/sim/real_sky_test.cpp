@@ -37,10 +37,11 @@ double AngleBetween(Vec3 a, Vec3 b) {
 // The table's row of each body the program holds, found by name.
 int SkyRowOf(const Body& body) {
   const TextName names[kSkyBodyCount] = {
-      TextName::kBodySun,    TextName::kBodyMercury, TextName::kBodyVenus,   TextName::kBodyEarth, TextName::kBodyMoon,
-      TextName::kBodyMars,   TextName::kBodyJupiter, TextName::kBodySaturn,  TextName::kBodyUranus,
-      TextName::kBodyNeptune, TextName::kBodyPluto,  TextName::kBodyCeres,   TextName::kBodyPallas,
-      TextName::kBodyJuno,   TextName::kBodyVesta,   TextName::kBodyHebe,    TextName::kBodyHalley};
+      TextName::kBodySun,    TextName::kBodyMercury, TextName::kBodyVenus,   TextName::kBodyEarth,
+      TextName::kBodyMoon,   TextName::kBodyMars,    TextName::kBodyJupiter, TextName::kBodySaturn,
+      TextName::kBodyUranus, TextName::kBodyNeptune, TextName::kBodyPluto,   TextName::kBodyCeres,
+      TextName::kBodyPallas, TextName::kBodyJuno,    TextName::kBodyVesta,   TextName::kBodyHebe,
+      TextName::kBodyHalley};
   for (int row = 0; row < kSkyBodyCount; ++row) {
     if (body.name == Cp437(Say(names[row]))) return row;
   }
@@ -70,14 +71,20 @@ TEST(RealSky, StartsWithTheBuiltInBodiesInTheirOrderAndTheStartsOwnConstants) {
     std::vector<TextName> bodies;
   } cases[] = {
       {2, false, {TextName::kBodySun, TextName::kBodyMercury, TextName::kBodyVenus}},
-      {4, false, {TextName::kBodySun, TextName::kBodyMercury, TextName::kBodyVenus, TextName::kBodyEarth,
-                  TextName::kBodyMars, TextName::kBodyMoon}},
-      {3, true, {TextName::kBodySun, TextName::kBodyMercury, TextName::kBodyVenus, TextName::kBodyEarth,
-                 TextName::kBodyMoon, TextName::kBodyHalley}},
-      {14, true, {TextName::kBodySun, TextName::kBodyMercury, TextName::kBodyVenus, TextName::kBodyEarth,
-                  TextName::kBodyMars, TextName::kBodyJupiter, TextName::kBodySaturn, TextName::kBodyUranus,
-                  TextName::kBodyNeptune, TextName::kBodyPluto, TextName::kBodyCeres, TextName::kBodyPallas,
-                  TextName::kBodyJuno, TextName::kBodyVesta, TextName::kBodyMoon, TextName::kBodyHalley}},
+      {4,
+       false,
+       {TextName::kBodySun, TextName::kBodyMercury, TextName::kBodyVenus, TextName::kBodyEarth,
+        TextName::kBodyMars, TextName::kBodyMoon}},
+      {3,
+       true,
+       {TextName::kBodySun, TextName::kBodyMercury, TextName::kBodyVenus, TextName::kBodyEarth,
+        TextName::kBodyMoon, TextName::kBodyHalley}},
+      {14,
+       true,
+       {TextName::kBodySun, TextName::kBodyMercury, TextName::kBodyVenus, TextName::kBodyEarth,
+        TextName::kBodyMars, TextName::kBodyJupiter, TextName::kBodySaturn, TextName::kBodyUranus,
+        TextName::kBodyNeptune, TextName::kBodyPluto, TextName::kBodyCeres, TextName::kBodyPallas,
+        TextName::kBodyJuno, TextName::kBodyVesta, TextName::kBodyMoon, TextName::kBodyHalley}},
   };
   for (const auto& c : cases) {
     StartSky({2031, 7, 14}, c.planets, c.comet);
