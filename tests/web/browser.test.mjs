@@ -180,7 +180,7 @@ describe('the page', () => {
       await page.locator('#sky-date-today').click();
       assert.equal(await field.inputValue(), today, 'Heute');
       await field.fill('2031-07-14');
-      await page.locator('#sky-date button[type=submit]').click();
+      await page.locator('#sky-date-start').click();
       await page.waitForURL(/index\.html\?planet=9&date=2031-07-14$/);
       const picture = await runningProgram(page, ['1. Objekt: Sonne', 'Pluto']);
       assert.match(text.rowFrom(picture, 'Datum:', 17), /^Datum: (14\. 7|15\. 7)\.2031$/);
