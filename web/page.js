@@ -1,23 +1,22 @@
-// The page around the program: its words from the address, the page's language, the text
-// screen and its prompt, the pictures fitted to the room, the touch bar, full screen and
-// screenshots, and the end. This module wires the others to the module's side of the
-// browser backend (Module.page).
+// The page around the program: the text screen and its prompt, the pictures fitted to the
+// room, the touch bar, full screen and screenshots, and the end. This module wires the
+// others to the module's side of the browser backend (Module.page, whose members
+// page_contract.js declares). The words and the page's language come from
+// page_language.js.
 //
 // Hooks for automation, on window.umlaufwerk:
 //   state          "loading", "prompt", "running" or "ended"
 //   mode           while running: "commands", "kepler" (the Kepler test runs) or "demo"
 //   paused         whether the program is paused
-//   language       the page's language, "de" or "en"
+//   language       the page's language, a code of page_texts.js
 //   framebuffer()  a new Uint8Array of 640 * 480 palette indices, as the canvas shows them
 //   closingNumber  the number the program wrote at its end, as text; null before
 //   heapBytes()    the size of the module's memory in bytes
 //   screenshots    how many screenshots were saved
-import { addressWithLanguage, pageLanguage, wordsOfAddress } from './address.js';
 import { EarlyKeys } from './early_keys.js';
 import { fitPictures } from './fitting.js';
 import { loadProgram } from './loader.js';
 import { keepSiteOffline } from './offline.js';
-import { applyPageTexts, kLanguages } from './page_texts.js';
 import { PanelCopy } from './panel_copy.js';
 import { Prompt } from './prompt.js';
 import { ScaledCanvas } from './scaling.js';
@@ -27,9 +26,7 @@ import { Terminal } from './terminal.js';
 import { TextScreen } from './text_screen.js';
 import { TouchBar } from './touch_bar.js';
 
-const words = wordsOfAddress();
-const language = pageLanguage(words, navigator.languages, kLanguages);
-const texts = applyPageTexts(language);
+const { words, language, texts } = window.umlaufwerkLanguage;
 
 const canvas = document.getElementById('screen');
 const picture = new ScaledCanvas(canvas, 640, 480);
@@ -115,22 +112,6 @@ document.getElementById('screenshot').addEventListener('click', (event) => {
   screenshots.request();
 });
 
-// The switch starts the program again in the other language, with the same words; the
-// start links keep a language the address chose.
-for (const other of kLanguages) {
-  const link = document.getElementById('lang-' + other);
-  link.href = addressWithLanguage(words, other);
-  if (other === language) link.setAttribute('aria-current', 'true');
-}
-const chosenLanguage = words.filter((word) => kLanguages.includes(word.replace(/^lang=/, '')) &&
-  word.startsWith('lang=')).pop();
-wireSkyDate(chosenLanguage);
-if (chosenLanguage !== undefined) {
-  for (const link of document.querySelectorAll('#start a')) {
-    link.setAttribute('href', `${link.getAttribute('href')}&${chosenLanguage}`);
-  }
-}
-
 // The program's exit code for a word it refuses (a bad date=): the page shows the
 // program's line and, below it, the start page to choose again.
 const kRefusedWord = 2;
@@ -157,12 +138,17 @@ function end(code) {
   screen.draw();
 }
 
+wireSkyDate();
+
 // The start page for an address without words but the language.
 document.getElementById('start').hidden = words.some((word) => !/^lang=/.test(word));
 
 window.Module = {
   arguments: words,
   page: {
+    // The language the program prefers: the page's. The program's words are the page's
+    // too, and both choose by the same rule, so it speaks the page's language.
+    language,
     write,
     readLine(done) {
       status.done();

@@ -1,10 +1,13 @@
-// Every text of the page, by name, in each language the program speaks. German is the
-// page's own; index.html is written in it, and the page puts the chosen language's texts
-// into the elements that name them (data-text="name" for the text, data-label="name" for
-// the accessible name).
-export const kLanguages = ['de', 'en'];
+// Every text of the page, by name, in each language it speaks, German first: German is the
+// page's own, index.html is written in it. The page's list of languages is this table's
+// (a language more is its entry here and its catalogue in the program), and
+// page_language.js puts the chosen language's texts into the elements that name them
+// (data-text="name" for the text, data-label="name" for the accessible name,
+// data-title="name" for the title). A classic script, not a module: the status line
+// (page_status.js) must speak also where modules cannot load, the page opened from disk.
+'use strict';
 
-export const kPageTexts = {
+globalThis.umlaufwerkPageTexts = {
   de: {
     description: 'Umlaufwerk ist eine Simulation der Sonne, ihrer Planeten und des Mondes, ' +
       'die sich unter ihrer gegenseitigen Schwerkraft bewegen, hier im Browser, gesteuert mit ' +
@@ -90,6 +93,13 @@ export const kPageTexts = {
       'Bahnen im ganzen Bild, oben links das Datum.',
     panelCopy: 'Text der Tafel',
     panelNews: 'Ansagen der Tafel',
+    statusLoading: 'Umlaufwerk wird geladen …',
+    statusSlow: 'Das Laden dauert ungewöhnlich lange. Bitte die Verbindung prüfen und ' +
+      'die Seite neu laden (F5).',
+    statusFailed: 'Umlaufwerk ließ sich nicht laden. Bitte die Seite neu laden (F5); hilft ' +
+      'das nicht, fehlen auf dem Server Dateien.',
+    statusFile: 'Von der Festplatte läuft nur die einzelne Datei umlaufwerk.html; diese ' +
+      'Seite braucht einen Webserver.',
   },
   en: {
     description: 'Umlaufwerk is a simulation of the Sun, its planets and the Moon moving ' +
@@ -176,22 +186,12 @@ export const kPageTexts = {
       'filling the picture, the date at the top left.',
     panelCopy: 'Panel text',
     panelNews: 'Panel announcements',
+    statusLoading: 'Loading Umlaufwerk …',
+    statusSlow: 'Loading is taking unusually long. Check the connection and reload the page (F5).',
+    statusFailed: 'Umlaufwerk could not be loaded. Reload the page (F5); if that does not help, ' +
+      'files are missing on the server.',
+    statusFile: 'From disk only the single file umlaufwerk.html runs; this page needs a web ' +
+      'server.',
   },
 };
 
-// Puts the language's texts into the page: each element's text or accessible name that
-// names a text, the page's language, and the texts of this module for the rest.
-export function applyPageTexts(language) {
-  const texts = kPageTexts[language];
-  document.documentElement.lang = language;
-  for (const element of document.querySelectorAll('[data-text]')) {
-    element.textContent = texts[element.dataset.text];
-  }
-  for (const element of document.querySelectorAll('[data-label]')) {
-    element.setAttribute('aria-label', texts[element.dataset.label]);
-  }
-  for (const element of document.querySelectorAll('[data-title]')) {
-    element.title = texts[element.dataset.title];
-  }
-  return texts;
-}

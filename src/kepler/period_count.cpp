@@ -58,13 +58,15 @@ void AdvancePeriodCount(PeriodCount& count, Vec3 offset, Real dt) {
     Widen(count, r1);
     return;
   }
-  // Every whole turn passed within this step (at most one for any sane step).
-  while (angle1 >= (count.turns + 1) * kTurn) {
-    const Real fraction = ((count.turns + 1) * kTurn - angle0) / step;
+  // The whole turn passed within this step, if any: the step's angle is at most pi (it is
+  // an atan2), so there is never more than one.
+  const Real next = Real(Ext(count.turns + 1) * kTurn);
+  if (angle1 >= next) {
+    const Real fraction = (next - angle0) / step;
     const Real crossing = time0 + fraction * dt;
     const Real distance = r0 + fraction * (r1 - r0);
     Widen(count, distance);
-    count.period = crossing - count.turnStart;
+    count.period = std::fabs(crossing - count.turnStart);
     count.semiMajorAxis = (count.nearest + count.farthest) / 2;
     count.turnStart = crossing;
     count.nearest = count.farthest = distance;

@@ -15,8 +15,9 @@ struct PeriodCount {
   Real turnStart = 0;      // time at which the turn in progress began
   Real nearest = 0;        // m, the smallest distance from the centre in that turn
   Real farthest = 0;       // m, the largest
-  int16_t turns = 0;       // full turns completed
-  Real period = 0;         // s, how long the last completed turn took
+  int64_t turns = 0;       // full turns completed: the Moon's 2500 a second at full speed
+                           // would take a hundred million years to fill it
+  Real period = 0;         // s, how long the last completed turn took, backwards time too
   Real semiMajorAxis = 0;  // m, (nearest + farthest) / 2 over that turn
 
   bool operator==(const PeriodCount&) const = default;
@@ -29,7 +30,9 @@ PeriodCount StartPeriodCount(Vec3 offset);
 // between the last offset and this one, counted backwards when the body turned against the
 // sense of its earlier steps. When the sum passes a whole number of turns, the turn is
 // timed at the crossing, interpolated linearly within the step, and the distance there
-// (interpolated the same way) closes this turn and opens the next.
+// (interpolated the same way) closes this turn and opens the next. A step turns by at most
+// half a turn, so it closes at most one. A period is a duration: with time running
+// backwards (dt < 0) it is still the turn's length, positive.
 void AdvancePeriodCount(PeriodCount& count, Vec3 offset, Real dt);
 
 // How far the body has got into its first turn, 0 to below 1 (negative when it went back).

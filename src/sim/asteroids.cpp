@@ -1,6 +1,7 @@
 #include "sim/asteroids.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "base/format_real.h"
 #include "base/random.h"
@@ -19,14 +20,37 @@ bool WithinPixels(int32_t x, int32_t y, int32_t radius) {
   return std::sqrt(Ext(dy * dy + dx * dx)) <= radius;
 }
 
+Text AsteroidName(int16_t serial) {
+  return Cp437(Say(TextName::kAsteroidName)).Append(FormatReal(serial, 0, 0));
+}
+
+bool NameIsLive(const Text& name) {
+  for (int16_t k = 1; k <= table.bodyCount; ++k) {
+    if (table.bodies[k].name == name) return true;
+  }
+  return false;
+}
+
+// The numbers run 1..32767 and then from 1 again, so that a name never turns negative nor
+// grows past five digits; a number a live body still carries is passed over, since the
+// periods table tells the bodies apart by their names. With at most sixteen bodies the
+// search ends within seventeen numbers.
+int16_t NextAsteroidSerial() {
+  int16_t serial = table.asteroidSerial;
+  do {
+    serial = serial >= INT16_MAX || serial < 0 ? int16_t{1} : static_cast<int16_t>(serial + 1);
+  } while (NameIsLive(AsteroidName(serial)));
+  return serial;
+}
+
 }  // namespace
 
 // The random draws happen in the order written: start pixel, target pixel, speed, then
 // the mass's exponent before its factor.
 void AddAsteroid() {
   if (table.bodyCount >= kMaxBodies) return;
+  table.asteroidSerial = NextAsteroidSerial();
   ++table.bodyCount;
-  ++table.asteroidSerial;
   const int32_t maxX = ScreenMaxX();
   const int32_t maxY = ScreenMaxY();
 
@@ -51,7 +75,7 @@ void AddAsteroid() {
   const int32_t exponent = 10 + RandomBelow(11);
   const int32_t factor = 1 + RandomBelow(99);
   Body& body = table.bodies[table.bodyCount];
-  body.name = Cp437(Say(TextName::kAsteroidName)).Append(FormatReal(table.asteroidSerial, 0, 0));
+  body.name = AsteroidName(table.asteroidSerial);
   body.mass = Real(Ext(Power(10, exponent)) * factor);
   body.position = {Real(Ext(px - frame.centreX) * frame.viewScale),
                    Real(Ext(py - frame.centreY) * frame.viewScale), 0};

@@ -28,7 +28,7 @@ struct BodyTables {
   int16_t bodyCount = 0;       // 0..16
   BodyTable savedBodies;       // all sixteen slots of bodies as they were last drawn
   int16_t savedBodyCount = 0;  // bodyCount at that snapshot
-  int16_t asteroidSerial = 0;  // asteroids created since start, for their names; never decreased
+  int16_t asteroidSerial = 0;  // the last asteroid's number; 1..32767, then 1 again
   // A body was added or removed while the program ran (AddAsteroid, RemoveBody); the
   // object panel, whose list shows them, clears it when it has drawn the list anew.
   bool bodiesChanged = false;

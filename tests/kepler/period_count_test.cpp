@@ -22,12 +22,20 @@ TEST(PeriodCount, UniformCircleGivesTheExactPeriodAndRadius) {
   const struct {
     double theta;  // radians per step; negative: the other way round
     double phase;  // where the count starts
-  } cases[] = {{2 * kPiD / 365.25, 0}, {0.3, 1.0}, {-0.3, 2.5}, {7 * kPiD / 180, -3}, {3.0, 0.2}};
+    double dt;     // seconds per step; negative: time runs backwards
+  } cases[] = {{2 * kPiD / 365.25, 0, 86400},
+               {0.3, 1.0, 86400},
+               {-0.3, 2.5, 86400},
+               {7 * kPiD / 180, -3, 86400},
+               {3.0, 0.2, 86400},
+               {0.3, 1.0, -86400},
+               {-0.3, 2.5, -3600},
+               {3.0, 0.2, -86400}};
   for (const auto& c : cases) {
-    const double dt = 86400;
+    const double dt = c.dt;
     const double r = 1.5e11;
     PeriodCount count = StartPeriodCount(OnCircle(r, c.phase));
-    const double period = 2 * kPiD / std::fabs(c.theta) * dt;
+    const double period = 2 * kPiD / std::fabs(c.theta) * std::fabs(dt);  // a duration
     const int steps = static_cast<int>(3.5 * 2 * kPiD / std::fabs(c.theta));
     for (int k = 1; k <= steps; ++k) {
       AdvancePeriodCount(count, OnCircle(r, c.phase + k * c.theta), dt);
@@ -36,7 +44,7 @@ TEST(PeriodCount, UniformCircleGivesTheExactPeriodAndRadius) {
         EXPECT_NEAR(FirstTurnFraction(count), k * std::fabs(c.theta) / (2 * kPiD), 1e-9);
       }
     }
-    SCOPED_TRACE(c.theta);
+    SCOPED_TRACE(testing::Message() << c.theta << " per " << c.dt << " s");
     EXPECT_EQ(count.turns, 3);
     EXPECT_NEAR(count.period / period, 1, 1e-9);
     EXPECT_NEAR(count.semiMajorAxis / r, 1, 1e-12);
@@ -83,6 +91,20 @@ TEST(PeriodCount, GoingBackUnturns) {
   EXPECT_NEAR(FirstTurnFraction(count), -2 / (2 * kPiD), 1e-12);
   EXPECT_EQ(count.turns, 0);
   EXPECT_NEAR(count.time, -2000, 1e-9);  // 30 steps forward, 50 back
+}
+
+// The Moon goes round 2500 times a second at full speed: a count far past 32767 turns
+// goes on counting, each step returning.
+TEST(PeriodCount, FortyThousandTurnsAreCountedAsFortyThousand) {
+  const double r = 3.844e8;
+  const double theta = 2 * kPiD / 28.2;
+  const double dt = 86400;
+  PeriodCount count = StartPeriodCount(OnCircle(r, 0));
+  const long steps = std::lround(40000 * 28.2) + 1;
+  for (long k = 1; k <= steps; ++k) AdvancePeriodCount(count, OnCircle(r, k * theta), dt);
+  EXPECT_EQ(count.turns, 40000);
+  EXPECT_NEAR(count.period / (28.2 * dt), 1, 1e-6);
+  EXPECT_NEAR(count.semiMajorAxis / r, 1, 1e-9);
 }
 
 }  // namespace

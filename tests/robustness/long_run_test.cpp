@@ -59,7 +59,7 @@ TEST(LongRunTest, FourteenPlanetsAndAsteroidsForAMillionStepsKeepTheDateValid) {
     for (long step = 0; step < steps / turns; ++step) {
       const int16_t serial = table.asteroidSerial;
       SimulationStep();
-      asteroids += static_cast<uint16_t>(table.asteroidSerial - serial);  // the serial wraps
+      asteroids += (table.asteroidSerial - serial + 32767) % 32767;  // 32767 is followed by 1
       ASSERT_TRUE(StateIsSound()) << "turn " << turn << ", step " << step;
       bool lost = false;
       for (int16_t i = 1; i <= table.bodyCount; ++i) {

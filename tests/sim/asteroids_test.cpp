@@ -119,3 +119,23 @@ TEST_F(Asteroids, TheSameSeedGivesTheSameAsteroid) {
 }
 
 }  // namespace
+
+namespace {
+
+// In a long demo the numbers reach 32767; then they start from 1 again, passing over the
+// ones live asteroids still carry, so that no name goes negative or comes twice.
+TEST_F(Asteroids, NumbersStartAgainAfter32767AndPassOverLiveNames) {
+  table.asteroidSerial = 1;
+  AddAsteroid();  // "Asteroid 2"
+  table.asteroidSerial = 32766;
+  AddAsteroid();
+  AddAsteroid();
+  AddAsteroid();
+  ASSERT_EQ(table.bodyCount, 5);
+  EXPECT_EQ(table.bodies[3].name, Cp437("Asteroid 32767"));
+  EXPECT_EQ(table.bodies[4].name, Cp437("Asteroid 1"));
+  EXPECT_EQ(table.bodies[5].name, Cp437("Asteroid 3"));
+  EXPECT_EQ(table.asteroidSerial, 3);
+}
+
+}  // namespace

@@ -1,44 +1,24 @@
 // The page for every user in Debian's chromium: the keys it leaves to the browser, a hidden
 // page at rest, keys typed while the module loads, what the page says while it loads or
 // when it cannot, the help, and the panel texts for screen readers (their copy against the
-// canvas read by the cell reader, and axe-core). UMLAUFWERK_SITE and UMLAUFWERK_CELL_READER
-// as in browser.test.mjs.
+// canvas read by the cell reader, and axe-core).
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
+import { describe, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
-import { after, before, describe, test } from 'node:test';
-import { fileURLToPath } from 'node:url';
 
 import { launchPipeBrowser } from './cdp_pipe.mjs';
 import {
-  canvasPicture, kTimeout, launchBrowser, nextFrame, pageAddress, pictureShowing,
-  runningPicture, startStaticServer, waitForState, withProgramPage,
+  canvasPicture, kSite, kTimeout, nextFrame, pageAddress, pictureShowing, runningPicture,
+  servedSite, text, waitForState, withProgramPage,
 } from './harness.mjs';
-import { loadScreenText } from './screen_text.mjs';
 
-const kBuild = path.join(path.dirname(fileURLToPath(import.meta.url)), '../../build-web');
+const site = servedSite();
 
-let site;
-let server;
-let browser;
-let text;  // the cell reader
-
-before(async () => {
-  site = path.resolve(process.env.UMLAUFWERK_SITE ?? `${kBuild}/site`);
-  server = await startStaticServer(site);
-  browser = await launchBrowser();
-  text = await loadScreenText(process.env.UMLAUFWERK_CELL_READER ??
-    `${kBuild}/tests-web/umlaufwerk_cell_reader.js`);
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
-
-const withProgram = (words, run) => withProgramPage(browser, server.base, words, run);
+const withProgram = async (words, run) =>
+  withProgramPage(await site.browser(), site.base, words, run);
 
 const runningProgram = (page, ready) => runningPicture(page, text, ready);
 
@@ -118,7 +98,7 @@ describe('a hidden page', () => {
     const pipe = await launchPipeBrowser();
     try {
       // In German, whose date line it reads: this browser's languages are its own.
-      const program = await pipe.openTab(pageAddress(server.base, ['planet=9', 'fps=0', 'lang=de']));
+      const program = await pipe.openTab(pageAddress(site.base, ['planet=9', 'fps=0', 'lang=de']));
       const shownDay = async () => {
         const base64 = await program.evaluate(`(() => {
           const pixels = window.umlaufwerk?.framebuffer?.();
@@ -165,7 +145,7 @@ describe('a hidden page', () => {
 // A page of the program whose module (umlaufwerk.js or umlaufwerk.wasm) is answered as
 // `answer` says: 'held' until release() is called, 'missing' (404), 'stalled' (never).
 async function openWithModule(words, file, answer) {
-  const page = await browser.context.newPage();
+  const page = await (await site.browser()).context.newPage();
   let release;
   const released = new Promise((resolve) => { release = resolve; });
   await page.route(`**/${file}`, async (route) => {
@@ -175,7 +155,7 @@ async function openWithModule(words, file, answer) {
     return route.continue();
   });
   // A held module holds the page's load event back: its modules have run by now.
-  await page.goto(pageAddress(server.base, words), { waitUntil: 'domcontentloaded' });
+  await page.goto(pageAddress(site.base, words), { waitUntil: 'domcontentloaded' });
   return { page, release };
 }
 
@@ -255,9 +235,9 @@ describe('while the module loads, and when it cannot', () => {
   });
 
   test('opened from disk: the single file is named', async () => {
-    const page = await browser.context.newPage();
+    const page = await (await site.browser()).context.newPage();
     try {
-      await page.goto(`${pathToFileURL(path.join(site, 'index.html')).href}?lang=de`);
+      await page.goto(`${pathToFileURL(path.join(kSite, 'index.html')).href}?lang=de`);
       await waitForStatus(page, kLines.de.file);
     } finally {
       await page.close();

@@ -1,51 +1,28 @@
 // The browser edition in Debian's chromium, read as the native tests read the program: the
 // canvas's pixels through the same 8 x 8 cell reader, the text screen, and the page's hooks.
-// UMLAUFWERK_SITE names the site folder, UMLAUFWERK_CELL_READER the cell reader module;
-// CTest sets both, and without them the suite takes those of build-web/.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
-import path from 'node:path';
-import { after, before, describe, test } from 'node:test';
-import { fileURLToPath } from 'node:url';
+import { describe, test } from 'node:test';
 
 import {
-  canvasPicture, consoleText, exportedFramebuffer, kPalette, kTimeout, launchBrowser,
-  nextFrame, pictureShowing, programState, reducedPictureDifference, runningPicture,
-  startStaticServer, waitForPicture, waitForState, withProgramPage,
+  canvasPicture, consoleText, exportedFramebuffer, kPalette, kTimeout, nextFrame,
+  pictureShowing, programState, reducedPictureDifference, runningPicture, servedSite, text,
+  waitForPicture, waitForState, withProgramPage,
 } from './harness.mjs';
 import { decodePng, toPaletteIndices } from './png.mjs';
-import { loadScreenText } from './screen_text.mjs';
+import { kPageContract } from '../../web/page_contract.js';
 
 const kPrompt = 'Planetenanzahl (1-14) : ';
 const kWaitLine = 'Ein Moment bitte die Planeten werden definiert ...';
-// scripts/build_web.sh's build, where CTest does not say otherwise.
-const kBuild = path.join(path.dirname(fileURLToPath(import.meta.url)), '../../build-web');
 // The page's screenshot key (F12 belongs to the browser's tools).
 const kScreenshotKey = process.env.UMLAUFWERK_SCREENSHOT_KEY ?? 'F9';
 
-let server;
-let browser;
-let text;  // the cell reader
-
-before(async () => {
-  const site = path.resolve(process.env.UMLAUFWERK_SITE ?? `${kBuild}/site`);
-  server = await startStaticServer(site);
-  browser = await launchBrowser();
-  text = await loadScreenText(process.env.UMLAUFWERK_CELL_READER ??
-    `${kBuild}/tests-web/umlaufwerk_cell_reader.js`);
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-  assert.deepEqual(server?.missing ?? [], [], 'the page asked for files the site lacks');
-});
+const site = servedSite();
 
 // Opens the program with the words, runs the case, and at the end requires that nothing
 // went wrong in the page: no page error, no console error, no failed request.
-const withProgram = (words, run) => withProgramPage(browser, server.base, words, run);
-
-
+const withProgram = async (words, run) =>
+  withProgramPage(await site.browser(), site.base, words, run);
 
 const runningProgram = (page, ready) => runningPicture(page, text, ready);
 
@@ -104,6 +81,19 @@ async function textScreenRows(page, rows = 6) {
 function withoutCursor(row) {
   return row.replace(/_$/, '').trimEnd();
 }
+
+describe('the page and the backend', () => {
+  test('the page gives the backend every member of Module.page, each of its kind', async () => {
+    await withProgram([], async (page) => {
+      await waitForState(page, 'prompt');
+      const kinds = await page.evaluate((names) => Object.fromEntries(names.map((name) => {
+        const value = window.Module.page?.[name];
+        return [name, value instanceof Element ? 'element' : typeof value];
+      })), Object.keys(kPageContract));
+      assert.deepEqual(kinds, kPageContract);
+    });
+  });
+});
 
 describe('the prompt on the text screen', () => {
   test('"abc" and "15" are erased and asked again, "3" is taken', async () => {
@@ -167,7 +157,7 @@ describe('the page', () => {
 
   test('the start page\'s date field starts the real sky of its day; Heute and the link ' +
     'take the browser\'s date', async () => {
-    await withProgram([], async (page) => {
+    await withProgram(['lang=de'], async (page) => {
       await waitForState(page, 'prompt');
       const now = new Date();
       const pad = (n) => String(n).padStart(2, '0');
@@ -175,13 +165,13 @@ describe('the page', () => {
       const field = page.locator('#sky-date-day');
       assert.equal(await field.inputValue(), today, 'today at first');
       assert.equal(await page.locator('#start-today').getAttribute('href'),
-        `?planet=9&date=${today}`);
+        `?planet=9&date=${today}&lang=de`, 'the address\'s language kept');
       await field.fill('1999-08-11');
       await page.locator('#sky-date-today').click();
       assert.equal(await field.inputValue(), today, 'Heute');
       await field.fill('2031-07-14');
       await page.locator('#sky-date-start').click();
-      await page.waitForURL(/index\.html\?planet=9&date=2031-07-14$/);
+      await page.waitForURL(/index\.html\?planet=9&date=2031-07-14&lang=de$/);
       const picture = await runningProgram(page, ['1. Objekt: Sonne', 'Pluto']);
       assert.match(text.rowFrom(picture, 'Datum:', 17), /^Datum: (14\. 7|15\. 7)\.2031$/);
     });

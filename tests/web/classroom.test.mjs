@@ -1,47 +1,22 @@
 // The page on the devices a class has, in Debian's chromium: the picture's size on phones,
 // a tablet, a laptop and a large screen, the header at every width, the touch bar (each
 // button doing its key, read off the canvas; its states in demo mode and in the Kepler
-// test) and the prompt answered by touch. UMLAUFWERK_SITE and UMLAUFWERK_CELL_READER as in
-// browser.test.mjs.
+// test) and the prompt answered by touch.
 import assert from 'node:assert/strict';
-import path from 'node:path';
-import { after, before, describe, test } from 'node:test';
-import { fileURLToPath } from 'node:url';
+import { describe, test } from 'node:test';
 
 import {
-  canvasPicture, kTimeout, launchBrowser, pictureShowing, runningPicture, startStaticServer,
-  waitForPicture, waitForState, withProgramPage,
+  canvasPicture, kTimeout, pictureShowing, runningPicture, servedSite, text, waitForPicture,
+  waitForState, withProgramPage,
 } from './harness.mjs';
-import { loadScreenText } from './screen_text.mjs';
 import { kViewports } from './viewports.mjs';
 
-const kBuild = path.join(path.dirname(fileURLToPath(import.meta.url)), '../../build-web');
 const kPhoneLandscape = kViewports.find((v) => v.name === 'phone-landscape').options;
 
-let server;
-let text;  // the cell reader
-const browsers = new Map();  // by viewport name, opened as the cases need them
-
-before(async () => {
-  const site = path.resolve(process.env.UMLAUFWERK_SITE ?? `${kBuild}/site`);
-  server = await startStaticServer(site);
-  text = await loadScreenText(process.env.UMLAUFWERK_CELL_READER ??
-    `${kBuild}/tests-web/umlaufwerk_cell_reader.js`);
-});
-
-after(async () => {
-  for (const browser of browsers.values()) await browser.close();
-  await server?.close();
-  assert.deepEqual(server?.missing ?? [], [], 'the page asked for files the site lacks');
-});
-
-async function browserFor(name, options) {
-  if (!browsers.has(name)) browsers.set(name, await launchBrowser(options));
-  return browsers.get(name);
-}
+const site = servedSite();
 
 const withProgram = (browser, words, run) =>
-  withProgramPage(browser, server.base, words, run);
+  withProgramPage(browser, site.base, words, run);
 
 const runningProgram = (page) => runningPicture(page, text);
 
@@ -83,7 +58,7 @@ describe('the picture on every device', () => {
     test(`${name} (${options.viewport.width} x ${options.viewport.height}, ` +
       `${options.deviceScaleFactor ?? 1} device pixels a CSS pixel` +
       `${options.hasTouch ? ', touch' : ''})`, async () => {
-      const browser = await browserFor(name, options);
+      const browser = await site.browser(options);
       await withProgram(browser, ['planet=9'], async (page) => {
         await runningProgram(page);
         const l = await layout(page);
@@ -128,12 +103,12 @@ describe('the picture on every device', () => {
   for (const hasTouch of [false, true]) {
     test(`320 CSS px wide${hasTouch ? ', touch' : ''}: the header on one line, nothing sideways`,
       async () => {
-        const browser = await browserFor(`narrow-${hasTouch}`, {
+        const browser = await site.browser({
           viewport: { width: 320, height: 568 }, deviceScaleFactor: 2, hasTouch });
         await withProgram(browser, [], async (page) => {
           for (const state of ['prompt', 'ended']) {
             if (state === 'ended') {
-              await page.goto(`${server.base}index.html?planet=2`);
+              await page.goto(`${site.base}index.html?planet=2`);
               await waitForState(page, 'running');
               await page.keyboard.press('Escape');
             }
@@ -201,7 +176,7 @@ describe('the touch bar: each button posts its key', () => {
   ];
   for (const { taps, shown = [], absent = [], enabled, note } of cases) {
     test(`${taps.join(' ')}${note ? ` (${note})` : ''}`, async () => {
-      const browser = await browserFor('phone-landscape', kPhoneLandscape);
+      const browser = await site.browser(kPhoneLandscape);
       await withProgram(browser, ['planet=9'], async (page) => {
         await runningProgram(page);
         await tap(page, taps);
@@ -220,7 +195,7 @@ describe('the touch bar: each button posts its key', () => {
   }
 
   test('R: the program starts again with the same words', async () => {
-    const browser = await browserFor('phone-landscape', kPhoneLandscape);
+    const browser = await site.browser(kPhoneLandscape);
     await withProgram(browser, ['planet=9', 'speed=3'], async (page) => {
       await waitForState(page, 'running');
       await pictureShowing(page, text, ['1. Objekt: Sonne', 'Zeit-Schritt=6 h']);
@@ -233,7 +208,7 @@ describe('the touch bar: each button posts its key', () => {
   });
 
   test('N: the picture is drawn anew, the orbits\' trails gone', async () => {
-    const browser = await browserFor('phone-landscape', kPhoneLandscape);
+    const browser = await site.browser(kPhoneLandscape);
     await withProgram(browser, ['planet=9'], async (page) => {
       const start = sceneLit(await runningProgram(page));
       const { picture: trails, held } = await waitForPicture(page,
@@ -248,7 +223,7 @@ describe('the touch bar: each button posts its key', () => {
   });
 
   test('the pause, its single step and on again; the buttons say which', async () => {
-    const browser = await browserFor('phone-landscape', kPhoneLandscape);
+    const browser = await site.browser(kPhoneLandscape);
     await withProgram(browser, ['planet=9'], async (page) => {
       await runningProgram(page);
       assert.ok(!(await enabledButtons(page)).includes('step'), 'no step while it runs');
@@ -275,7 +250,7 @@ describe('the touch bar: each button posts its key', () => {
   });
 
   test('the end asks first: "Abbrechen" keeps it running, "Beenden" ends it', async () => {
-    const browser = await browserFor('phone-landscape', kPhoneLandscape);
+    const browser = await site.browser(kPhoneLandscape);
     await withProgram(browser, ['planet=3'], async (page) => {
       await runningProgram(page);
       await tap(page, ['end']);
@@ -295,7 +270,7 @@ describe('the touch bar: each button posts its key', () => {
   });
 
   test('?demo: only D acts; D brings the commands back', async () => {
-    const browser = await browserFor('phone-landscape', kPhoneLandscape);
+    const browser = await site.browser(kPhoneLandscape);
     await withProgram(browser, ['demo'], async (page) => {
       await waitForState(page, 'running');
       await page.waitForFunction(() => window.umlaufwerk.mode === 'demo', null,
@@ -314,7 +289,7 @@ describe('the touch bar: each button posts its key', () => {
 describe('the start page on a phone', () => {
   test('the comet\'s link starts nine planets and Halley\'s comet', async () => {
     const phone = kViewports.find((v) => v.name === 'phone-portrait');
-    const browser = await browserFor(phone.name, phone.options);
+    const browser = await site.browser(phone.options);
     await withProgram(browser, [], async (page) => {
       await waitForState(page, 'prompt');
       await page.locator('#start a[href="?planet=9&comet"]').tap();
@@ -329,7 +304,7 @@ describe('the prompt by touch', () => {
   test('a tap on the text screen opens the number field; its answer starts the program',
     async () => {
       const phone = kViewports.find((v) => v.name === 'phone-portrait');
-      const browser = await browserFor(phone.name, phone.options);
+      const browser = await site.browser(phone.options);
       await withProgram(browser, [], async (page) => {
         await waitForState(page, 'prompt');
         await page.locator('#text').tap();  // the text screen, its text over its picture

@@ -1,6 +1,9 @@
 // What the browser tests stand on: the site served on 127.0.0.1 by a small static server of
 // the test's own, Debian's chromium driven by playwright-core, and the page read as a user
 // sees it: the canvas's pixels as palette indices, the text screen, the page's hooks.
+//
+// The site is UMLAUFWERK_SITE's folder and the cell reader UMLAUFWERK_CELL_READER's module;
+// CTest sets both, and without them the suites take those of scripts/build_web.sh's build.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { existsSync, mkdtempSync, rmSync } from 'node:fs';
@@ -8,7 +11,18 @@ import { readFile } from 'node:fs/promises';
 import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
+import { after, before } from 'node:test';
+import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
+
+import { loadScreenText } from './screen_text.mjs';
+
+const kBuild = path.join(path.dirname(fileURLToPath(import.meta.url)), '../../build-web');
+export const kSite = path.resolve(process.env.UMLAUFWERK_SITE ?? `${kBuild}/site`);
+
+// The native tests' 8 x 8 cell reader (screen_text.mjs): the panels' texts off a picture.
+export const text = await loadScreenText(process.env.UMLAUFWERK_CELL_READER ??
+  `${kBuild}/tests-web/umlaufwerk_cell_reader.js`);
 
 // Generous: a loaded 2-core machine runs the module's quad-precision arithmetic slowly.
 export const kTimeout = 60_000;
@@ -56,6 +70,34 @@ export async function startStaticServer(root, folder = '/sub/umlaufwerk/') {
     base: `http://127.0.0.1:${port}${folder}`,
     missing,
     close: () => new Promise((resolve) => server.close(resolve)),
+  };
+}
+
+// What a suite of browser cases shares, set up by calling this in the suite's module: the
+// site served for all its cases (`site.base` its address), browsers opened as the cases
+// first ask for them, one for each set of context options (`await site.browser({ hasTouch:
+// true })`), and at its end all of them closed, and the check that no page asked for a file
+// the site lacks (unless filesMayLack: a suite that takes files away on purpose).
+export function servedSite({ filesMayLack = false } = {}) {
+  let server = null;
+  const browsers = new Map();
+  before(async () => {
+    server = await startStaticServer(kSite);
+  });
+  after(async () => {
+    for (const browser of browsers.values()) await (await browser).close();
+    await server?.close();
+    if (!filesMayLack) {
+      assert.deepEqual(server?.missing ?? [], [], 'the page asked for files the site lacks');
+    }
+  });
+  return {
+    get base() { return server.base; },
+    browser(options = {}) {
+      const key = JSON.stringify(options);
+      if (!browsers.has(key)) browsers.set(key, launchBrowser(options));
+      return browsers.get(key);
+    },
   };
 }
 
@@ -117,11 +159,12 @@ export function pageAddress(base, words = []) {
   return `${base}index.html${words.length ? '?' + words.join('&') : ''}`;
 }
 
-// A page of the program, with every page error, console error or warning and failed
-// request kept.
-export async function openProgram(browser, base, words = []) {
+// A page at the address, with every page error, console error or warning and failed
+// request kept, and every request made.
+export async function openAddress(browser, address) {
   const page = await browser.context.newPage();
   const problems = [];
+  const requests = [];
   page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
   // The program's standard error goes to the console as warnings: nothing should come
   // (but playwright's own word that it keeps the service worker away, see launchBrowser).
@@ -135,8 +178,14 @@ export async function openProgram(browser, base, words = []) {
   page.on('response', (response) => {
     if (response.status() >= 400) problems.push(`HTTP ${response.status()}: ${response.url()}`);
   });
-  await page.goto(pageAddress(base, words));
-  return { page, problems };
+  page.on('request', (request) => requests.push(request.url()));
+  await page.goto(address);
+  return { page, problems, requests };
+}
+
+// A page of the program with the words, its problems kept as openAddress keeps them.
+export async function openProgram(browser, base, words = []) {
+  return openAddress(browser, pageAddress(base, words));
 }
 
 export async function programState(page) {

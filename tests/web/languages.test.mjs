@@ -1,21 +1,16 @@
 // The page in both languages, in Debian's chromium: the language from the address's word
 // or the browser's languages (playwright's `locale`), <html lang>, every text of the page
 // (buttons, hint, start page, touch bar, the end's link), and the DE | EN switch that
-// starts the program again with the word. UMLAUFWERK_SITE and UMLAUFWERK_CELL_READER as in
-// browser.test.mjs.
+// starts the program again with the word.
 import assert from 'node:assert/strict';
-import path from 'node:path';
-import { after, before, describe, test } from 'node:test';
-import { fileURLToPath } from 'node:url';
+import { describe, test } from 'node:test';
 
 import {
-  launchBrowser, pictureShowing, startStaticServer, waitForPicture, waitForState,
-  withProgramPage,
+  consoleText, kTimeout, pageAddress, pictureShowing, servedSite, text, waitForPicture,
+  waitForState, withProgramPage,
 } from './harness.mjs';
-import { loadScreenText } from './screen_text.mjs';
-import { kPageTexts } from '../../web/page_texts.js';
+import '../../web/page_texts.js';
 
-const kBuild = path.join(path.dirname(fileURLToPath(import.meta.url)), '../../build-web');
 // What the program itself says in each language: its prompt on the text screen, the
 // object panel's first row for the Sun.
 const kProgram = {
@@ -23,31 +18,15 @@ const kProgram = {
   en: { prompt: 'Planet count (1-14) :', selected: '1. Body: Sun' },
 };
 
-let server;
-let text;  // the cell reader
-const browsers = new Map();
+const kPageTexts = globalThis.umlaufwerkPageTexts;
 
-before(async () => {
-  const site = path.resolve(process.env.UMLAUFWERK_SITE ?? `${kBuild}/site`);
-  server = await startStaticServer(site);
-  text = await loadScreenText(process.env.UMLAUFWERK_CELL_READER ??
-    `${kBuild}/tests-web/umlaufwerk_cell_reader.js`);
-});
+const site = servedSite();
 
-after(async () => {
-  for (const browser of browsers.values()) await browser.close();
-  await server?.close();
-  assert.deepEqual(server?.missing ?? [], [], 'the page asked for files the site lacks');
-});
-
-async function browserFor(locale, hasTouch = false) {
-  const key = `${locale} ${hasTouch}`;
-  if (!browsers.has(key)) browsers.set(key, await launchBrowser({ locale, hasTouch }));
-  return browsers.get(key);
-}
+// A browser whose preferred languages are the locale's.
+const browserFor = (locale, hasTouch = false) => site.browser({ locale, hasTouch });
 
 const withProgram = (browser, words, run) =>
-  withProgramPage(browser, server.base, words, run);
+  withProgramPage(browser, site.base, words, run);
 
 // Every text of the page that names one, against the language's: its words, accessible
 // names and titles. Returns how many were compared.
@@ -116,6 +95,78 @@ describe('the page\'s language', () => {
         });
       });
   }
+
+  // Addresses that spell a word in odd ways: the page decodes the words once and hands the
+  // program the same ones, so <html lang>, the page's texts and the program's own words
+  // always say the same language.
+  const crafted = [
+    { query: 'lang=e%6E', language: 'en', note: 'an escaped letter' },
+    { query: '%6Cang=en', language: 'en', note: 'an escaped letter in the name' },
+    { query: 'lang%3Den', language: 'en', note: 'an escaped "="' },
+    { query: 'lang=en%00', language: 'en', note: 'a NUL ends the word, as in the program' },
+    { query: 'lang=de&lang=en%00x', language: 'en', note: 'what follows a NUL is dropped' },
+    { query: 'lang=en%20', language: 'de', note: 'a blank after it' },
+    { query: 'lang=en+', language: 'de', note: '"+", a blank' },
+    { query: 'lang=en%E2%80%8B', language: 'de', note: 'an invisible space' },
+    { query: 'lang=en&lang=d%65', language: 'de', note: 'the last one, escaped' },
+    { query: 'lang=en%26x', language: 'de', note: 'an escaped "&" stays in the word' },
+    { query: 'lang=%', language: 'en', locale: 'en-US', note: 'a broken escape: no word' },
+  ];
+  for (const { query, language, locale = 'de-DE', note } of crafted) {
+    test(`?${query} in a ${locale} browser: page and program in ${language} (${note})`,
+      async () => {
+        await withProgram(await browserFor(locale), [query], async (page) => {
+          await waitForState(page, 'prompt');
+          await pageTextsIn(page, language);
+          assert.equal(await page.evaluate(() => window.umlaufwerk.language), language);
+          const screen = await consoleText(page);
+          assert.ok(screen.includes(kProgram[language].prompt), `the program's prompt: ${screen}`);
+        });
+      });
+  }
+
+  // While the page loads, the switch offers no link that would drop the words: none before
+  // the script that makes it has run, the right ones from then on, also before the page's
+  // modules and the program's module have come.
+  test('the switch keeps the words at every moment of the page\'s loading', async () => {
+    const page = await (await browserFor('de-DE')).context.newPage();
+    try {
+      const held = {};
+      for (const file of ['page_language.js', 'page.js', 'umlaufwerk.wasm']) {
+        let release;
+        const released = new Promise((resolve) => { release = resolve; });
+        held[file] = release;
+        await page.route(`**/${file}`, async (route) => {
+          await released;
+          // A page left meanwhile has dropped its request.
+          await route.continue().catch(() => {});
+        });
+      }
+      const switchLinks = () => page.evaluate(() => Array.from(
+        document.querySelectorAll('#languages a'), (a) => a.getAttribute('href')));
+      const words = ['planet=9', 'comet', 'speed=2'];
+      await page.goto(pageAddress(site.base, words), { waitUntil: 'commit' });
+      await page.waitForSelector('#languages', { state: 'attached', timeout: kTimeout });
+      assert.deepEqual(await switchLinks(), [], 'a link before the script that makes it');
+      held['page_language.js']();
+      await page.waitForSelector('#lang-en', { state: 'attached', timeout: kTimeout });
+      assert.deepEqual(await switchLinks(),
+        ['?planet=9&comet&speed=2&lang=de', '?planet=9&comet&speed=2&lang=en']);
+      assert.equal(await page.evaluate(() => window.umlaufwerk), undefined, 'page.js has run');
+      // Clicked now, while the rest still loads: the same words in English, and back.
+      await page.locator('#lang-en').click();
+      await page.waitForURL(/\?planet=9&comet&speed=2&lang=en$/, { waitUntil: 'commit' });
+      await page.waitForSelector('#lang-de', { state: 'attached', timeout: kTimeout });
+      await page.locator('#lang-de').click();
+      await page.waitForURL(/\?planet=9&comet&speed=2&lang=de$/, { waitUntil: 'commit' });
+      held['page.js']();
+      held['umlaufwerk.wasm']();
+      await waitForState(page, 'running');
+      await pictureShowing(page, text, ['Zeit-Schritt=4 h']);
+    } finally {
+      await page.close();
+    }
+  });
 
   test('the switch starts the program again in the other language, with the same words',
     async () => {

@@ -1,7 +1,6 @@
 // The browser edition without a network, in Debian's chromium: the single file
 // umlaufwerk.html opened from disk (alone in a folder), and the hosted site once visited
-// (its service worker), also after a new build. UMLAUFWERK_SITE and UMLAUFWERK_CELL_READER
-// as in browser.test.mjs.
+// (its service worker), also after a new build.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync, statSync } from 'node:fs';
@@ -11,22 +10,13 @@ import { after, before, describe, test } from 'node:test';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
 import {
-  kTimeout, launchBrowser, openProgram, pictureShowing, startStaticServer, waitForState,
+  kSite, kTimeout, launchBrowser, openAddress, openProgram, pictureShowing, startStaticServer,
+  text, waitForState,
 } from './harness.mjs';
-import { loadScreenText } from './screen_text.mjs';
 
-const here = path.dirname(fileURLToPath(import.meta.url));
-const kBuild = path.join(here, '../../build-web');
-const kWeb = path.join(here, '../../web');
-const site = path.resolve(process.env.UMLAUFWERK_SITE ?? `${kBuild}/site`);
+const kWeb = path.join(path.dirname(fileURLToPath(import.meta.url)), '../../web');
 
-let text;  // the cell reader
 const folders = [];
-
-before(async () => {
-  text = await loadScreenText(process.env.UMLAUFWERK_CELL_READER ??
-    `${kBuild}/tests-web/umlaufwerk_cell_reader.js`);
-});
 
 after(() => {
   for (const folder of folders) rmSync(folder, { recursive: true, force: true });
@@ -38,30 +28,13 @@ function temporaryFolder() {
   return folder;
 }
 
-// A page with every problem kept, as openProgram keeps them, at any address.
-async function openAddress(browser, address) {
-  const page = await browser.context.newPage();
-  const problems = [];
-  const requests = [];
-  page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
-  page.on('console', (message) => {
-    if (message.type() === 'error' || message.type() === 'warning') {
-      problems.push(`console ${message.type()}: ${message.text()}`);
-    }
-  });
-  page.on('requestfailed', (request) => problems.push(`request failed: ${request.url()}`));
-  page.on('request', (request) => requests.push(request.url()));
-  await page.goto(address);
-  return { page, problems, requests };
-}
-
 describe('the single file from disk', () => {
   let address;
   let browser;
   before(async () => {
     // Alone in its folder: nothing beside it to load.
     const folder = temporaryFolder();
-    cpSync(path.join(site, 'umlaufwerk.html'), path.join(folder, 'umlaufwerk.html'));
+    cpSync(path.join(kSite, 'umlaufwerk.html'), path.join(folder, 'umlaufwerk.html'));
     address = pathToFileURL(path.join(folder, 'umlaufwerk.html')).href;
     browser = await launchBrowser();
   });
@@ -84,7 +57,7 @@ describe('the single file from disk', () => {
     assert.match(number, /^(0|[1-9][0-9]{0,9})$/);
     assert.deepEqual(requests, [`${address}?planet=3&speed=3`], 'it asked for nothing else');
     assert.deepEqual(problems, []);
-    const size = statSync(path.join(site, 'umlaufwerk.html')).size;
+    const size = statSync(path.join(kSite, 'umlaufwerk.html')).size;
     console.log(`umlaufwerk.html: ${size} bytes; the first picture ${firstPicture} ms after ` +
       'opening it');
     await page.close();
@@ -140,7 +113,7 @@ describe('the site offline', () => {
   test('visited once, it runs with the network cut; a new build\'s files replace the old',
     async () => {
       const folder = temporaryFolder();
-      cpSync(site, folder, { recursive: true });
+      cpSync(kSite, folder, { recursive: true });
       const server = await startStaticServer(folder);
       const browser = await launchBrowser({ serviceWorkers: 'allow' });
       try {

@@ -1,55 +1,31 @@
 // The pointer and the pause in Debian's chromium: the mouse (click, right button, Shift,
 // wheel), a touch screen (tap, drag, pinch) and the pause button, keys and title, read off
 // the canvas through the native tests' cell reader as browser.test.mjs reads it.
-// UMLAUFWERK_SITE and UMLAUFWERK_CELL_READER as there.
 import assert from 'node:assert/strict';
-import path from 'node:path';
-import { after, before, describe, test } from 'node:test';
-import { fileURLToPath } from 'node:url';
+import { after, describe, test } from 'node:test';
 
 import {
-  canvasPicture, launchBrowser, nextFrame, pictureShowing, runningPicture, startStaticServer,
-  waitForPicture, withProgramPage,
+  canvasPicture, nextFrame, pictureShowing, runningPicture, servedSite, text, waitForPicture,
+  withProgramPage,
 } from './harness.mjs';
-import { loadScreenText } from './screen_text.mjs';
 
-const kBuild = path.join(path.dirname(fileURLToPath(import.meta.url)), '../../build-web');
 const kErdeColour = 9;  // light blue: the only body of that colour with planet=9
 const kPausedTitle = 'Umlaufwerk \u2013 angehalten';
 // Frames a frozen program is watched for, to see that nothing moves (at the default pace
 // the date would change every frame).
 const kFramesWatched = 20;
 
-let server;
-let mouse;  // a desktop browser
-let touch;  // the same with a touch screen
-let text;
+const site = servedSite();
+const mouse = {};  // a desktop browser's options
+const touch = { hasTouch: true };  // the same with a touch screen
 
-before(async () => {
-  const site = path.resolve(process.env.UMLAUFWERK_SITE ?? `${kBuild}/site`);
-  server = await startStaticServer(site);
-  mouse = await launchBrowser();
-  touch = await launchBrowser({ hasTouch: true });
-  text = await loadScreenText(process.env.UMLAUFWERK_CELL_READER ??
-    `${kBuild}/tests-web/umlaufwerk_cell_reader.js`);
-});
-
-after(async () => {
-  await mouse?.close();
-  await touch?.close();
-  await server?.close();
-  assert.deepEqual(server?.missing ?? [], [], 'the page asked for files the site lacks');
-});
-
-// The program with the words in the browser, running; at the end nothing went wrong in the
-// page.
-const withProgram = (browser, words, run) =>
-  withProgramPage(browser, server.base, words, async (page) => {
+// The program with the words in the browser of those options, running; at the end nothing
+// went wrong in the page.
+const withProgram = async (browser, words, run) =>
+  withProgramPage(await site.browser(browser), site.base, words, async (page) => {
     await runningPicture(page, text);
     await run(page);
   });
-
-
 
 // The page's place (CSS pixels of the viewport) of the middle of framebuffer pixel (x, y);
 // outside 0..639 x 0..479 it is on the black around the canvas.

@@ -63,9 +63,11 @@ bool TerminalReadLine(char* out, std::size_t capacity, std::size_t& length) {
   return true;
 }
 
+// The page chose its language from the browser's by the program's rule: the program takes
+// the page's, so that both speak the same.
 std::string_view PlatformPreferredLanguages() {
-  static char list[512];
+  static char list[64];
   static int length = -1;
-  if (length < 0) length = UmlaufwerkWebPreferredLanguages(list, sizeof list);
+  if (length < 0) length = UmlaufwerkWebPageLanguage(list, sizeof list);
   return std::string_view(list, static_cast<std::size_t>(length));
 }

@@ -1,6 +1,7 @@
 // The page's side of the browser backend (see web_page.h), linked into the module with
 // --js-library. The page itself (web/page.js) draws the text screen, scales the canvas and
-// offers the buttons; it hands this side its helpers as Module.page.
+// offers the buttons; it hands this side its helpers as Module.page, each member declared
+// in web/page_contract.js.
 mergeInto(LibraryManager.library, {
   $UmlaufwerkWeb: {
     keyName: 0,
@@ -208,10 +209,8 @@ mergeInto(LibraryManager.library, {
     Module['page'].showPaused(paused);
   },
 
-  UmlaufwerkWebPreferredLanguages: function(out, capacity) {
-    var languages = navigator.languages && navigator.languages.length
-        ? navigator.languages : [navigator.language || ''];
-    var bytes = new TextEncoder().encode(languages.join(':')).subarray(0, capacity);
+  UmlaufwerkWebPageLanguage: function(out, capacity) {
+    var bytes = new TextEncoder().encode(Module['page'].language).subarray(0, capacity);
     HEAPU8.set(bytes, out);
     return bytes.length;
   },

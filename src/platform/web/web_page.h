@@ -17,9 +17,9 @@ void UmlaufwerkWebCloseCanvas();
 // The page's title (UTF-8), which says whether the program is paused, and the pause button.
 void UmlaufwerkWebShowPaused(bool paused, const char* title, int titleLength);
 
-// The browser's preferred languages (navigator.languages), joined by ':', into out (at
-// most capacity bytes). Returns the length.
-int UmlaufwerkWebPreferredLanguages(char* out, int capacity);
+// The language the page chose (its code), into out (at most capacity bytes): the program
+// prefers it, so that page and program speak the same. Returns the length.
+int UmlaufwerkWebPageLanguage(char* out, int capacity);
 
 // Which keys act (InputMode of screen/backend.h: 0 every command, 1 the Kepler test's,
 // 2 demo mode's): the page enables the buttons of its touch bar that act.

@@ -1,0 +1,41 @@
+// What the page hands the browser backend as Module.page (page.js builds it), member by
+// member: the backend's JavaScript side (src/platform/web/web_library.js) calls these and
+// nothing else of the page. The tests check both sides against this list (it is not part
+// of the site): the page gives each member, of its kind, and the backend uses no other.
+// In return the backend sets Module.wakeProgram, which runs the program on from its wait.
+export const kPageContract = {
+  // The program speaks it (a code of page_texts.js) unless its words name another.
+  language: 'string',
+  // write(text): the program's standard output and error, UTF-8 decoded, with the cursor
+  // sequences of a terminal.
+  write: 'function',
+  // readLine(done): shows the line input and calls done(line) once Enter is pressed.
+  readLine: 'function',
+  // setFont(glyphRows, codePoints): the program's 8 x 8 font for the text screen.
+  setFont: 'function',
+  // openCanvas(framebuffer): the picture begins; framebuffer() gives the palette indices
+  // shown. False when there is no canvas to draw on.
+  openCanvas: 'function',
+  // closeCanvas(): the picture ends; the canvas keeps it.
+  closeCanvas: 'function',
+  // putImage(image, x, y, width, height): a changed rectangle of the picture.
+  putImage: 'function',
+  // Where the pointer acts: the canvas, and the stage around it.
+  canvas: 'element',
+  stage: 'element',
+  // The header's pause button, whose clicks the backend takes.
+  pauseButton: 'element',
+  // showPaused(paused): the pause button and the touch bar say it.
+  showPaused: 'function',
+  // showMode(mode): which keys act ("commands", "kepler", "demo").
+  showMode: 'function',
+  // requestScreenshot(): the screenshot key; takeWantedScreenshot(): before a wait, the
+  // screenshots asked for meanwhile, of the picture as presented.
+  requestScreenshot: 'function',
+  takeWantedScreenshot: 'function',
+  // toggleFullScreen(): Alt+Enter.
+  toggleFullScreen: 'function',
+  // showPanelText(text): the panel column's texts for screen readers.
+  showPanelText: 'function',
+};
+
