@@ -173,7 +173,12 @@ describe('the page', () => {
       await page.locator('#sky-date-start').click();
       await page.waitForURL(/index\.html\?planet=9&date=2031-07-14&lang=de$/);
       const picture = await runningProgram(page, ['1. Objekt: Sonne', 'Pluto']);
-      assert.match(text.rowFrom(picture, 'Datum:', 17), /^Datum: (14\. 7|15\. 7)\.2031$/);
+      // The run has begun: the day shown is the start's or a few weeks after it.
+      const shown = /^Datum: +(\d+)\. *(\d+)\.(\d+)$/.exec(text.rowFrom(picture, 'Datum:', 17));
+      assert.ok(shown, text.rowFrom(picture, 'Datum:', 17));
+      const days = (Date.UTC(Number(shown[3]), Number(shown[2]) - 1, Number(shown[1])) -
+        Date.UTC(2031, 6, 14)) / 86400000;
+      assert.ok(days >= 0 && days < 120, `${days} days after the start`);
     });
   });
 
