@@ -18,11 +18,12 @@ ensure_packages() {
 
 UMLAUFWERK_BUILD_PACKAGES=(cmake g++ ninja-build pkg-config libsdl2-dev libpng-dev)
 UMLAUFWERK_TEST_PACKAGES=(libx11-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool
-  dpkg-dev desktop-file-utils man-db)
+  dpkg-dev desktop-file-utils man-db libnova-dev)
 UMLAUFWERK_FUZZ_PACKAGES=(clang libclang-rt-dev)
 UMLAUFWERK_BROWSER_TEST_PACKAGES=(chromium nodejs)
 UMLAUFWERK_FORMAT_PACKAGES=(clang-format)
 UMLAUFWERK_WEB_PACKAGES=(cmake ninja-build emscripten nodejs python3)
-# What tools/sky_table reads to write the real sky's table (not needed to build or run).
+# What tools/sky_table reads to write the real sky's table, and its tests (the program needs none
+# of them to build or run).
 UMLAUFWERK_SKY_TABLE_PACKAGES=(casacore-data-jpl-de405 python3-casacore python3-numpy kstars-data
   clang-format)

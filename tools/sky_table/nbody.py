@@ -1,5 +1,5 @@
-"""The tool's own integrator: the bodies' mutual Newtonian attraction, the Sun's leading
-relativistic term and the Earth's oblateness acting on the Moon, carried by an implicit
+"""The tool's own integrator: the bodies' mutual attraction with its post-Newtonian terms and
+the Earth's oblateness acting on the Moon, carried by an implicit
 Gauss-Legendre Runge-Kutta method of order 8 (four stages at the Legendre nodes, solved by
 fixed-point iteration). Units: km, days, GM in km^3/day^2."""
 
@@ -31,42 +31,60 @@ def gauss_legendre_tableau(stages):
 
 
 class System:
-    """The bodies' GM (km^3/day^2) and which rows are the Sun, the Earth and the Moon, with
-    the Earth's J2, radius and pole (a unit vector in the integration's frame)."""
+    """The bodies' GM (km^3/day^2), which rows are the Earth and the Moon, and the Earth's J2,
+    equatorial radius (km) and pole (a unit vector in the integration's frame)."""
 
-    def __init__(self, gm, sun, earth, moon, earth_j2, earth_radius_km, earth_pole):
+    def __init__(self, gm, earth=None, moon=None, earth_j2=0.0, earth_radius_km=0.0,
+                 earth_pole=(0.0, 0.0, 1.0), relativity=True):
         self.gm = np.asarray(gm, dtype=float)
-        self.sun, self.earth, self.moon = sun, earth, moon
+        self.earth, self.moon = earth, moon
         self.earth_j2 = earth_j2
         self.earth_radius = earth_radius_km
         self.earth_pole = np.asarray(earth_pole, dtype=float)
+        self.relativity = relativity
 
     def accelerations(self, positions, velocities):
-        """Accelerations (..., N, 3) for positions and velocities (..., N, 3)."""
+        """Accelerations (..., N, 3) for positions and velocities (..., N, 3): every pair's
+        Newtonian attraction with its post-Newtonian corrections (unless relativity is off),
+        and the Earth's J2 when there is an Earth."""
         d = positions[..., None, :, :] - positions[..., :, None, :]  # d[i, j] = r_j - r_i
         r2 = np.einsum("...k,...k->...", d, d)
         n = self.gm.size
         r2[..., np.arange(n), np.arange(n)] = np.inf
-        inv_r3 = r2**-1.5
+        inv_r = r2**-0.5
+        inv_r3 = inv_r**3
         acc = np.einsum("...ijk,...ij,j->...ik", d, inv_r3, self.gm)
-        acc += self.sun_relativity(positions, velocities)
-        acc += self.earth_oblateness(positions)
+        if self.relativity:
+            acc = acc + self.post_newtonian(d, inv_r, inv_r3, acc, velocities)
+        if self.earth is not None:
+            acc = acc + self.earth_oblateness(positions)
         return acc
 
-    def sun_relativity(self, positions, velocities):
-        """The Sun's post-Newtonian term for a body about it (Schwarzschild field, PPN
-        beta = gamma = 1): GM/(c^2 r^3) ((4 GM/r - v^2) r + 4 (r.v) v), heliocentric r, v.
-        It turns Mercury's perihelion by 43 arcseconds a century."""
-        s = self.sun
-        r = positions - positions[..., s : s + 1, :]
-        v = velocities - velocities[..., s : s + 1, :]
-        dist = np.sqrt(np.einsum("...k,...k->...", r, r))
-        dist[..., s] = np.inf
-        gm = self.gm[s]
-        rv = np.einsum("...k,...k->...", r, v)
-        vv = np.einsum("...k,...k->...", v, v)
-        factor = gm / (LIGHT_KM_PER_DAY**2 * dist**3)
-        return factor[..., None] * ((4 * gm / dist - vv)[..., None] * r + 4 * rv[..., None] * v)
+    def post_newtonian(self, d, inv_r, inv_r3, newton, v):
+        """The Einstein-Infeld-Hoffmann terms of the point masses (PPN beta = gamma = 1), the
+        equations of motion JPL's ephemerides are integrated with (Newhall, Standish and
+        Williams 1983, eq. 1), with the Newtonian accelerations standing in for a_j:
+          sum_j GM_j (r_j - r_i)/r_ij^3 [-4 U_i - U_j + v_i^2 + 2 v_j^2 - 4 v_i.v_j
+                                          - 3/2 ((r_i - r_j).v_j / r_ij)^2 + 1/2 (r_j - r_i).a_j]
+          + sum_j GM_j/r_ij^3 ((r_i - r_j).(4 v_i - 3 v_j)) (v_i - v_j)
+          + 7/2 sum_j GM_j a_j / r_ij,                all over c^2, U_i = sum_k GM_k / r_ik.
+        They turn Mercury's perihelion by 43 arcseconds a century and set the Moon's mean
+        motion as the barycentric time counts it."""
+        gm = self.gm
+        potential = np.einsum("...ij,j->...i", inv_r, gm)
+        speed2 = np.einsum("...k,...k->...", v, v)
+        vi_vj = np.einsum("...ik,...jk->...ij", v, v)
+        d_vi = np.einsum("...ijk,...ik->...ij", d, v)
+        d_vj = np.einsum("...ijk,...jk->...ij", d, v)
+        d_aj = np.einsum("...ijk,...jk->...ij", d, newton)
+        bracket = (-4 * potential[..., :, None] - potential[..., None, :]
+                   + speed2[..., :, None] + 2 * speed2[..., None, :] - 4 * vi_vj
+                   - 1.5 * (d_vj * inv_r) ** 2 + 0.5 * d_aj)
+        first = np.einsum("...ijk,...ij,j->...ik", d, inv_r3 * bracket, gm)
+        weight = inv_r3 * (3 * d_vj - 4 * d_vi) * gm
+        second = v * weight.sum(axis=-1)[..., None] - np.einsum("...ij,...jk->...ik", weight, v)
+        third = 3.5 * np.einsum("...ij,j,...jk->...ik", inv_r, gm, newton)
+        return (first + second + third) / LIGHT_KM_PER_DAY**2
 
     def earth_oblateness(self, positions):
         """The Earth's J2 acting on the Moon, and its reaction on the Earth:

@@ -54,7 +54,7 @@ class Run:
         pole = frames.equator_to_ecliptic([0.0, 0.0, 1.0])
         self.names = names
         self.system = nbody.System(
-            [gm_all[n] for n in names], sun=0, earth=names.index("Earth"),
+            [gm_all[n] for n in names], earth=names.index("Earth"),
             moon=names.index("Moon"), earth_j2=de405.constant("J2E"),
             earth_radius_km=de405.constant("AE"), earth_pole=pole)
         self.integrator = nbody.Integrator(self.system, max_step)
