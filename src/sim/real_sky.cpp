@@ -14,6 +14,7 @@
 namespace {
 
 constexpr Real kSecondsPerDay = 86400;
+constexpr Real kStartSubstep = kSecondsPerDay / 4;
 
 // The table's row of planet k of the planet table (Mercury ... Hebe): the Moon stands
 // between the Earth and Mars there.
@@ -84,7 +85,15 @@ void BuildRealSky(CivilDate day) {
     shown[table.bodyCount] = true;
   }
 
-  AdvanceSymplectic(Real((jd - kSkyEpochs[epoch]) * kSecondsPerDay));
+  // In substeps of a quarter day, half the running step's: over the 2.5 years to the
+  // middle between two epochs the Moon drifts 0.04 degrees from the truth at half a day,
+  // 0.011 at a quarter; the rest is mostly the Earth's oblateness, which point masses
+  // leave out, so shorter substeps would only lengthen the start. One substep a call, as
+  // one call for the whole way would stretch its substeps (kMaxSubsteps).
+  const int32_t quarters =
+      RoundToInt32Saturated((jd - kSkyEpochs[epoch]) * kSecondsPerDay / kStartSubstep);
+  const Real quarter = Real(quarters < 0 ? -kStartSubstep : kStartSubstep);
+  for (int32_t q = 0; q < (quarters < 0 ? -quarters : quarters); ++q) AdvanceSymplectic(quarter);
 
   // The bodies not shown leave; the others keep their order.
   int16_t kept = 0;

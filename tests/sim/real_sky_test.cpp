@@ -121,16 +121,18 @@ TEST(RealSky, AtAnEpochTheBodiesStandAtTheTablesStatesAndThePanelReadsTheirLongi
   EXPECT_NEAR(Bearing(int16_t(earth)), longitude < 0 ? longitude + 360 : longitude, 1e-9);
 }
 
-// From one epoch ten years on at the default step of a day, against the table there: the
-// planets and minor planets as seen from the Sun, the Moon from the Earth.
+// From one epoch ten years on at the default step of a day, against the table there, both
+// ends the ephemeris's own: the planets, minor planets and the comet as seen from the Sun,
+// the Moon from the Earth.
 TEST(RealSky, TenYearsAtTheDefaultStepLandOnTheTablesLaterState) {
   int from = -1, to = -1;
   for (int e = 0; e < kSkyEpochCount && from < 0; ++e) {
-    for (int f = e + 1; f < kSkyEpochCount; ++f) {
+    for (int f = e + 1; f < kSkyEpochCount && kSkyEpochs[e] >= kSkyEphemerisFirstDay; ++f) {
       if (std::fabs(kSkyEpochs[f] - kSkyEpochs[e] - 3652.5) <= 1) from = e, to = f;
     }
   }
   ASSERT_GE(from, 0) << "two epochs ten years apart";
+  ASSERT_LE(kSkyEpochs[to], kSkyEphemerisLastDay);
   const int days = int(std::lround(kSkyEpochs[to] - kSkyEpochs[from]));
   for (const bool comet : {false, true}) {
     StartSky(EpochDate(from), 14, comet);
@@ -147,7 +149,9 @@ TEST(RealSky, TenYearsAtTheDefaultStepLandOnTheTablesLaterState) {
       const Vec3 shown = Minus(body.position, table.bodies[moon ? earth : 1].position);
       const Vec3 truth = Minus(TableVector(kSkyStates[to][row].position),
                                TableVector(kSkyStates[to][centreRow].position));
-      EXPECT_LT(AngleBetween(shown, truth), moon ? 0.5 : 0.05) << Named(body);
+      const double angle = AngleBetween(shown, truth);
+      EXPECT_LT(angle, moon ? 0.5 : 0.05) << Named(body);
+      RecordProperty(Named(body), std::to_string(angle));
     }
   }
 }
