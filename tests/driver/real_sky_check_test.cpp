@@ -60,8 +60,8 @@ Disagreement StartAndCompare(const std::string& day) {
       worst.moon = std::max(worst.moon, AngleBetweenDegrees(EclipticOf(body, earth),
                                                             CheckGeocentricMoonDirection(jd)));
     } else {
-      const double angle = AngleBetweenDegrees(EclipticOf(body, sun),
-                                               CheckHeliocentricDirection(checked.row, jd));
+      const double angle =
+          AngleBetweenDegrees(EclipticOf(body, sun), CheckHeliocentricDirection(checked.row, jd));
       EXPECT_LT(angle, 0.01) << Say(checked.name) << " on " << day;
       worst.planets = std::max(worst.planets, angle);
     }
