@@ -181,6 +181,8 @@ window.Module = {
       pauseButton.setAttribute('aria-pressed', paused ? 'true' : 'false');
       touchBar.show({ paused });
     },
+    // A button of the touch bar, from the program's table of commands.
+    offerButton: (button) => touchBar.offer(button),
     // Which keys act: "commands", "kepler" or "demo".
     showMode(mode) {
       hooks.mode = mode;

@@ -27,6 +27,9 @@ export const kPageContract = {
   pauseButton: 'element',
   // showPaused(paused): the pause button and the touch bar say it.
   showPaused: 'function',
+  // offerButton(button): a button of the touch bar from the program's table of commands,
+  // { id, key, shift, shows, word, asks, modes }, in the bar's order, as the program starts.
+  offerButton: 'function',
   // showMode(mode): which keys act ("commands", "kepler", "demo").
   showMode: 'function',
   // requestScreenshot(): the screenshot key; takeWantedScreenshot(): before a wait, the

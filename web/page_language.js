@@ -142,13 +142,5 @@
   applyTexts();
   buildSwitch();
   keepLanguageInStartLinks();
-  scope.umlaufwerkLanguage = {
-    words: words,
-    language: language,
-    texts: texts,
-    spoken: spoken,
-    wordsOfAddress: wordsOfAddress,
-    chooseLanguage: chooseLanguage,
-    addressWithLanguage: addressWithLanguage,
-  };
+  scope.umlaufwerkLanguage = Object.assign({words: words, language: language, texts: texts}, rule);
 })(globalThis);

@@ -1,37 +1,13 @@
-// The touch bar: large buttons for the commands of the control panel's legend, shown on
-// touch screens (a coarse pointer). A button posts exactly the key the keyboard posts, as
-// a keydown on the window, so that it takes the keyboard's way into the program and
-// everything follows as for the key. Only the buttons that act in the program's present
-// mode are enabled; the end asks first.
+// The touch bar: large buttons for the program's commands, shown on touch screens (a
+// coarse pointer). The program offers them from its table of commands, in their order, as
+// it starts. A button posts exactly the key the keyboard posts, as a keydown on the window,
+// so that it takes the keyboard's way into the program and everything follows as for the
+// key. Only the buttons that act in the program's present mode are enabled; the end asks
+// first.
 
-// Each button: the key it posts (a KeyboardEvent key, with Shift where it says so), what
-// it shows (the key, and a word of the page's texts below it), its accessible name, and
-// the modes in which it acts besides the commands.
-const kButtons = [
-  { id: 'next', key: 'Tab', shows: 'Tab', word: 'keyNext', name: 'keyNextName' },
-  { id: 'previous', key: 'Tab', shift: true, shows: '⇧Tab', word: 'keyPrevious',
-    name: 'keyPreviousName' },
-  { id: 'longer', key: '+', shows: '+', word: 'keyLonger', name: 'keyLongerName' },
-  { id: 'shorter', key: '-', shows: '−', word: 'keyShorter', name: 'keyShorterName' },
-  { id: 'zoom-in', key: '<', shows: '<', word: 'keyZoomIn', name: 'keyZoomInName' },
-  { id: 'zoom-out', key: '>', shows: '>', word: 'keyZoomOut', name: 'keyZoomOutName' },
-  { id: 'vectors', key: 'v', shows: 'V', word: 'keyVectors', name: 'keyVectorsName' },
-  { id: 'light', key: 'l', shows: 'L', word: 'keyLight', name: 'keyLightName' },
-  { id: 'orbits', key: 'b', shows: 'B', word: 'keyOrbits', name: 'keyOrbitsName' },
-  { id: 'centre', key: 'z', shows: 'Z', word: 'keyCentre', name: 'keyCentreName' },
-  { id: 'redraw', key: 'n', shows: 'N', word: 'keyRedraw', name: 'keyRedrawName' },
-  { id: 'area', key: 'f', shows: 'F', word: 'keyArea', name: 'keyAreaName', kepler: true },
-  { id: 'asteroid', key: 'a', shows: 'A', word: 'keyAsteroid', name: 'keyAsteroidName' },
-  { id: 'delete', key: 'Delete', shows: 'Del', word: 'keyDelete', name: 'keyDeleteName' },
-  { id: 'demo', key: 'd', shows: 'D', word: 'keyDemo', name: 'keyDemoName', demo: true },
-  { id: 'kepler', key: 'k', shows: 'K', word: 'keyKepler', name: 'keyKeplerName' },
-  { id: 'restart', key: 'r', shows: 'R', word: 'keyRestart', name: 'keyRestartName' },
-  { id: 'pause', key: 'Pause', shows: '❚❚', word: 'keyPause', name: 'keyPauseName' },
-  { id: 'step', key: 'ArrowRight', shows: '→', word: 'keyStep', name: 'keyStepName',
-    paused: true },
-  { id: 'end', key: 'Escape', shows: 'Esc', word: 'keyEnd', name: 'keyEndName', kepler: true,
-    asks: true },
-];
+// The bits of a button's modes: those of the program's InputMode, and the pause.
+const kModeBits = { commands: 1, kepler: 2, demo: 4 };
+const kWhilePaused = 8;
 
 // Posts the key as the keyboard does: the program's handler listens on the window.
 export function postKey(key, shift = false) {
@@ -52,12 +28,20 @@ export class TouchBar {
     this.running = false;
     this.mode = 'commands';
     this.paused = false;
-    for (const button of kButtons) this.buttons.set(button.id, this.make(button));
+    this.asking = null;  // the button whose question is open
     document.getElementById('end-yes').addEventListener('click', () => {
       this.question.close();
-      postKey('Escape');
+      if (this.asking) postKey(this.asking.key, this.asking.shift);
     });
     document.getElementById('end-no').addEventListener('click', () => this.question.close());
+    this.update();
+  }
+
+  // A button the program offers: { id, key, shift, shows, word, asks, modes }; word and
+  // word + "Name" are page texts.
+  offer(button) {
+    if (this.buttons.has(button.id)) return;
+    this.buttons.set(button.id, this.make(button));
     this.update();
   }
 
@@ -66,6 +50,7 @@ export class TouchBar {
     element.type = 'button';
     element.id = 'key-' + button.id;
     element.dataset.key = button.key;
+    element.dataset.word = button.word;
     const shows = document.createElement('span');
     shows.className = 'key';
     shows.textContent = button.shows;
@@ -73,10 +58,11 @@ export class TouchBar {
     word.className = 'word';
     word.textContent = this.texts[button.word];
     element.append(shows, word);
-    element.setAttribute('aria-label', this.texts[button.name]);
+    element.setAttribute('aria-label', this.texts[button.word + 'Name']);
     element.addEventListener('click', () => {
       element.blur();  // a keyboard's Space and Enter go to the program, not to the button
       if (button.asks) {
+        this.asking = button;
         this.question.showModal();
       } else {
         postKey(button.key, button.shift);
@@ -87,7 +73,8 @@ export class TouchBar {
   }
 
   // running: whether the program runs (its canvas open); mode: "commands", "kepler" (the
-  // Kepler test runs: F and Esc act) or "demo" (D goes back, any other key ends).
+  // Kepler test runs: F, the end and the pause act) or "demo" (D goes back, any other key
+  // ends); paused: only what acts while paused (the pause and its step).
   show({ running = this.running, mode = this.mode, paused = this.paused }) {
     this.running = running;
     this.mode = mode;
@@ -96,18 +83,13 @@ export class TouchBar {
   }
 
   update() {
+    const bit = this.paused ? kWhilePaused : kModeBits[this.mode];
     for (const { button, element } of this.buttons.values()) {
-      // Paused, the program reads no key but the pause's own: the pause and the step act
-      // in every mode, and any other key only goes on.
-      let acts = this.running;
-      if (button.paused) acts = acts && this.paused;
-      else if (this.paused && button.id === 'pause') acts = this.running;
-      else if (this.mode === 'demo') acts = acts && button.demo === true;
-      else if (this.mode === 'kepler') acts = acts && button.kepler === true;
-      element.disabled = !acts;
+      element.disabled = !(this.running && (button.modes & bit) !== 0);
     }
     if (!this.running && this.question.open) this.question.close();
     const pause = this.buttons.get('pause');
+    if (pause === undefined) return;
     pause.shows.textContent = this.paused ? '▶' : '❚❚';
     pause.word.textContent = this.texts[this.paused ? 'keyResume' : 'keyPause'];
     pause.element.setAttribute('aria-label', this.texts[this.paused ? 'keyResumeName' : 'keyPauseName']);

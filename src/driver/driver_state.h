@@ -21,7 +21,7 @@ struct PointerPress {
 };
 
 struct DriverState {
-  uint8_t lastKey = 0;           // the key read in this pass, 0 when none
+  KeyCode lastKey = 0;           // the key read in this pass, 0 when none
   StartOptions startOptions;     // what the program started from, and R starts from again
   int16_t framesPerSecond = 0;   // steps per second; 0: no pace
   int16_t graphDriver = 0;       // driver code handed to OpenGraphics (VGA)

@@ -6,16 +6,18 @@
 #include "driver/driver_state.h"
 #include "driver/screen_areas.h"
 #include "driver/start_up.h"
+#include "kepler/kepler_state.h"
 #include "kepler/swept_area.h"
+#include "panels/command_table.h"
 #include "panels/control_page.h"
 #include "panels/control_panel.h"
 #include "panels/object_panel.h"
 #include "screen/graphics.h"
-#include "screen/scan_codes.h"
 #include "sim/asteroids.h"
 #include "sim/body_table.h"
 #include "sim/scene_frame.h"
 #include "sim/sim_settings.h"
+#include "view/screen_layout.h"
 #include "view/view_settings.h"
 
 namespace {
@@ -39,6 +41,30 @@ void ChangeTimeStep(Real delta) {
   ControlPanel();
 }
 
+void TurnView(Real& angle, Real delta) { angle = Real(Ext(angle) + delta); }
+
+void EnterDemoMode() {
+  view.demoMode = true;
+  driver.lastKey = 0;  // D ends nothing
+  frame.centreX = static_cast<int16_t>(ScreenMaxX() / 2);
+  ClearScreen();
+  RequestFullObjectPanel();
+}
+
+void LeaveDemoMode() {
+  view.demoMode = false;
+  frame.centreX = kSceneCentreX;
+  ClearScreen();
+  ControlPanel();
+  RequestFullObjectPanel();
+  DrawSeparatorLine();
+}
+
+}  // namespace
+
+void LongerTimeStep() { ChangeTimeStep(kSpeedStep); }
+void ShorterTimeStep() { ChangeTimeStep(-kSpeedStep); }
+
 void ToggleVectors() {
   view.showVectors = !view.showVectors;
   if (!view.showVectors) RequestFullObjectPanel();
@@ -55,12 +81,22 @@ void ToggleCentring() {
   ControlPanel();
 }
 
-void EnterDemoMode() {
-  view.demoMode = true;
-  driver.lastKey = 0;  // D ends nothing
-  frame.centreX = static_cast<int16_t>(ScreenMaxX() / 2);
-  ClearScreen();
-  RequestFullObjectPanel();
+void ToggleLightHorizon() {
+  view.lightHorizon = !view.lightHorizon;
+  ControlPanel();
+}
+
+void ToggleOrbitLines() {
+  view.orbitLines = !view.orbitLines;  // the lines already drawn stay
+  ControlPanel();
+}
+
+void ToggleDemoMode() {
+  if (view.demoMode) {
+    LeaveDemoMode();
+  } else {
+    EnterDemoMode();
+  }
 }
 
 void Redraw() {
@@ -70,13 +106,21 @@ void Redraw() {
   DrawSeparatorLine();
 }
 
-void TurnView(Real& angle, Real delta) { angle = Real(Ext(angle) + delta); }
-
-}  // namespace
-
-uint8_t UpperCase(uint8_t code) {
-  return code >= 'a' && code <= 'z' ? static_cast<uint8_t>(code - 'a' + 'A') : code;
+void ToggleKeplerTest() {
+  if (!kepler.keplerActive) {
+    StartKeplerTest();
+    return;
+  }
+  KeplerFinish();
+  driver.lastKey = 0;  // the F counts for nothing else in this pass
 }
+
+void TurnW1Forward() { TurnView(view.angleW1, kAngleStep); }
+void TurnW1Back() { TurnView(view.angleW1, -kAngleStep); }
+void TurnW2Forward() { TurnView(view.angleW2, kAngleStep); }
+void TurnW2Back() { TurnView(view.angleW2, -kAngleStep); }
+void TurnW3Forward() { TurnView(view.angleW3, kAngleStep); }
+void TurnW3Back() { TurnView(view.angleW3, -kAngleStep); }
 
 void SelectNextBody() {
   NoteSelectionChange();
@@ -132,38 +176,13 @@ void DeleteSelectedBody() {
   if (view.selectedBody > table.bodyCount) view.selectedBody = 1;
 }
 
-void CarryOutCommand(uint8_t code) {
-  switch (UpperCase(code)) {
-    case 9: SelectNextBody(); break;
-    case '+': ChangeTimeStep(kSpeedStep); break;
-    case '-': ChangeTimeStep(-kSpeedStep); break;
-    case 'V': ToggleVectors(); break;
-    case 'Z': ToggleCentring(); break;
-    case 'L':
-      view.lightHorizon = !view.lightHorizon;
-      ControlPanel();
-      break;
-    case 'B':
-      view.orbitLines = !view.orbitLines;  // the lines already drawn stay
-      ControlPanel();
-      break;
-    case 'D': EnterDemoMode(); break;
-    case 'N': Redraw(); break;
-    case 'F': StartKeplerTest(); break;
-    case 8: DeleteSelectedBody(); break;
-    case '<': ZoomIn(); break;
-    case '>': ZoomOut(); break;
-    case 'A': AddAsteroid(); break;  // adds nothing once sixteen bodies are live
-    case 'K': NextControlPage(); break;
-    case 'R': Restart(); break;
-    case '7': TurnView(view.angleW1, kAngleStep); break;
-    case '9': TurnView(view.angleW1, -kAngleStep); break;
-    case '4': TurnView(view.angleW2, kAngleStep); break;
-    case '6': TurnView(view.angleW2, -kAngleStep); break;
-    case '1': TurnView(view.angleW3, kAngleStep); break;
-    case '3': TurnView(view.angleW3, -kAngleStep); break;
-    default: break;  // Esc among them: the main loop ends on it
-  }
+void CarryOutCommand(KeyCode code) { RunCommandIn(InputMode::Commands, code); }
+
+bool RunCommandIn(InputMode mode, KeyCode code) {
+  const Command* command = CommandOfKey(code);
+  if (command == nullptr || (command->modes & InMode(mode)) == 0) return false;
+  if (command->run != nullptr) command->run();
+  return true;
 }
 
 void CheckViewChange() {
@@ -175,16 +194,18 @@ void CheckViewChange() {
   }
 }
 
-void RunCommandKey(uint8_t code, bool extended) {
+void RunCommandKey(KeyCode code) {
   driver.lastKey = code;
-  if (extended && code == kScanShiftTab) SelectPreviousBody();
   CarryOutCommand(code);
   CheckViewChange();
 }
 
-void RunKeplerKey(uint8_t code) {
+void RunKeplerKey(KeyCode code) {
   driver.lastKey = UpperCase(code);
-  if (driver.lastKey != 'F') return;
-  KeplerFinish();
-  driver.lastKey = 0;  // the F counts for nothing else in this pass
+  RunCommandIn(InputMode::KeplerTest, code);
+}
+
+void RunDemoKey(KeyCode code) {
+  driver.lastKey = code;
+  RunCommandIn(InputMode::Demo, code);
 }

@@ -1,23 +1,29 @@
 #pragma once
-// The commands of the normal state, chosen by the upper-case form of a key code: the
-// settings they change and what they redraw. A code without a command does nothing.
+// The commands: the routines of the table of commands (panels/command_table.h), the
+// settings they change and what they redraw, and the keys of each mode run through the
+// table. A key without a command in the mode does nothing.
 #include <cstdint>
 
-// Only the letters a to z change.
-uint8_t UpperCase(uint8_t code);
+#include "screen/backend.h"
+#include "screen/input.h"
 
-// The command of the key table for code (upper-cased here). Shift-Tab has no code of its
-// own: RunCommandKey knows it as the extended key 15.
-void CarryOutCommand(uint8_t code);
+// The command of the key in the mode, when it acts there; false when none does.
+bool RunCommandIn(InputMode mode, KeyCode code);
 
-// A key of the normal state, from the keyboard or from a gesture that means it: it is the
-// pass's key (lastKey), its command runs, and the view-change check follows. An extended
-// key's scan code goes through the same table: F2 (60) acts as "<" and F4 (62) as ">".
-void RunCommandKey(uint8_t code, bool extended);
+// The command of the key as the normal mode runs it (without the view-change check).
+void CarryOutCommand(KeyCode code);
 
-// A key of the Kepler test: only F acts, and ends the test; Esc ends the program in the
-// main loop's end test, as it is the pass's key.
-void RunKeplerKey(uint8_t code);
+// A key of the normal mode, from the keyboard or from a gesture that means it: it is the
+// pass's key (lastKey), its command runs, and the view-change check follows.
+void RunCommandKey(KeyCode code);
+
+// A key of the Kepler test: only F's command acts, and ends the test; Esc ends the program
+// in the main loop's end test, as it is the pass's key.
+void RunKeplerKey(KeyCode code);
+
+// A key of demo mode: D's command goes back to the normal mode; any other key stays in
+// lastKey and ends the program.
+void RunDemoKey(KeyCode code);
 
 // The picture on the screen was drawn with the angles of the last snapshot; once they
 // differ, it no longer matches and goes. Until the next step this repeats after every key.
@@ -27,6 +33,21 @@ void SelectNextBody();      // Tab
 void SelectPreviousBody();  // Shift-Tab
 // A click on body i: as Tab, landing on i. Nothing when i is already selected or no body.
 void SelectBody(int16_t i);
+void LongerTimeStep();      // "+": two hours more
+void ShorterTimeStep();     // "-": two hours less, down through 0
+void ToggleVectors();       // V
+void ToggleCentring();      // Z
+void ToggleLightHorizon();  // L
+void ToggleOrbitLines();    // B: the lines already drawn stay
+void ToggleDemoMode();      // D: the scene on the whole screen, and back
+void Redraw();              // N
+void ToggleKeplerTest();    // F: starts the swept-area test, and ends it
+void DeleteSelectedBody();  // Backspace: nothing with one body left
 void ZoomIn();              // "<": stops at 10^7 metres per pixel
 void ZoomOut();             // ">"
-void DeleteSelectedBody();  // Backspace: nothing with one body left
+void TurnW1Forward();       // 7, and the five other turns by 9 degrees
+void TurnW1Back();          // 9
+void TurnW2Forward();       // 4
+void TurnW2Back();          // 6
+void TurnW3Forward();       // 1
+void TurnW3Back();          // 3

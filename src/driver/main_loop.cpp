@@ -9,6 +9,7 @@
 #include "kepler/kepler_state.h"
 #include "kepler/periods.h"
 #include "kepler/swept_area.h"
+#include "panels/command_table.h"
 #include "panels/control_panel.h"
 #include "panels/date_line.h"
 #include "panels/object_panel.h"
@@ -25,31 +26,7 @@
 
 namespace {
 
-constexpr uint8_t kEsc = 27;
-
-// An extended key is 0 and its scan code, read as two; the scan code is the key.
-void HandleCommandKey() {
-  uint8_t code = NextKey();
-  bool extended = false;
-  if (code == 0 && KeyWaiting()) {
-    code = NextKey();
-    extended = true;
-  }
-  RunCommandKey(code, extended);
-}
-
-// D goes back to the normal state; any other key stays in lastKey and ends the program.
-// An extended key's 0 ends nothing; its scan code comes in the next pass.
-void HandleDemoKey() {
-  driver.lastKey = NextKey();
-  if (UpperCase(driver.lastKey) != 'D') return;
-  view.demoMode = false;
-  frame.centreX = kSceneCentreX;
-  ClearScreen();
-  ControlPanel();
-  RequestFullObjectPanel();
-  DrawSeparatorLine();
-}
+constexpr KeyCode kEsc = 27;
 
 // Wait and pump: the backend's events go into the input ring. Paused, the pass sleeps on
 // them until a key resumes or → lets this pass through; otherwise it only polls.
@@ -98,7 +75,7 @@ bool PassEnds() {
 
 // Drawing comes before the physics: the screen shows the state before the latest step.
 void SimulationStep() {
-  view.vectorKeyRead = UpperCase(driver.lastKey) == 'V';
+  view.vectorKeyRead = driver.lastKey != 0 && CommandOfKey(driver.lastKey) == CommandOfKey('V');
   RecycleAsteroids();
   if (view.centring) CentreOnSelected();
   // Each of the three draws its own part of the screen and clears only its own flags, so
@@ -132,8 +109,8 @@ bool ReadPassInput() {
   if (TakePointerInput(tookPointerEvents)) return true;
   if (!KeyWaiting()) return tookPointerEvents;
   if (!view.demoMode && kepler.keplerActive) RunKeplerKey(NextKey());
-  if (!view.demoMode && !kepler.keplerActive && KeyWaiting()) HandleCommandKey();
-  if (view.demoMode && KeyWaiting()) HandleDemoKey();
+  if (!view.demoMode && !kepler.keplerActive && KeyWaiting()) RunCommandKey(NextKey());
+  if (view.demoMode && KeyWaiting()) RunDemoKey(NextKey());
   return true;
 }
 

@@ -27,8 +27,8 @@ constexpr int kFarthestDrag = 1280;  // pixels: past the window, a drag turns no
 
 // A gesture that stands for a key pressed a number of times runs its command as often,
 // each time with the redraws that follow the key.
-void RunRepeated(uint8_t code, int times) {
-  for (int i = 0; i < times; ++i) RunCommandKey(code, false);
+void RunRepeated(KeyCode code, int times) {
+  for (int i = 0; i < times; ++i) RunCommandKey(code);
 }
 
 // The turns a drag has earned since the last motion, as angle keys. Rightwards turns the
@@ -64,9 +64,9 @@ bool Click(int16_t x, int16_t y, PointerButton button) {
     RunKeplerKey('F');
     return true;
   }
-  const LegendKey key = LegendKeyAt(x, y, button);
-  if (key.found) {
-    RunCommandKey(key.code, key.extended);
+  const KeyCode key = LegendKeyAt(x, y, button);
+  if (key != 0) {
+    RunCommandKey(key);
     return true;
   }
   int16_t body = BodyAt(x, y);

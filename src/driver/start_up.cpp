@@ -12,6 +12,7 @@
 #include "driver/shut_down.h"
 #include "driver/start_options.h"
 #include "kepler/periods.h"
+#include "panels/command_table.h"
 #include "panels/control_panel.h"
 #include "screen/backend.h"
 #include "screen/console.h"
@@ -42,8 +43,11 @@ void BuildStart() {
 // The steps in their order. Every global gets its first value from SetStartValues, with
 // what the start options decide.
 void StartUp(StartOptions options) {
-  // 1. The asteroids' random numbers.
+  // 1. The asteroids' random numbers; the page's touch bar gets its buttons.
   SeedRandomFromClock();
+  for (const Command& command : Commands()) {
+    if (!command.touch.id.empty()) PlatformOfferTouchButton(command.touch, command.modes);
+  }
 
   // 2. The usage text, the prompt and their errors speak the options' language.
   texts.language = options.language;

@@ -7,6 +7,7 @@
 #include "base/real.h"
 #include "base/text.h"
 #include "base/vector.h"
+#include "panels/command_table.h"
 #include "panels/control_page.h"
 #include "panels/panel_layout.h"
 #include "screen/graphics.h"
@@ -38,19 +39,6 @@ void WhiteText(int column, int row, const Text& text) {
   DrawText(PanelColumnX(column), RowY(row), text);
 }
 
-// On or off directly after the "=" of its description.
-void FlagRow(int row, std::string_view key, TextName description, bool flag) {
-  KeyText(row, key);
-  const Text label = Cp437(Say(description));
-  WhiteText(4, row, label);
-  WhiteText(4 + label.length, row, Cp437(Say(flag ? TextName::kSwitchOn : TextName::kSwitchOff)));
-}
-
-void PlainRow(int row, std::string_view key, TextName description) {
-  KeyText(row, key);
-  WhiteText(4, row, Cp437(Say(description)));
-}
-
 // The zoom number divides two powers of ten that exp and ln give slightly off in their
 // last bits, so the halvings of the start value land a hair below 50, 25, 12.5 ... Read at
 // a 40-bit significand (about twelve digits, more than the number ever shows) the quotient
@@ -60,16 +48,6 @@ Real AtFortyBits(Ext value) {
   int exponent = 0;
   const Ext fraction = std::frexp(value, &exponent);
   return Real(std::ldexp(RoundHalfEven(std::ldexp(fraction, 40)), exponent - 40));
-}
-
-Text ZoomText() {
-  const Real zoom = AtFortyBits(Ext(frame.viewScale) / (Ext(1.1L) * Power(10, 7)));
-  return Cp437(Say(TextName::kLegendZoom)).Append(FormatReal(zoom, 0, 0));
-}
-
-Text TimeStepText() {
-  const Real hours = Real(Ext(sim.timeStep) / 3600);
-  return Cp437(Say(TextName::kLegendTimeStep)).Append(FormatReal(hours, 0, 0)).Append(" h");
 }
 
 // Whole degrees, not reduced to one turn: 369° after 41 steps of 9°.
@@ -125,7 +103,39 @@ void AxisCross() {
 // The two keys of a pair in yellow with a white slash between them.
 void KeyPairSlash(int row) { WhiteText(1, row, Text::FromBytes("/")); }
 
+// A row's keys in yellow, then its setting, or its text with the switch on or off
+// directly after the "=" of the text.
+void LegendRowOf(const LegendRow& legend) {
+  const int row = legend.row;
+  KeyText(row, legend.keys);
+  if (legend.slash) KeyPairSlash(row);
+  if (legend.value != nullptr) {
+    WhiteText(4, row, legend.value());
+    return;
+  }
+  const Text label = Cp437(Say(legend.text));
+  WhiteText(4, row, label);
+  if (legend.flag != nullptr) {
+    WhiteText(4 + label.length, row,
+              Cp437(Say(legend.flag() ? TextName::kSwitchOn : TextName::kSwitchOff)));
+  }
+}
+
 }  // namespace
+
+Text ZoomText() {
+  const Real zoom = AtFortyBits(Ext(frame.viewScale) / (Ext(1.1L) * Power(10, 7)));
+  return Cp437(Say(TextName::kLegendZoom)).Append(FormatReal(zoom, 0, 0));
+}
+
+Text TimeStepText() {
+  const Real hours = Real(Ext(sim.timeStep) / 3600);
+  return Cp437(Say(TextName::kLegendTimeStep)).Append(FormatReal(hours, 0, 0)).Append(" h");
+}
+
+Text Turn1Text() { return AngleText(TextName::kLegendAngle1, view.angleW1); }
+Text Turn2Text() { return AngleText(TextName::kLegendAngle2, view.angleW2); }
+Text Turn3Text() { return AngleText(TextName::kLegendAngle3, view.angleW3); }
 
 void ControlPanel() {
   if (view.demoMode) return;
@@ -136,31 +146,8 @@ void ControlPanel() {
   }
   SetSolidFill(0);
   FillBar(kPanelLeft, kControlPanelTop, ScreenMaxX(), ScreenMaxY());
-
-  KeyText(0, "+ -");
-  KeyPairSlash(0);
-  WhiteText(4, 0, TimeStepText());
-  PlainRow(1, "TAB", TextName::kLegendChangeBody);
-  FlagRow(2, "  V", TextName::kLegendVectors, view.showVectors);
-  FlagRow(3, "  Z", TextName::kLegendCentring, view.centring);
-  FlagRow(4, "  L", TextName::kLegendLightHorizon, view.lightHorizon);
-  FlagRow(5, "  B", TextName::kLegendOrbitLines, view.orbitLines);
-  PlainRow(6, "  D", TextName::kLegendDemoMode);
-  PlainRow(7, "  N", TextName::kLegendRedraw);
-  PlainRow(8, "  F", TextName::kLegendAreaPerTime);
-  PlainRow(9, "Del", TextName::kLegendDeleteBody);
-  KeyText(10, "< >");
-  KeyPairSlash(10);
-  WhiteText(4, 10, ZoomText());
-  PlainRow(11, "  A", TextName::kLegendAsteroid);
-  PlainRow(12, "Esc", TextName::kLegendEnd);
-  PlainRow(13, "  K", TextName::kLegendKepler);
-  KeyText(14, "7 9");
-  WhiteText(4, 14, AngleText(TextName::kLegendAngle1, view.angleW1));
-  KeyText(15, "4 6");
-  WhiteText(4, 15, AngleText(TextName::kLegendAngle2, view.angleW2));
-  KeyText(16, "1 3");
-  WhiteText(4, 16, AngleText(TextName::kLegendAngle3, view.angleW3));
-
+  for (const Command& command : Commands()) {
+    if (command.legend.row >= 0 && !command.legend.second) LegendRowOf(command.legend);
+  }
   AxisCross();
 }

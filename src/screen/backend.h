@@ -40,6 +40,29 @@ void PlatformShowPaused(bool paused);
 enum class InputMode : uint8_t { Commands, KeplerTest, Demo };
 void PlatformShowInputMode(InputMode mode);
 
+// The modes in which a command acts: one bit for each InputMode, and one for the pause
+// (while paused, the pause and its single step act, and any other key only goes on).
+using ModeSet = uint8_t;
+constexpr ModeSet InMode(InputMode mode) {
+  return static_cast<ModeSet>(1u << static_cast<int>(mode));
+}
+constexpr ModeSet kWhilePaused = 1u << 3;
+
+// A command that the page offers as a button of its touch bar. The button posts the key
+// as the keyboard posts it, so that everything follows as for the key.
+struct TouchButton {
+  std::string_view id = {};     // "vectors": the button is the element "key-vectors"
+  std::string_view key = {};    // the key it posts, as the page's key events name it ("v", "Tab")
+  bool shift = false;           // with Shift ("Tab" with Shift is Shift-Tab)
+  std::string_view shows = {};  // what the button shows: "V", "⇧Tab"
+  std::string_view word = {};   // the page's text below it; word + "Name" is its accessible name
+  bool asks = false;            // it asks before it posts (the end)
+};
+
+// The touch bar's buttons, in their order, told once at start, each with the modes in
+// which it acts; the backends without a touch bar ignore them.
+void PlatformOfferTouchButton(const TouchButton& button, ModeSet modes);
+
 // The key that saves a screenshot, as the help names it: "F12" in the window; a browser
 // keeps F12 for its tools, and the page takes F9.
 std::string_view PlatformScreenshotKey();

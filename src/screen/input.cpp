@@ -5,39 +5,27 @@
 #include "screen/backend.h"
 #include "screen/scan_codes.h"
 
+InputRing input;
+
 namespace {
 
-constexpr int kRingSize = 256;
-InputEvent ring[kRingSize];
-int head = 0;   // next event to read
-int count = 0;  // events waiting
-// The head is an extended key whose 0 has been read: its scan code comes next.
-bool scanCodeNext = false;
-
-bool quit = false;
-bool buttonHeld = false;  // a press entered the ring and its release not yet
-
-bool paused = false;
-int passesGranted = 0;  // → pressed while paused: passes still to let through
-bool inGrantedPass = false;
-
-InputEvent& Slot(int index) { return ring[(head + index) % kRingSize]; }
+InputEvent& Slot(int index) { return input.events[(input.head + index) % kInputRingSize]; }
 
 void Push(const InputEvent& event) {
   // Motion after motion needs only its latest place: a long drag takes one slot.
-  if (event.kind == InputKind::kMotion && count > 0 && Slot(count - 1).kind == InputKind::kMotion) {
-    Slot(count - 1) = event;
+  if (event.kind == InputKind::kMotion && input.count > 0 &&
+      Slot(input.count - 1).kind == InputKind::kMotion) {
+    Slot(input.count - 1) = event;
     return;
   }
-  if (count == kRingSize) return;
-  Slot(count) = event;
-  ++count;
+  if (input.count == kInputRingSize) return;
+  Slot(input.count) = event;
+  ++input.count;
 }
 
 void Pop() {
-  head = (head + 1) % kRingSize;
-  --count;
-  scanCodeNext = false;
+  input.head = (input.head + 1) % kInputRingSize;
+  --input.count;
 }
 
 bool IsKey(const InputEvent& event) {
@@ -45,9 +33,9 @@ bool IsKey(const InputEvent& event) {
 }
 
 void SetPaused(bool on) {
-  if (paused == on) return;
-  paused = on;
-  if (!on) passesGranted = 0;
+  if (input.paused == on) return;
+  input.paused = on;
+  if (!on) input.passesGranted = 0;
   PlatformShowPaused(on);
 }
 
@@ -59,8 +47,8 @@ void WhilePaused(const InputEvent& event) {
     case InputKind::kExtendedKey:
       if (event.code != kScanRight) {
         SetPaused(false);
-      } else if (passesGranted < 2) {
-        ++passesGranted;
+      } else if (input.passesGranted < 2) {
+        ++input.passesGranted;
       }
       break;
     default: break;
@@ -71,26 +59,26 @@ void WhilePaused(const InputEvent& event) {
 
 void PostInput(const InputEvent& event) {
   if (event.kind == InputKind::kQuit) {
-    quit = true;
+    input.quit = true;
     return;
   }
   if (event.kind == InputKind::kPause) {
-    SetPaused(!paused);
+    SetPaused(!input.paused);
     return;
   }
-  if (paused) {
+  if (input.paused) {
     WhilePaused(event);
     return;
   }
   switch (event.kind) {
-    case InputKind::kPress: buttonHeld = true; break;
+    case InputKind::kPress: input.buttonHeld = true; break;
     case InputKind::kMotion:
-      if (!buttonHeld) return;
+      if (!input.buttonHeld) return;
       break;
     case InputKind::kRelease:
     case InputKind::kCancel:
-      if (!buttonHeld) return;
-      buttonHeld = false;
+      if (!input.buttonHeld) return;
+      input.buttonHeld = false;
       break;
     case InputKind::kWheel:
       if (event.notches == 0) return;
@@ -100,31 +88,29 @@ void PostInput(const InputEvent& event) {
   Push(event);
 }
 
-bool InputWaiting() { return count > 0 || quit; }
+bool InputWaiting() { return input.count > 0 || input.quit; }
 
-bool KeyWaiting() { return (count > 0 && IsKey(Slot(0))) || (count == 0 && quit); }
+bool KeyWaiting() {
+  return (input.count > 0 && IsKey(Slot(0))) || (input.count == 0 && input.quit);
+}
 
-bool QuitRequested() { return quit; }
+bool QuitRequested() { return input.quit; }
 
-uint8_t NextKey() {
+KeyCode NextKey() {
   for (;;) {
-    while (count > 0 && !IsKey(Slot(0))) Pop();
-    if (count > 0) break;
-    if (quit) return 27;
+    while (input.count > 0 && !IsKey(Slot(0))) Pop();
+    if (input.count > 0) break;
+    if (input.quit) return 27;
     PlatformPumpEvents(-1);
   }
   const InputEvent& event = Slot(0);
-  if (event.kind == InputKind::kExtendedKey && !scanCodeNext) {
-    scanCodeNext = true;
-    return 0;
-  }
-  const uint8_t code = event.code;
+  const KeyCode code = event.kind == InputKind::kExtendedKey ? ExtendedKey(event.code) : event.code;
   Pop();
   return code;
 }
 
 bool NextPointerEvent(InputEvent& event) {
-  if (count == 0 || IsKey(Slot(0))) return false;
+  if (input.count == 0 || IsKey(Slot(0))) return false;
   event = Slot(0);
   Pop();
   return true;
@@ -162,24 +148,15 @@ void WaitForKeyOrClick() {
 }
 
 void HoldWhilePaused() {
-  inGrantedPass = false;
-  while (paused && passesGranted == 0 && !quit) PlatformPumpEvents(-1);
-  if (paused && passesGranted > 0) {
-    --passesGranted;
-    inGrantedPass = true;
+  input.inGrantedPass = false;
+  while (input.paused && input.passesGranted == 0 && !input.quit) PlatformPumpEvents(-1);
+  if (input.paused && input.passesGranted > 0) {
+    --input.passesGranted;
+    input.inGrantedPass = true;
   }
 }
 
-bool Paused() { return paused; }
-bool StepHeld() { return paused && !inGrantedPass; }
+bool Paused() { return input.paused; }
+bool StepHeld() { return input.paused && !input.inGrantedPass; }
 
-void ResetInput() {
-  head = 0;
-  count = 0;
-  scanCodeNext = false;
-  quit = false;
-  buttonHeld = false;
-  paused = false;
-  passesGranted = 0;
-  inGrantedPass = false;
-}
+void ResetInput() { input = InputRing{}; }

@@ -2,12 +2,19 @@
 // The program's input: one ring of events in the order the user made them. A backend
 // turns its window's keys, pointer and close into events and posts each through PostInput;
 // the driver reads them in turn. Keys are PC key codes: printable keys their character
-// (case kept), Tab 9, Backspace 8, Enter 13, Esc 27; an extended key is read as 0 and then
-// its PC scan code (Shift-Tab: 0, 15). Pointer places are framebuffer pixels.
+// (case kept, code page 437), Tab 9, Backspace 8, Enter 13, Esc 27; an extended key is one
+// code above them all, ExtendedKey(its PC scan code) (Shift-Tab: ExtendedKey(15)), so that
+// no scan code can be taken for a character. Pointer places are framebuffer pixels.
 //
 // The Pause key freezes the program here, as the PC's did: while paused, → lets one pass
 // through at a time, any other key resumes and is swallowed, and the pointer is ignored.
 #include <cstdint>
+
+// A key as the program reads it: a character 0..255, or an extended key.
+using KeyCode = uint16_t;
+constexpr KeyCode kExtendedKeys = 0x100;  // every extended key's code is this plus its scan code
+constexpr KeyCode ExtendedKey(uint8_t scanCode) { return kExtendedKeys | scanCode; }
+constexpr bool IsExtendedKey(KeyCode code) { return code >= kExtendedKeys; }
 
 // Shift with the left button is reported as the right one.
 enum class PointerButton : uint8_t { kLeft, kRight };
@@ -64,9 +71,9 @@ void PostInput(const InputEvent& event);
 
 // Reading, in the ring's order.
 bool InputWaiting();  // anything to read, or the window was closed
-bool KeyWaiting();    // the next thing to read is a key (or the scan code of one)
+bool KeyWaiting();    // the next thing to read is a key
 // Waits for a key, dropping pointer events on the way; 27 (Esc) once the window is closed.
-uint8_t NextKey();
+KeyCode NextKey();
 // Takes the next event when it is a pointer event; false when a key comes first or
 // nothing waits.
 bool NextPointerEvent(InputEvent& event);
@@ -88,5 +95,20 @@ void WaitForKeyOrClick();
 void HoldWhilePaused();
 bool Paused();
 bool StepHeld();  // paused, and this pass is not the one → let through: no step
+
+// The ring and what the filter at its entry keeps: the surface's state, not the program's
+// (a restart keeps the keys typed after R).
+constexpr int kInputRingSize = 256;
+struct InputRing {
+  InputEvent events[kInputRingSize] = {};
+  int head = 0;                // next event to read
+  int count = 0;               // events waiting
+  bool quit = false;           // the window was closed
+  bool buttonHeld = false;     // a press entered the ring and its release not yet
+  bool paused = false;         // the Pause key froze the program
+  int passesGranted = 0;       // -> pressed while paused: passes still to let through
+  bool inGrantedPass = false;  // this pass is one of them
+};
+extern InputRing input;
 
 void ResetInput();  // an empty ring, no quit, not paused, no button held (tests)

@@ -113,8 +113,7 @@ TEST(Pause, InDemoModeTheResumingKeyEndsNothing) {
   EXPECT_FALSE(MainLoopPass());
   EXPECT_TRUE(view.demoMode);
   PostExtendedKey(kScanRight);
-  EXPECT_FALSE(MainLoopPass()) << "the 0 of an extended key ends nothing";
-  EXPECT_TRUE(MainLoopPass()) << "not paused: → reaches the program, and its 77 ends demo mode";
+  EXPECT_TRUE(MainLoopPass()) << "not paused: → reaches the program, and ends demo mode";
 }
 
 TEST(Pause, AtTheDefaultPaceAPauseDuringTheWaitForTheStepSkipsIt) {

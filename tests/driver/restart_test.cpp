@@ -1,40 +1,18 @@
 // R: the program as it started, with the same words, and nothing of the run before it.
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "driver/driver_fixture.h"
 #include "driver/main_loop.h"
 #include "driver/program_state.h"
+#include "driver/state_copies.h"
 #include "kepler/kepler_state.h"
-#include "screen/framebuffer.h"
 #include "support/scripted_input.h"
 #include "texts/catalogue.h"
 
 namespace {
-
-// Copies of every record, to compare the state with later. The driver's pace (when the
-// next step is due) is a time of day, never the same twice; it is left out.
-std::vector<std::function<bool()>> SameAsNow() {
-  std::vector<std::function<bool()>> checks;
-  ForEachStateRecord([&](auto& record) {
-    using Record = std::remove_cvref_t<decltype(record)>;
-    auto copy = std::make_shared<Record>(record);
-    checks.push_back([copy, &record] {
-      Record now = record;
-      if constexpr (std::is_same_v<Record, DriverState>) now.nextStep = copy->nextStep;
-      return now == *copy;
-    });
-  });
-  return checks;
-}
-
-std::vector<uint8_t> Screen() {
-  return std::vector<uint8_t>(&framebuffer[0][0], &framebuffer[0][0] + 640 * 480);
-}
 
 void Press(const std::vector<uint8_t>& keys, int passesEach) {
   for (uint8_t key : keys) {

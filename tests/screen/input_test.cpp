@@ -17,18 +17,25 @@ class InputTest : public ::testing::Test {
   }
 };
 
-TEST_F(InputTest, KeysComeOutInOrderAndAnExtendedKeyIsZeroThenItsScanCode) {
+// An extended key is one code above every character's, so that no scan code reads as a
+// character: ← (75) is not K, Insert (82) not R, and a typed Å (143 in code page 437) not
+// Shift-Tab (15 + 128).
+TEST_F(InputTest, KeysComeOutInOrderAndAnExtendedKeyIsOneCodeAboveTheCharacters) {
   EXPECT_FALSE(KeyWaiting());
   EXPECT_FALSE(InputWaiting());
   PostKey('a');
   PostExtendedKey(15);  // Shift-Tab
+  PostExtendedKey(75);  // ←
+  PostKey(143);
   PostKey(27);
   ASSERT_TRUE(KeyWaiting());
   EXPECT_EQ(NextKey(), 'a');
-  EXPECT_EQ(NextKey(), 0);
-  EXPECT_TRUE(KeyWaiting()) << "the scan code is already waiting after the 0";
-  EXPECT_TRUE(InputWaiting());
-  EXPECT_EQ(NextKey(), 15);
+  EXPECT_EQ(NextKey(), ExtendedKey(15));
+  const KeyCode left = NextKey();
+  EXPECT_EQ(left, ExtendedKey(75));
+  EXPECT_TRUE(IsExtendedKey(left));
+  EXPECT_NE(left, 'K');
+  EXPECT_EQ(NextKey(), 143);
   EXPECT_EQ(NextKey(), 27);
   EXPECT_FALSE(KeyWaiting());
   EXPECT_FALSE(HeadlessInputExhausted());
@@ -54,9 +61,7 @@ TEST_F(InputTest, KeysAndPointerEventsComeOutInTheOrderTheyWentIn) {
   EXPECT_EQ(event.kind, InputKind::kMotion);
   EXPECT_EQ(event.x, 30) << "one motion, at its latest place";
   EXPECT_FALSE(NextPointerEvent(event)) << "the extended key is next";
-  EXPECT_EQ(NextKey(), 0);
-  EXPECT_FALSE(NextPointerEvent(event)) << "nor may the release overtake its scan code";
-  EXPECT_EQ(NextKey(), 60);
+  EXPECT_EQ(NextKey(), ExtendedKey(60));
   ASSERT_TRUE(NextPointerEvent(event));
   EXPECT_EQ(event.kind, InputKind::kRelease);
   ASSERT_TRUE(NextPointerEvent(event));
@@ -87,17 +92,17 @@ TEST_F(InputTest, PointerEventsThatSayNothingStayOut) {
 
 TEST_F(InputTest, AFullRingDropsWhatComesAfterAndAnExtendedKeyIsOneEvent) {
   for (int i = 0; i < 255; ++i) PostKey('x');
-  PostExtendedKey(59);                           // the last place: the 0 and its scan code together
+  PostExtendedKey(59);                           // the last place
   PostKey('z');                                  // dropped
   PostPointerPress(1, 1, PointerButton::kLeft);  // dropped too
   int count = 0;
-  uint8_t last = 0;
+  KeyCode last = 0;
   while (KeyWaiting()) {
     last = NextKey();
     ++count;
   }
-  EXPECT_EQ(count, 257) << "255 keys, then the 0 and 59";
-  EXPECT_EQ(last, 59);
+  EXPECT_EQ(count, 256) << "255 keys, then F1";
+  EXPECT_EQ(last, ExtendedKey(59));
   EXPECT_FALSE(InputWaiting());
 }
 

@@ -167,9 +167,9 @@ describe('the touch bar: each button posts its key', () => {
     { taps: ['asteroid'], shown: ['Asteroid 1'] },
     { taps: ['delete'], shown: ['1. Objekt: Merkur'], absent: ['Sonne'] },
     { taps: ['next', 'next', 'next', 'area'], shown: ['Test 2.Keplersche Gesetz'],
-      enabled: ['area', 'end'], note: 'the Kepler test: only F and the end act' },
-    { taps: ['demo'], absent: ['Zoom=', 'Datum:'], enabled: ['demo'],
-      note: 'demo mode: only D acts' },
+      enabled: ['area', 'pause', 'end'], note: 'the Kepler test: F, the pause and the end act' },
+    { taps: ['demo'], absent: ['Zoom=', 'Datum:'], enabled: ['demo', 'pause', 'end'],
+      note: 'demo mode: D, the pause and the end act' },
     { taps: ['demo', 'demo'], shown: ['Zoom=100', 'Datum:'], note: 'and back' },
     { taps: ['kepler'], shown: ['1. Keplersches Gesetz'], absent: ['Zoom='],
       note: 'the Kepler pages' },
@@ -269,13 +269,13 @@ describe('the touch bar: each button posts its key', () => {
     });
   });
 
-  test('?demo: only D acts; D brings the commands back', async () => {
+  test('?demo: D, the pause and the end act; D brings the commands back', async () => {
     const browser = await site.browser(kPhoneLandscape);
     await withProgram(browser, ['demo'], async (page) => {
       await waitForState(page, 'running');
       await page.waitForFunction(() => window.umlaufwerk.mode === 'demo', null,
         { timeout: kTimeout });
-      assert.deepEqual(await enabledButtons(page), ['demo']);
+      assert.deepEqual(await enabledButtons(page), ['demo', 'pause', 'end']);
       await tap(page, ['demo']);
       await pictureShowing(page, text, ['Zoom=100', 'Datum:']);
       await page.waitForFunction(() => window.umlaufwerk.mode === 'commands', null,

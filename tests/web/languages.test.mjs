@@ -197,6 +197,27 @@ describe('the page\'s language', () => {
     });
   });
 
+  // The buttons come from the program's table of commands, which names their page texts:
+  // every language of the page has each of them, and no button text is left without one.
+  test('the page has the texts of every button the program offers, in every language', async () => {
+    await withProgram(await browserFor('de-DE', true), ['planet=2'], async (page) => {
+      await waitForState(page, 'running');
+      const words = await page.evaluate(() => Array.from(
+        document.querySelectorAll('#touch-bar button')).map((b) => b.dataset.word));
+      assert.ok(words.length >= 20, `the program's buttons: ${words}`);
+      for (const [language, texts] of Object.entries(kPageTexts)) {
+        for (const word of words) {
+          assert.equal(typeof texts[word], 'string', `${language}: ${word}`);
+          assert.equal(typeof texts[word + 'Name'], 'string', `${language}: ${word}Name`);
+        }
+        const pause = ['keyResume', 'keyResumeName'];  // the pause button's other state
+        const unused = Object.keys(texts).filter((name) => /^key[A-Z]/.test(name) &&
+          !pause.includes(name) && !words.some((w) => name === w || name === w + 'Name'));
+        assert.deepEqual(unused, [], `${language}: texts of no button`);
+      }
+    });
+  });
+
   test('the touch bar and the end in English', async () => {
     await withProgram(await browserFor('en-US', true), ['planet=2'], async (page) => {
       await waitForState(page, 'running');

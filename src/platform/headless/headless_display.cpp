@@ -50,6 +50,9 @@ std::string_view PlatformScreenshotKey() { return "F12"; }
 
 void PlatformShowInputMode(InputMode mode) { shownInputMode = mode; }
 
+// No touch bar.
+void PlatformOfferTouchButton(const TouchButton&, ModeSet) {}
+
 void PlatformTextDrawn(int16_t x, int16_t y, uint8_t colour, std::string_view cp437) {
   if (textListener) textListener(x, y, colour, cp437);
 }

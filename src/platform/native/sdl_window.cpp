@@ -160,3 +160,4 @@ void PlatformShowPaused(bool paused) {
 
 // The window's keys are the keyboard's: nothing to show.
 void PlatformShowInputMode(InputMode) {}
+void PlatformOfferTouchButton(const TouchButton&, ModeSet) {}

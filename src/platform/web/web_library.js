@@ -215,6 +215,19 @@ mergeInto(LibraryManager.library, {
     return bytes.length;
   },
 
+  UmlaufwerkWebOfferTouchButton: function(id, idLength, key, keyLength, shift, shows,
+                                          showsLength, word, wordLength, asks, modes) {
+    Module['page'].offerButton({
+      id: UTF8ToString(id, idLength),
+      key: UTF8ToString(key, keyLength),
+      shift: !!shift,
+      shows: UTF8ToString(shows, showsLength),
+      word: UTF8ToString(word, wordLength),
+      asks: !!asks,
+      modes: modes,
+    });
+  },
+
   UmlaufwerkWebShowInputMode: function(mode) {
     Module['page'].showMode(['commands', 'kepler', 'demo'][mode]);
   },

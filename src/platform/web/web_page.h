@@ -25,6 +25,14 @@ int UmlaufwerkWebPageLanguage(char* out, int capacity);
 // 2 demo mode's): the page enables the buttons of its touch bar that act.
 void UmlaufwerkWebShowInputMode(int mode);
 
+// One button of the touch bar, in the bar's order (TouchButton of screen/backend.h, its
+// texts UTF-8 with their lengths): it posts the key named key (with Shift when shift),
+// shows shows and the page's text word, asks first when asks, and acts in the modes of
+// the bit set modes (bit InputMode for each mode, bit 3 while paused).
+void UmlaufwerkWebOfferTouchButton(const char* id, int idLength, const char* key, int keyLength,
+                                   bool shift, const char* shows, int showsLength, const char* word,
+                                   int wordLength, bool asks, int modes);
+
 // Copies the rectangles (x, y, width, height each) of rgba to the canvas.
 void UmlaufwerkWebShowRects(const int16_t* rects, int count);
 

@@ -190,6 +190,14 @@ void PlatformShowInputMode(InputMode mode) {
   UmlaufwerkWebShowInputMode(now);
 }
 
+void PlatformOfferTouchButton(const TouchButton& button, ModeSet modes) {
+  const auto length = [](std::string_view text) { return static_cast<int>(text.size()); };
+  UmlaufwerkWebOfferTouchButton(button.id.data(), length(button.id), button.key.data(),
+                                length(button.key), button.shift, button.shows.data(),
+                                length(button.shows), button.word.data(), length(button.word),
+                                button.asks, modes);
+}
+
 void PlatformTextDrawn(int16_t x, int16_t y, uint8_t colour, std::string_view cp437) {
   PanelTextDrawn(x, y, colour, cp437);
 }

@@ -1,0 +1,158 @@
+// The table of commands (panels/command_table.h): here, since the routines it runs are
+// the driver's.
+#include "panels/command_table.h"
+#include "driver/key_commands.h"
+#include "driver/start_up.h"
+#include "panels/control_page.h"
+#include "panels/control_panel.h"
+#include "screen/scan_codes.h"
+#include "sim/asteroids.h"
+#include "view/view_settings.h"
+
+namespace {
+
+constexpr ModeSet kNormal = InMode(InputMode::Commands);
+constexpr ModeSet kKeplerTest = InMode(InputMode::KeplerTest);
+constexpr ModeSet kDemo = InMode(InputMode::Demo);
+
+constexpr KeyCode kTab = 9;
+constexpr KeyCode kBackspace = 8;
+constexpr KeyCode kEsc = 27;
+
+// The function keys that run a command: an F key with Shift, Ctrl or Alt is its own key.
+constexpr KeyCode F(int n) { return ExtendedKey(static_cast<uint8_t>(kScanF1 + n - 1)); }
+constexpr KeyCode ShiftF(int n) { return ExtendedKey(static_cast<uint8_t>(kScanShiftF1 + n - 1)); }
+constexpr KeyCode CtrlF(int n) { return ExtendedKey(static_cast<uint8_t>(kScanCtrlF1 + n - 1)); }
+constexpr KeyCode AltF(int n) { return ExtendedKey(static_cast<uint8_t>(kScanAltF1 + n - 1)); }
+
+// In the touch bar's order; the turns, which a drag in the scene gives, have no button.
+constexpr Command kCommands[] = {
+    {.keys = {kTab},
+     .legend = {.row = 1, .keys = "TAB", .text = TextName::kLegendChangeBody},
+     .run = SelectNextBody,
+     .modes = kNormal,
+     .touch = {.id = "next", .key = "Tab", .shows = "Tab", .word = "keyNext"}},
+    {.keys = {ExtendedKey(kScanShiftTab)},
+     .legend = {.row = 1, .second = true},
+     .run = SelectPreviousBody,
+     .modes = kNormal,
+     .touch =
+         {.id = "previous", .key = "Tab", .shift = true, .shows = "⇧Tab", .word = "keyPrevious"}},
+    {.keys = {'+'},
+     .legend = {.row = 0, .keys = "+ -", .slash = true, .eachGlyph = true, .value = TimeStepText},
+     .run = LongerTimeStep,
+     .modes = kNormal,
+     .touch = {.id = "longer", .key = "+", .shows = "+", .word = "keyLonger"}},
+    {.keys = {'-'},
+     .legend = {.row = 0, .second = true},
+     .run = ShorterTimeStep,
+     .modes = kNormal,
+     .touch = {.id = "shorter", .key = "-", .shows = "−", .word = "keyShorter"}},
+    {.keys = {'<', F(2)},
+     .legend = {.row = 10, .keys = "< >", .slash = true, .eachGlyph = true, .value = ZoomText},
+     .run = ZoomIn,
+     .modes = kNormal,
+     .touch = {.id = "zoom-in", .key = "<", .shows = "<", .word = "keyZoomIn"}},
+    {.keys = {'>', F(4)},
+     .legend = {.row = 10, .second = true},
+     .run = ZoomOut,
+     .modes = kNormal,
+     .touch = {.id = "zoom-out", .key = ">", .shows = ">", .word = "keyZoomOut"}},
+    {.keys = {'V', ShiftF(3)},
+     .legend = {.row = 2,
+                .keys = "  V",
+                .text = TextName::kLegendVectors,
+                .flag = [] { return view.showVectors; }},
+     .run = ToggleVectors,
+     .modes = kNormal,
+     .touch = {.id = "vectors", .key = "v", .shows = "V", .word = "keyVectors"}},
+    {.keys = {'L', AltF(5)},
+     .legend = {.row = 4,
+                .keys = "  L",
+                .text = TextName::kLegendLightHorizon,
+                .flag = [] { return view.lightHorizon; }},
+     .run = ToggleLightHorizon,
+     .modes = kNormal,
+     .touch = {.id = "light", .key = "l", .shows = "L", .word = "keyLight"}},
+    {.keys = {'B', F(8), CtrlF(5)},
+     .legend = {.row = 5,
+                .keys = "  B",
+                .text = TextName::kLegendOrbitLines,
+                .flag = [] { return view.orbitLines; }},
+     .run = ToggleOrbitLines,
+     .modes = kNormal,
+     .touch = {.id = "orbits", .key = "b", .shows = "B", .word = "keyOrbits"}},
+    {.keys = {'Z', ShiftF(7)},
+     .legend = {.row = 3,
+                .keys = "  Z",
+                .text = TextName::kLegendCentring,
+                .flag = [] { return view.centring; }},
+     .run = ToggleCentring,
+     .modes = kNormal,
+     .touch = {.id = "centre", .key = "z", .shows = "Z", .word = "keyCentre"}},
+    {.keys = {'N', AltF(7)},
+     .legend = {.row = 7, .keys = "  N", .text = TextName::kLegendRedraw},
+     .run = Redraw,
+     .modes = kNormal,
+     .touch = {.id = "redraw", .key = "n", .shows = "N", .word = "keyRedraw"}},
+    {.keys = {'F', CtrlF(9)},
+     .legend = {.row = 8, .keys = "  F", .text = TextName::kLegendAreaPerTime},
+     .run = ToggleKeplerTest,
+     .modes = kNormal | kKeplerTest,
+     .touch = {.id = "area", .key = "f", .shows = "F", .word = "keyArea"}},
+    {.keys = {'A', F(7), CtrlF(4)},
+     .legend = {.row = 11, .keys = "  A", .text = TextName::kLegendAsteroid},
+     .run = [] { AddAsteroid(); },  // adds nothing once sixteen bodies are live
+     .modes = kNormal,
+     .touch = {.id = "asteroid", .key = "a", .shows = "A", .word = "keyAsteroid"}},
+    {.keys = {kBackspace},  // the legend calls it "Del", and Delete posts it
+     .legend = {.row = 9, .keys = "Del", .text = TextName::kLegendDeleteBody},
+     .run = DeleteSelectedBody,
+     .modes = kNormal,
+     .touch = {.id = "delete", .key = "Delete", .shows = "Del", .word = "keyDelete"}},
+    {.keys = {'D', F(10), CtrlF(7)},
+     .legend = {.row = 6, .keys = "  D", .text = TextName::kLegendDemoMode},
+     .run = ToggleDemoMode,
+     .modes = kNormal | kDemo,
+     .touch = {.id = "demo", .key = "d", .shows = "D", .word = "keyDemo"}},
+    {.keys = {'K', AltF(4)},
+     .legend = {.row = 13, .keys = "  K", .text = TextName::kLegendKepler},
+     .run = NextControlPage,
+     .modes = kNormal,
+     .touch = {.id = "kepler", .key = "k", .shows = "K", .word = "keyKepler"}},
+    {.keys = {'R'},
+     .run = Restart,
+     .modes = kNormal,
+     .touch = {.id = "restart", .key = "r", .shows = "R", .word = "keyRestart"}},
+    // The pause is the input ring's: the Pause key (or Ctrl+S) freezes and resumes in
+    // every mode, and while paused -> lets one pass through.
+    {.modes = kNormal | kKeplerTest | kDemo | kWhilePaused,
+     .touch = {.id = "pause", .key = "Pause", .shows = "❚❚", .word = "keyPause"}},
+    {.keys = {ExtendedKey(kScanRight)},
+     .modes = kWhilePaused,
+     .touch = {.id = "step", .key = "ArrowRight", .shows = "→", .word = "keyStep"}},
+    // Esc ends the program in the main loop's end test, in every mode.
+    {.keys = {kEsc},
+     .legend = {.row = 12, .keys = "Esc", .text = TextName::kLegendEnd},
+     .modes = kNormal | kKeplerTest | kDemo,
+     .touch = {.id = "end", .key = "Escape", .shows = "Esc", .word = "keyEnd", .asks = true}},
+    {.keys = {'7'},
+     .legend = {.row = 14, .keys = "7 9", .eachGlyph = true, .value = Turn1Text},
+     .run = TurnW1Forward,
+     .modes = kNormal},
+    {.keys = {'9'}, .legend = {.row = 14, .second = true}, .run = TurnW1Back, .modes = kNormal},
+    {.keys = {'4'},
+     .legend = {.row = 15, .keys = "4 6", .eachGlyph = true, .value = Turn2Text},
+     .run = TurnW2Forward,
+     .modes = kNormal},
+    {.keys = {'6'}, .legend = {.row = 15, .second = true}, .run = TurnW2Back, .modes = kNormal},
+    {.keys = {'1'},
+     .legend = {.row = 16, .keys = "1 3", .eachGlyph = true, .value = Turn3Text},
+     .run = TurnW3Forward,
+     .modes = kNormal},
+    {.keys = {'3'}, .legend = {.row = 16, .second = true}, .run = TurnW3Back, .modes = kNormal},
+};
+
+}  // namespace
+
+std::span<const Command> Commands() { return kCommands; }

@@ -1,0 +1,54 @@
+#pragma once
+// The table of commands, the only place a command is written: per command its keys, its
+// row in the control panel's legend and the setting that row shows, the routine it runs,
+// the modes in which it acts and its button on the page's touch bar. The key switch, the
+// legend, the legend's hit test and the touch bar read it. Its routines are the driver's,
+// so the driver defines it (driver/command_table.cpp); its shape and lookups stand here,
+// for the panels that draw it.
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "base/text.h"
+#include "screen/backend.h"
+#include "screen/input.h"
+#include "texts/text_names.h"
+
+// A command's row in the legend. A row may hold two commands' keys ("+ -", "TAB" for Tab
+// and Shift-Tab): the first command draws the row, the second names only its place.
+struct LegendRow {
+  int8_t row = -1;             // 0..16 from the top of the control panel; -1: not in it
+  bool second = false;         // the row's second key, drawn by the row's first command
+  std::string_view keys = {};  // in yellow at column 0: "  V", "TAB", "+ -"
+  bool slash = false;          // a white "/" between the two keys: "+/-"
+  bool eachGlyph = false;      // each key glyph (columns 0 and 2) is its own key for a click
+  TextName text{};             // in white at column 4
+  bool (*flag)() = nullptr;    // the switch shown on or off right after the text
+  Text (*value)() = nullptr;   // in place of the text: the text with the setting's figure
+};
+
+constexpr int kMostKeysOfACommand = 4;
+
+struct Command {
+  // The keys that run it; 0 after the last. A letter is written upper-case: either case
+  // runs it. An extended key whose scan code happens to be a character's code is its own
+  // key here, and runs only a command that names it.
+  KeyCode keys[kMostKeysOfACommand] = {};
+  LegendRow legend = {};
+  void (*run)() = nullptr;  // none: the program itself acts on the key (Esc, the pause's)
+  ModeSet modes = 0;        // the modes in which it acts
+  TouchButton touch = {};   // its button; an empty id: none
+};
+
+// Every command in the touch bar's order.
+std::span<const Command> Commands();
+
+// Letters a to z in upper case, every other code as it is.
+KeyCode UpperCase(KeyCode code);
+
+// The command of a key (either case for a letter); nullptr for a key without one.
+const Command* CommandOfKey(KeyCode code);
+
+// The command whose legend row is row, its first key or (second) its second; nullptr
+// when there is none.
+const Command* CommandOfLegendRow(int row, bool second);
