@@ -18,7 +18,9 @@ constexpr Real kStartSubstep = kSecondsPerDay / 4;
 
 // The table's row of planet k of the planet table (Mercury ... Hebe): the Moon stands
 // between the Earth and Mars there.
-int SkyRowOfPlanet(int16_t k) { return k <= 3 ? k : k + 1; }
+int SkyRowOfPlanet(int16_t k) { return k <= 3 ? kSkyRowMercury + (k - 1) : kSkyRowMars + (k - 4); }
+static_assert(kSkyRowEarth == kSkyRowMercury + 2 && kSkyRowHebe == kSkyRowMars + 10,
+              "the planet table's order, the Moon between the Earth and Mars");
 
 // The planets whose pull matters to the others (Mercury ... Pluto): they take part in
 // the start's integration also when they are not shown.
@@ -72,7 +74,7 @@ void BuildRealSky(CivilDate day) {
   bool shown[kMaxBodies + 1] = {};
 
   ConsoleWriteLine(Cp437(Say(TextName::kSettingUpPlanets)));
-  AddSkyBody(kSunLook, 0, epoch);
+  AddSkyBody(kSunLook, kSkyRowSun, epoch);
   shown[table.bodyCount] = true;
   for (int16_t k = 1; k <= planets; ++k) {
     AddSkyBody(PlanetLook(k), SkyRowOfPlanet(k), epoch);
