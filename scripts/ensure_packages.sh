@@ -23,7 +23,7 @@ UMLAUFWERK_FUZZ_PACKAGES=(clang libclang-rt-dev)
 UMLAUFWERK_BROWSER_TEST_PACKAGES=(chromium nodejs)
 UMLAUFWERK_FORMAT_PACKAGES=(clang-format)
 UMLAUFWERK_WEB_PACKAGES=(cmake ninja-build emscripten nodejs python3)
-# What tools/sky_table reads to write the real sky's table, and its tests (the program needs none
-# of them to build or run).
-UMLAUFWERK_SKY_TABLE_PACKAGES=(casacore-data-jpl-de405 python3-casacore python3-numpy kstars-data
-  clang-format)
+# What tools/sky_table's tests read (DE405 and its reader), and what the tool reads besides to
+# write the real sky's table (the minor planets' elements); the program needs none of them.
+UMLAUFWERK_SKY_TABLE_TEST_PACKAGES=(casacore-data-jpl-de405 python3-casacore python3-numpy)
+UMLAUFWERK_SKY_TABLE_PACKAGES=("${UMLAUFWERK_SKY_TABLE_TEST_PACKAGES[@]}" kstars-data clang-format)

@@ -70,6 +70,8 @@ constexpr Catalogue kEnglishTexts = [] {
   t[TextName::kKeplerStop] = "Stop, show sector";
   t[TextName::kKeplerPressKey] = "Press any key to go on.";
   t[TextName::kKeplerPressKeyMore] = "";
+  t[TextName::kKeplerTurnDone] = "Stopped after one orbit.";
+  t[TextName::kKeplerSlices] = "Areas each";
 
   t[TextName::kBodySun] = "Sun";
   t[TextName::kBodyMercury] = "Mercury";

@@ -70,6 +70,8 @@ constexpr Catalogue kGermanTexts = [] {
   t[TextName::kKeplerStop] = "Stop Kreisausschnitt";
   t[TextName::kKeplerPressKey] = "Drücken Sie eine Taste um";
   t[TextName::kKeplerPressKeyMore] = "      fortzufahren.";
+  t[TextName::kKeplerTurnDone] = "Ende nach einem Umlauf.";
+  t[TextName::kKeplerSlices] = "Flächen je";
 
   t[TextName::kBodySun] = "Sonne";
   t[TextName::kBodyMercury] = "Merkur";

@@ -77,8 +77,8 @@ export async function startStaticServer(root, folder = '/sub/umlaufwerk/') {
 // site served for all its cases (`site.base` its address), browsers opened as the cases
 // first ask for them, one for each set of context options (`await site.browser({ hasTouch:
 // true })`), and at its end all of them closed, and the check that no page asked for a file
-// the site lacks (unless filesMayLack: a suite that takes files away on purpose).
-export function servedSite({ filesMayLack = false } = {}) {
+// the site lacks.
+export function servedSite() {
   let server = null;
   const browsers = new Map();
   before(async () => {
@@ -87,9 +87,7 @@ export function servedSite({ filesMayLack = false } = {}) {
   after(async () => {
     for (const browser of browsers.values()) await (await browser).close();
     await server?.close();
-    if (!filesMayLack) {
-      assert.deepEqual(server?.missing ?? [], [], 'the page asked for files the site lacks');
-    }
+    assert.deepEqual(server?.missing ?? [], [], 'the page asked for files the site lacks');
   });
   return {
     get base() { return server.base; },

@@ -16,7 +16,8 @@ import frames
 import sky_states
 
 EPOCH_YEARS = range(1900, 2101, 5)
-DEFAULT_OUTPUT = os.path.join(os.path.dirname(__file__), "..", "..", "src", "sim", "sky_table.cpp")
+REPOSITORY = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+DEFAULT_OUTPUT = os.path.join(REPOSITORY, "src", "sim", "sky_table.cpp")
 SOURCE_PACKAGES = ["casacore-data-jpl-de405", "python3-casacore", "python3-numpy", "kstars-data"]
 
 
@@ -49,7 +50,6 @@ def minor_body_states(de, epochs):
         extra = [sky_states.from_elements(de, elements[n], epoch) for n in names]
         q = list(q) + [p for p, _ in extra]
         v = list(v) + [w for _, w in extra]
-
         run = sky_states.Run(de, sky_states.MAJOR + names)
         states = carried_both_ways(run, np.array(q), np.array(v), epoch, targets)
         for t, (qt, vt) in states.items():
@@ -60,7 +60,6 @@ def minor_body_states(de, epochs):
 
 def table_states(de, epochs):
     """{(name, epoch): (position km, velocity km/day)} for every body and epoch."""
-
     minor = minor_body_states(de, epochs)
     before, inside, after = split_by_span(de, epochs)
     table = {}
@@ -134,7 +133,9 @@ def write_cpp(path, de, epochs, table, gm):
         f.write("\n".join(lines))
     formatter = shutil.which("clang-format")
     if formatter:
-        subprocess.run([formatter, "--style=file", "-i", path], check=True)
+        # The repository's style, wherever the file is written.
+        style = os.path.join(REPOSITORY, ".clang-format")
+        subprocess.run([formatter, f"--style=file:{style}", "-i", path], check=True)
 
 
 def main():

@@ -302,8 +302,13 @@ TEST_F(NoAllocationTest, RandomKeysAtTheExtremesAllocateNothing) {
   std::mt19937 random(7);
   long passes = 0;
   bool exhausted = false;  // a wait for a key that never came
-  for (const char* speed : kWords) {
+  // A whole turn ends the swept-area test by itself, which then waits for a key as after F.
+  const auto startProgram = [](const char* speed) {
     StartProgram({"fps=0", "planet=14", speed});
+    for (int i = 0; i < 3000; ++i) HeadlessWhenWaiting([] { PostKey(' '); });
+  };
+  for (const char* speed : kWords) {
+    startProgram(speed);
     Arm();
     for (int pass = 0; pass < 3000; ++pass, ++passes) {
       if (!KeyWaiting() && random() % 3 == 0) {
@@ -318,7 +323,7 @@ TEST_F(NoAllocationTest, RandomKeysAtTheExtremesAllocateNothing) {
       if (MainLoopPass()) {
         Disarm();
         exhausted = exhausted || HeadlessInputExhausted();
-        StartProgram({"fps=0", "planet=14", speed});
+        startProgram(speed);
         Arm();
       }
     }
