@@ -27,6 +27,7 @@
 #include "platform/headless/headless.h"
 #include "platform/png_writer.h"
 #include "screen/input.h"
+#include "screen/program_mode.h"
 #include "sim/asteroids.h"
 #include "sim/body_table.h"
 #include "view/view_settings.h"
@@ -88,7 +89,7 @@ void SlicesOfOneTurn(int16_t k, int zoomOuts, const char* name) {
     Picture(name);
     PostInput(KeyInput(' '));
   });
-  for (int i = 0; i < 100000 && kepler.keplerActive; ++i) SimulationStep();
+  for (int i = 0; i < 100000 && mode.activity == Activity::kKeplerTest; ++i) SimulationStep();
 }
 
 // Every picture, in the language StartProgram starts in.

@@ -146,7 +146,10 @@
   X(kFirstLawNextPage, kPanel, 21)                                                           \
   X(kThirdLawTitle, kPanel, 25)                                                              \
   X(kThirdLawHeader, kPanel, 25)                                                             \
+  X(kThirdLawHeaderWithUnits, kPanel, 25)                                                    \
   X(kThirdLawBackToLegend, kPanel, 21)                                                       \
+  X(kMotionNotComputable, kPanel, 25)                                                        \
+  X(kNothingInOrbit, kPanel, 25)                                                             \
   X(kUnitAu, kPanel, 3)                                                                      \
   X(kUnitYears, kPanel, 6)                                                                   \
   X(kBodyHalley, kPanel, 10)                                                                 \
