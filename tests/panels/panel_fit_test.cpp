@@ -18,6 +18,7 @@
 #include "panels/date_line.h"
 #include "panels/object_panel.h"
 #include "panels/panel_fixture.h"
+#include "screen/program_mode.h"
 #include "sim/calendar.h"
 #include "sim/scene_frame.h"
 #include "sim/sim_settings.h"
@@ -147,7 +148,7 @@ TEST(PanelFit, ThePeriodsTableKeepsWithinTheColumnAtEveryValue) {
     BuildSolarSystem();
     table.bodies[table.bodyCount - 1].name = Cp437(Say(TextName::kAsteroidName)).Append("32767");
     MatchPeriodEntries();
-    pages.current = ControlPage::kThirdLaw;
+    mode.page = ControlPage::kThirdLaw;
     for (const double a : values) {
       for (const double t : values) {
         for (int16_t k = 2; k <= periods.entryCount; ++k) {
