@@ -14,7 +14,9 @@ bool operator==(const Text& a, const Text& b) { return a.View() == b.View(); }
 
 namespace {
 
-// Code page 437, bytes 0x7F to 0xFF.
+// Code page 437, bytes 0x7F to 0xFF, with one change: 0xFC, the superscript n, which the
+// program never shows, is the superscript 3 beside the 2 at 0xFD (as code page 850 has
+// them), so that T²/a³ can be written and the terminal gets ³ back.
 // clang-format off
 constexpr char32_t kUpperHalf[129] = {
     U'\u2302',
@@ -25,7 +27,7 @@ constexpr char32_t kUpperHalf[129] = {
     U'└', U'┴', U'┬', U'├', U'─', U'┼', U'╞', U'╟', U'╚', U'╔', U'╩', U'╦', U'╠', U'═', U'╬', U'╧',
     U'╨', U'╤', U'╥', U'╙', U'╘', U'╒', U'╓', U'╫', U'╪', U'┘', U'┌', U'█', U'▄', U'▌', U'▐', U'▀',
     U'α', U'ß', U'Γ', U'π', U'Σ', U'σ', U'µ', U'τ', U'Φ', U'Θ', U'Ω', U'δ', U'∞', U'φ', U'ε', U'∩',
-    U'≡', U'±', U'≥', U'≤', U'⌠', U'⌡', U'÷', U'≈', U'°', U'∙', U'·', U'√', U'ⁿ', U'²', U'■', U'\u00A0',
+    U'≡', U'±', U'≥', U'≤', U'⌠', U'⌡', U'÷', U'≈', U'°', U'∙', U'·', U'√', U'³', U'²', U'■', U'\u00A0',
 };
 // clang-format on
 

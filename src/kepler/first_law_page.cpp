@@ -15,12 +15,26 @@
 namespace {
 
 constexpr Ext kSecondsPerYear = 365.25L * 86400;  // the Julian year
-// Labels take 12 cells; lengths follow in 8 (" 10.0487 AE"), the period in 7 before its
-// longer unit.
+// Labels take 12 cells in German; lengths follow in 8 (" 10.0487 AE"), the period in 7
+// before its longer unit.
 constexpr int16_t kLengthWidth = 8;
 constexpr int16_t kPeriodWidth = 7;
+constexpr std::size_t kRowCells = 25;
 
 Text SayCp437(TextName name) { return Cp437(Say(name)); }
+
+// The label, the value in width cells and the unit. A longer label (English spells its
+// words out) pushes the figures right, and takes their leading blanks only where the row
+// would pass its 25 cells: no figure is lost.
+Text Labelled(TextName label, Real value, int16_t width, int16_t decimals, const Text& unit) {
+  Text text = SayCp437(label);
+  const Text figures = FormatReal(value, width, decimals);
+  std::size_t blanks = 0;
+  while (blanks < figures.length && figures.chars[blanks] == ' ') ++blanks;
+  const std::size_t cells = text.length + figures.length + unit.length;
+  const std::size_t over = cells > kRowCells ? cells - kRowCells : 0;
+  return text.Append(figures.View().substr(blanks < over ? blanks : over)).Append(unit);
+}
 
 // A row's key, from what it shows: the value at the shown decimals, rounded as FormatReal
 // rounds them (halves away from zero), and the kind of row.
@@ -58,15 +72,25 @@ void LengthRow(int16_t row, TextName label, Ext metres, RowKind kind = kValue) {
     return;
   }
   PageRow(row,
-          SayCp437(label)
-              .Append(FormatReal(au, kLengthWidth, static_cast<int16_t>(decimals)))
-              .Append(SayCp437(TextName::kUnitAu)),
+          Labelled(label, au, kLengthWidth, static_cast<int16_t>(decimals),
+                   SayCp437(TextName::kUnitAu)),
           kWhite);
 }
 
+// Five decimals below 10, then six significant figures: an open path far from a parabola
+// (e = 78535.8) keeps its row.
+int EccentricityDecimals(Real e) {
+  int decimals = 5;
+  for (Real bound = 10; decimals > 0 && !(std::fabs(e) < bound); bound *= 10) --decimals;
+  return decimals;
+}
+
 void EccentricityRow(int16_t row, Real e, RowKind kind = kValue) {
-  if (SameRowKey(row, RowKey(kind, e, 5))) return;
-  PageRow(row, SayCp437(TextName::kFirstLawEccentricity).Append(FormatReal(e, kLengthWidth, 5)),
+  const int decimals = EccentricityDecimals(e);
+  if (SameRowKey(row, RowKey(kind, e, decimals) + decimals * 7919)) return;
+  PageRow(row,
+          Labelled(TextName::kFirstLawEccentricity, e, kLengthWidth,
+                   static_cast<int16_t>(decimals), Text{}),
           kWhite);
 }
 
@@ -137,9 +161,8 @@ void DrawFirstLawPage() {
     const Real years = Real(Ext(orbit.period) / kSecondsPerYear);
     if (!SameRowKey(8, RowKey(kValue, years, 3))) {
       PageRow(8,
-              SayCp437(TextName::kFirstLawPeriod)
-                  .Append(FormatReal(years, kPeriodWidth, 3))
-                  .Append(SayCp437(TextName::kUnitYears)),
+              Labelled(TextName::kFirstLawPeriod, years, kPeriodWidth, 3,
+                       SayCp437(TextName::kUnitYears)),
               kWhite);
     }
     return;

@@ -96,11 +96,11 @@ constexpr Catalogue kEnglishTexts = [] {
   t[TextName::kLegendKepler] = "Kepler laws";
   t[TextName::kFirstLawTitle] = "Kepler's first law";
   t[TextName::kFirstLawOrbitOf] = "Orbit of ";
-  t[TextName::kFirstLawSemiMajor] = "semimajor a=";
-  t[TextName::kFirstLawSemiMinor] = "semiminor b=";
-  t[TextName::kFirstLawEccentricity] = "eccentr.  e=";
-  t[TextName::kFirstLawPerihelion] = "closest   q=";
-  t[TextName::kFirstLawAphelion] = "farthest  Q=";
+  t[TextName::kFirstLawSemiMajor] = "semi-major a=";
+  t[TextName::kFirstLawSemiMinor] = "semi-minor b=";
+  t[TextName::kFirstLawEccentricity] = "eccentricity e=";
+  t[TextName::kFirstLawPerihelion] = "perihelion q=";
+  t[TextName::kFirstLawAphelion] = "aphelion   Q=";
   t[TextName::kFirstLawPeriod] = "period    T=";
   t[TextName::kFirstLawSelectOther] = "Select another body to";
   t[TextName::kFirstLawSelectOtherMore] = "see its orbit.";
@@ -113,8 +113,8 @@ constexpr Catalogue kEnglishTexts = [] {
   t[TextName::kFirstLawChangeBody] = "another body";
   t[TextName::kFirstLawNextPage] = "periods";
   t[TextName::kThirdLawTitle] = "Third law (AU, years)";
-  t[TextName::kThirdLawHeader] = "            a    T T²/a^3";
-  t[TextName::kThirdLawHeaderWithUnits] = "(AU, years) a    T T²/a^3";
+  t[TextName::kThirdLawHeader] = "            a    T T²/a³";
+  t[TextName::kThirdLawHeaderWithUnits] = "(AU, years) a    T T²/a³";
   t[TextName::kThirdLawBackToLegend] = "legend";
   t[TextName::kMotionNotComputable] = "Motion can't be computed";
   t[TextName::kNothingInOrbit] = "Nothing left in orbit";

@@ -124,7 +124,9 @@
   X(kBodyMoon,             kPanel, 10)                                                      \
   X(kAsteroidName,         kPanel, 9)                                                       \
   /* Kepler's first and third law: the key that cycles the pages, the --help lines, the  \
-     first-law page's rows (labels before their values; "about" before the name of the  \
+     first-law page's rows (labels before their values: a label longer than the German \
+     one's 12 cells pushes its value right, as far as the row still holds its widest    \
+     value, a length with its unit or the eccentricity; "about" before the name of the  \
      body gone round; the note that a planet is described with its moon or moons by     \
      their barycentre), the third-law page's title and header over its table, the lines \
      either page shows when the numbers are no longer finite and when nothing is left   \
@@ -134,11 +136,11 @@
   X(kLegendKepler, kPanel, 11)                                                               \
   X(kFirstLawTitle, kPanel, 25)                                                              \
   X(kFirstLawOrbitOf, kPanel, 9)                                                             \
-  X(kFirstLawSemiMajor, kPanel, 12)                                                          \
-  X(kFirstLawSemiMinor, kPanel, 12)                                                          \
-  X(kFirstLawEccentricity, kPanel, 12)                                                       \
-  X(kFirstLawPerihelion, kPanel, 12)                                                         \
-  X(kFirstLawAphelion, kPanel, 12)                                                           \
+  X(kFirstLawSemiMajor, kPanel, 14)                                                          \
+  X(kFirstLawSemiMinor, kPanel, 14)                                                          \
+  X(kFirstLawEccentricity, kPanel, 17)                                                       \
+  X(kFirstLawPerihelion, kPanel, 14)                                                         \
+  X(kFirstLawAphelion, kPanel, 14)                                                           \
   X(kFirstLawPeriod, kPanel, 12)                                                             \
   X(kFirstLawSelectOther, kPanel, 25)                                                        \
   X(kFirstLawSelectOtherMore, kPanel, 25)                                                    \

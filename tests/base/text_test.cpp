@@ -26,6 +26,8 @@ TEST(Cp437Text, LiteralsAndTheTerminalMeetInTheMiddle) {
        "5.975\xF9"
        "10^24 m\xFD"},
       {"0°", "0\xF8"},
+      {"T²/a³", "T\xFD/a\xFC"},  // ³ in the place of code page 437's ⁿ, which has none
+      {"ⁿ", "?"},
       {"■ Sonne", "\xFE Sonne"},
       {"€", "?"},
       {"\xC3", "?"},  // a lead byte whose continuation is missing

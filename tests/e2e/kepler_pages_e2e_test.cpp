@@ -21,7 +21,7 @@ TEST_F(KeplerPagesInTheWindow, KShowsBothPagesTheCometJoinsAndRStartsAgain) {
   screen = ScreenshotShowing(session, "Jupiter");
   EXPECT_EQ(RowFrom(screen, "3. Gesetz", 25), "3. Gesetz (AE, Jahre)");
   // Jupiter goes round once in 4315 one-day steps: its row turns from a percentage into
-  // its measured a, T and T²/a^3.
+  // its measured a, T and T²/a³.
   const auto jupiterRow = [](const IndexedImage& s) {
     return s.width == 0 ? std::string() : ReadTextCells(LitPixels(s), 435, 290 + 6 * 11, 25);
   };

@@ -149,6 +149,68 @@ TEST(FirstLawPage, ShowsEachBodysEllipseAtTheStart) {
   }
 }
 
+// The English labels spell their words out and run into the figures' blanks: each row keeps
+// the German one's figures and its unit within the column, for every body (the Moon's
+// 0.002570 AU and Halley's 35 AU aphelion the widest figures) and for a path thrown far
+// open, whose eccentricity keeps six figures.
+TEST(FirstLawPage, TheEnglishWordsKeepEveryFigure) {
+  struct Row {
+    int row;
+    const char* german;  // the labels
+    const char* english;
+    const char* unit;  // the units
+    const char* englishUnit;
+  };
+  const Row rows[] = {{3, "Halbachse a=", "semi-major a=", " AE", " AU"},
+                      {4, "Halbachse b=", "semi-minor b=", " AE", " AU"},
+                      {5, "Exzentr.  e=", "eccentricity e=", "", ""},
+                      {6, "Perihel   q=", "perihelion q=", " AE", " AU"},
+                      {7, "Aphel     Q=", "aphelion   Q=", " AE", " AU"},
+                      {8, "Umlauf    T=", "period    T=", " Jahre", " years"}};
+  // Row by row, the figures after the label, and whether the row ends in its unit.
+  const auto figuresOf = [](const Row& r, bool english) {
+    const std::string text = Trimmed(PageRowText(r.row));
+    const std::string label = english ? r.english : r.german;
+    const std::string unit = english ? r.englishUnit : r.unit;
+    if (text.rfind(label, 0) != 0 || text.size() < label.size() + unit.size() ||
+        text.compare(text.size() - unit.size(), unit.size(), unit) != 0) {
+      return "not \"" + label + "…" + unit + "\": " + text;
+    }
+    const std::string figures = text.substr(label.size(), text.size() - label.size() - unit.size());
+    return figures.substr(figures.find_first_not_of(' '));
+  };
+  for (int16_t k = 2; k <= 16; ++k) {
+    std::vector<std::string> german;
+    for (const char* language : {"lang=de", "lang=en"}) {
+      StartProgram({"planet=14", "comet", language});
+      view.selectedBody = k;
+      CarryOutCommand('K');
+      SimulationStep();
+      SCOPED_TRACE(Utf8(table.bodies[k].name));
+      for (std::size_t i = 0; i < std::size(rows); ++i) {
+        const std::string figures = figuresOf(rows[i], language[5] == 'e');
+        if (language[5] == 'd') {
+          german.push_back(figures);
+        } else {
+          EXPECT_EQ(figures, german[i]) << "row " << rows[i].row;
+        }
+      }
+    }
+  }
+  // Mars thrown out at forty times its speed.
+  for (const char* language : {"lang=de", "lang=en"}) {
+    StartProgram({"planet=4", language});
+    view.selectedBody = 5;
+    Body& mars = table.bodies[5];
+    mars.velocity = {mars.velocity.x * 40, mars.velocity.y * 40, mars.velocity.z * 40};
+    CarryOutCommand('K');
+    SimulationStep();
+    const std::string e = figuresOf(rows[2], language[5] == 'e');
+    EXPECT_EQ(e.size(), 7u) << e;
+    EXPECT_GT(std::stod(e), 100) << e;
+  }
+}
+
 // The Earth's numbers, described by the barycentre with the Moon, no longer swing with the
 // Moon's month (a through 18 units of its last shown digit, e through 90): they move only
 // with the planets' slow pull, as Mars's do. Over a year, within any month a moves by at
@@ -447,7 +509,7 @@ TEST(ThirdLawPage, RowsOfThePage) {
   CarryOutCommand('K');
   for (int i = 0; i < 60; ++i) SimulationStep();
   EXPECT_EQ(Trimmed(PageRowText(0)), "3. Gesetz (AE, Jahre)");
-  EXPECT_EQ(PageRowText(1), "            a    T T²/a^3");
+  EXPECT_EQ(Trimmed(PageRowText(1)), "            a    T T²/a³");
   // Merkur is round in 96 days; 60 of them have passed, since its perihelion, where it is
   // fastest.
   const std::string row = Trimmed(PageRowText(2));
