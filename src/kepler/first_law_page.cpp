@@ -89,8 +89,8 @@ void EccentricityRow(int16_t row, Real e, RowKind kind = kValue) {
   const int decimals = EccentricityDecimals(e);
   if (SameRowKey(row, RowKey(kind, e, decimals) + decimals * 7919)) return;
   PageRow(row,
-          Labelled(TextName::kFirstLawEccentricity, e, kLengthWidth,
-                   static_cast<int16_t>(decimals), Text{}),
+          Labelled(TextName::kFirstLawEccentricity, e, kLengthWidth, static_cast<int16_t>(decimals),
+                   Text{}),
           kWhite);
 }
 
