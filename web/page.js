@@ -23,6 +23,7 @@ import { PanelCopy } from './panel_copy.js';
 import { Prompt } from './prompt.js';
 import { ScaledCanvas } from './scaling.js';
 import { Screenshots } from './screenshots.js';
+import { wireSkyDate } from './sky_date.js';
 import { Terminal } from './terminal.js';
 import { TextScreen } from './text_screen.js';
 import { TouchBar } from './touch_bar.js';
@@ -138,7 +139,11 @@ document.getElementById('screenshot').addEventListener('click', (event) => {
   screenshots.request();
 });
 
-function end() {
+// The program's exit code for a word it refuses (a bad date=): the page shows the
+// program's line and, below it, the start page to choose again.
+const kRefusedWord = 2;
+
+function end(code) {
   const lines = terminal.writtenLines();
   hooks.closingNumber = lines.length > 0 ? lines[lines.length - 1].trim() : '';
   const restart = document.getElementById('restart');
@@ -151,11 +156,16 @@ function end() {
   setState('ended');
   // Without a picture (--help, --version) the text stands alone, as large as it fits.
   document.body.classList.toggle('no-picture', !screenshots.picture);
+  const refused = code === kRefusedWord;
+  document.body.classList.toggle('refused', refused);
+  if (refused) document.getElementById('start').hidden = false;
   fit();
   // The stage scrolls now, when the text is longer than its room: the keyboard can too.
   stage.tabIndex = 0;
   screen.draw();
 }
+
+wireSkyDate();
 
 // The start page for an address without words but the language.
 document.getElementById('start').hidden = words.some((word) => !/^lang=/.test(word));

@@ -31,9 +31,9 @@ namespace {
 constexpr uint8_t kEllipseColour = 8;  // dark grey: no body has it
 constexpr uint8_t kFocusColour = 15;
 constexpr int32_t kCrossArm = 2;  // pixels either side of a focus
-// A guard on the samples of one curve. The ellipse needs about 2 pi times its larger
-// semi-axis in pixels near the scene and few elsewhere; at the largest zooms the cap cuts
-// the part of the curve traced last.
+// A guard on the samples of one curve: steps of at most a pixel are taken only near the
+// scene, so even a whole ellipse in view takes 2 pi times the sum of its semi-axes in
+// pixels, far below the cap.
 constexpr int32_t kMostSamples = 1 << 20;
 
 struct ScreenVector {

@@ -121,6 +121,8 @@ constexpr Catalogue kEnglishTexts = [] {
   t[TextName::kUnitAu] = " AU";
   t[TextName::kUnitYears] = " years";
   t[TextName::kBodyHalley] = "Halley";
+  t[TextName::kUsageDate] = "  date=DAY      the real sky on DAY (YYYY-MM-DD, 1900 to 2099) or today";
+  t[TextName::kErrorBadDate] = "umlaufwerk: date={v}: no day from {a} to {b} (YYYY-MM-DD or today)";
 
   return t;
 }();

@@ -121,6 +121,8 @@ constexpr Catalogue kGermanTexts = [] {
   t[TextName::kUnitAu] = " AE";
   t[TextName::kUnitYears] = " Jahre";
   t[TextName::kBodyHalley] = "Halley";
+  t[TextName::kUsageDate] = "  date=TAG      der wahre Himmel am TAG (JJJJ-MM-TT, 1900 bis 2099) oder today";
+  t[TextName::kErrorBadDate] = "umlaufwerk: date={v}: kein Tag von {a} bis {b} (JJJJ-MM-TT oder today)";
 
   return t;
 }();

@@ -158,7 +158,11 @@
   X(kNothingInOrbit, kPanel, 25)                                                             \
   X(kUnitAu, kPanel, 3)                                                                      \
   X(kUnitYears, kPanel, 6)                                                                   \
-  X(kBodyHalley, kPanel, 10)
+  X(kBodyHalley, kPanel, 10)                                                                 \
+  /* The real sky: the --help line of the word date=; the line on standard error for a   \
+     word date= it refuses, its value at {v}, the first and the last day at {a} and {b}. */\
+  X(kUsageDate, kTextScreen, 80)                                                             \
+  X(kErrorBadDate, kOutside, 100)
 // clang-format on
 
 enum class TextName : uint16_t {
