@@ -17,13 +17,6 @@ int16_t CountOr(std::string_view text, int16_t fallBack) {
   return ConvertInteger(text, value) && value >= 0 ? value : fallBack;
 }
 
-// One word the program knows. A word ending in '=' takes a value: the rest of the word.
-struct StartWord {
-  std::string_view word;
-  TextName usage;                                       // its line in --help
-  void (*read)(std::string_view value, StartOptions&);  // none: read elsewhere
-};
-
 // In the order of --help. Every word given is tested against every row.
 constexpr StartWord kStartWords[] = {
     {"demo", TextName::kUsageDemo,
@@ -72,9 +65,20 @@ bool Matches(const StartWord& row, std::string_view given, std::string_view& val
   return true;
 }
 
-// The keys line with the backend's screenshot key in place of {k} (as long as "F12").
-Text UsageKeysLine() {
-  const std::string_view pattern = Say(TextName::kUsageKeys);
+// The keys' lines of --help under their heading.
+constexpr TextName kUsageKeyLines[] = {
+    TextName::kUsageKeys,        TextName::kUsageKeyBody,     TextName::kUsageKeyTimeStep,
+    TextName::kUsageKeyZoom,     TextName::kUsageKeyVectors,  TextName::kUsageKeyCentring,
+    TextName::kUsageKeyLight,    TextName::kUsageKeyOrbits,   TextName::kUsageKeyRedraw,
+    TextName::kUsageKeyAreaTest, TextName::kUsageKeyAsteroid, TextName::kUsageKeyDelete,
+    TextName::kUsageKeyDemo,     TextName::kUsageKeyKepler,   TextName::kUsageKeyRestart,
+    TextName::kUsageKeyTurns,    TextName::kUsageKeyEnd,      TextName::kUsageKeyPause,
+    TextName::kUsageKeyStep,     TextName::kUsageKeyWindow,
+};
+
+// A line with the backend's screenshot key in place of {k} (as long as "F12").
+Text UsageLine(TextName name) {
+  const std::string_view pattern = Say(name);
   const std::size_t at = pattern.find("{k}");
   if (at == std::string_view::npos) return Cp437(pattern);
   return Cp437(pattern.substr(0, at))
@@ -102,15 +106,15 @@ StartOptions ParseStartOptions(int argc, char** argv) {
   return ParseStartOptions(words);
 }
 
+std::span<const StartWord> StartWords() { return kStartWords; }
+
 void WriteUsage() {
-  const auto line = [](TextName name) { ConsoleWriteLine(Cp437(Say(name))); };
-  line(TextName::kUsageSummary);
+  ConsoleWriteLine(UsageLine(TextName::kUsageSummary));
   ConsoleWriteLine("");
-  line(TextName::kUsageCall);
-  for (const StartWord& row : kStartWords) line(row.usage);
+  ConsoleWriteLine(UsageLine(TextName::kUsageCall));
+  for (const StartWord& row : kStartWords) ConsoleWriteLine(UsageLine(row.usage));
   ConsoleWriteLine("");
-  ConsoleWriteLine(UsageKeysLine());
-  line(TextName::kUsageKepler);
+  for (const TextName name : kUsageKeyLines) ConsoleWriteLine(UsageLine(name));
 }
 
 // The build names the version, from the project's own.

@@ -42,5 +42,15 @@ StartOptions ParseStartOptions(std::span<const std::string_view> words);
 // The same for main's argv (its first entry, the program's name, is skipped).
 StartOptions ParseStartOptions(int argc, char** argv);
 
+// One word the program knows. A word ending in '=' takes a value: the rest of the word.
+struct StartWord {
+  std::string_view word;
+  TextName usage;                                       // its line in --help
+  void (*read)(std::string_view value, StartOptions&);  // none: read elsewhere
+};
+
+// Every word the parser knows, in the order of --help.
+std::span<const StartWord> StartWords();
+
 void WriteUsage();    // the short usage text on standard output, one line a word
 void WriteVersion();  // "Umlaufwerk" and the version number

@@ -19,7 +19,26 @@ constexpr Catalogue kEnglishTexts = [] {
   t[TextName::kUsageLanguage] = "  lang=de|en    language: German or English (else the system's)";
   t[TextName::kUsageHelp] = "  --help        this text";
   t[TextName::kUsageVersion] = "  --version     the version";
-  t[TextName::kUsageKeys] = "In the window: the legend's keys on the right; Esc ends, {k} saves a picture.";
+  t[TextName::kUsageKeys] = "Keys in the window (letters in either case):";
+  t[TextName::kUsageKeyBody] = "  Tab Shift+Tab next / previous body";
+  t[TextName::kUsageKeyTimeStep] = "  + -           time step 2 hours longer / shorter (down into negative)";
+  t[TextName::kUsageKeyZoom] = "  < > F2 F4     zoom in / out";
+  t[TextName::kUsageKeyVectors] = "  V Shift+F3    force vectors on/off";
+  t[TextName::kUsageKeyCentring] = "  Z Shift+F7    centring on the selected body on/off";
+  t[TextName::kUsageKeyLight] = "  L Alt+F5      light horizon on/off";
+  t[TextName::kUsageKeyOrbits] = "  B F8 Ctrl+F5  orbit lines on/off";
+  t[TextName::kUsageKeyRedraw] = "  N Alt+F7      redraw the picture";
+  t[TextName::kUsageKeyAreaTest] = "  F Ctrl+F9     area per time (Kepler's second law); F ends the test";
+  t[TextName::kUsageKeyAsteroid] = "  A F7 Ctrl+F4  add an asteroid (up to 16 bodies)";
+  t[TextName::kUsageKeyDelete] = "  Del           delete the selected body (Delete or Backspace)";
+  t[TextName::kUsageKeyDemo] = "  D F10 Ctrl+F7 demo mode on/off (there any other key quits)";
+  t[TextName::kUsageKeyKepler] = "  K Alt+F4      Kepler's first law, then the third, then the legend again";
+  t[TextName::kUsageKeyRestart] = "  R             start afresh with the same words";
+  t[TextName::kUsageKeyTurns] = "  7 9 4 6 1 3   turn the view by 9° (turns 1, 2, 3 forward / back)";
+  t[TextName::kUsageKeyEnd] = "  Esc           quit";
+  t[TextName::kUsageKeyPause] = "  Pause Ctrl+S  pause; any other key goes on";
+  t[TextName::kUsageKeyStep] = "  Right arrow   while paused: one step";
+  t[TextName::kUsageKeyWindow] = "  F11 Alt+Enter full screen on/off; {k} saves a picture";
 
   t[TextName::kErrorEndOfInput] = "umlaufwerk: end of input, no planet count given";
   t[TextName::kErrorWriteFailed] = "umlaufwerk: write error on standard output";
@@ -92,7 +111,6 @@ constexpr Catalogue kEnglishTexts = [] {
   t[TextName::kAsteroidName] = "Asteroid ";
 
   t[TextName::kUsageComet] = "  comet         adds Halley's comet (with planet=14 in place of Hebe)";
-  t[TextName::kUsageKepler] = "K shows Kepler's first and third law, R starts afresh.";
   t[TextName::kLegendKepler] = "Kepler laws";
   t[TextName::kFirstLawTitle] = "Kepler's first law";
   t[TextName::kFirstLawOrbitOf] = "Orbit of ";

@@ -19,7 +19,26 @@ constexpr Catalogue kGermanTexts = [] {
   t[TextName::kUsageLanguage] = "  lang=de|en    Sprache: Deutsch oder Englisch (sonst die des Systems)";
   t[TextName::kUsageHelp] = "  --help        dieser Text";
   t[TextName::kUsageVersion] = "  --version     die Version";
-  t[TextName::kUsageKeys] = "Im Fenster: die Tasten der Legende rechts; Esc beendet, {k} speichert ein Bild.";
+  t[TextName::kUsageKeys] = "Tasten im Fenster (Buchstaben klein oder groß):";
+  t[TextName::kUsageKeyBody] = "  Tab Shift+Tab nächster / voriger Körper";
+  t[TextName::kUsageKeyTimeStep] = "  + -           Zeit-Schritt 2 Stunden länger / kürzer (bis ins Negative)";
+  t[TextName::kUsageKeyZoom] = "  < > F2 F4     Zoom: näher / weiter";
+  t[TextName::kUsageKeyVectors] = "  V Shift+F3    Kraftvektoren an/aus";
+  t[TextName::kUsageKeyCentring] = "  Z Shift+F7    Zentrierung auf den gewählten Körper an/aus";
+  t[TextName::kUsageKeyLight] = "  L Alt+F5      Lichthorizont an/aus";
+  t[TextName::kUsageKeyOrbits] = "  B F8 Strg+F5  Bahnlinien an/aus";
+  t[TextName::kUsageKeyRedraw] = "  N Alt+F7      Bild neu aufbauen";
+  t[TextName::kUsageKeyAreaTest] = "  F Strg+F9     Fläche pro Zeit (2. Keplersches Gesetz); F beendet den Test";
+  t[TextName::kUsageKeyAsteroid] = "  A F7 Strg+F4  Asteroid hinzufügen (bis 16 Körper)";
+  t[TextName::kUsageKeyDelete] = "  Del           gewählten Körper löschen (Entf- oder Rücktaste)";
+  t[TextName::kUsageKeyDemo] = "  D F10 Strg+F7 Demomodus ein/aus (dort beendet jede andere Taste)";
+  t[TextName::kUsageKeyKepler] = "  K Alt+F4      Keplers 1. Gesetz, dann das 3., dann wieder die Legende";
+  t[TextName::kUsageKeyRestart] = "  R             von vorn beginnen, mit denselben Wörtern";
+  t[TextName::kUsageKeyTurns] = "  7 9 4 6 1 3   Ansicht um 9° drehen (W1, W2, W3 vor / zurück)";
+  t[TextName::kUsageKeyEnd] = "  Esc           Ende";
+  t[TextName::kUsageKeyPause] = "  Pause Strg+S  anhalten; jede andere Taste setzt fort";
+  t[TextName::kUsageKeyStep] = "  Pfeil rechts  angehalten: genau ein Schritt";
+  t[TextName::kUsageKeyWindow] = "  F11 Alt+Enter Vollbild an/aus; {k} speichert ein Bild";
 
   t[TextName::kErrorEndOfInput] = "umlaufwerk: Eingabe zu Ende, keine Planetenanzahl erhalten";
   t[TextName::kErrorWriteFailed] = "umlaufwerk: Schreibfehler auf der Standardausgabe";
@@ -92,7 +111,6 @@ constexpr Catalogue kGermanTexts = [] {
   t[TextName::kAsteroidName] = "Asteroid ";
 
   t[TextName::kUsageComet] = "  comet         dazu der Halleysche Komet (bei planet=14 statt Hebe)";
-  t[TextName::kUsageKepler] = "K zeigt Keplers 1. und 3. Gesetz, R beginnt von vorn.";
   t[TextName::kLegendKepler] = "Kepler 1+3";
   t[TextName::kFirstLawTitle] = "1. Keplersches Gesetz";
   t[TextName::kFirstLawOrbitOf] = "Bahn von ";

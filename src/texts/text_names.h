@@ -23,8 +23,10 @@
   X(kProgramName,          kTextScreen, 48)                                                 \
   X(kPlanetPrompt,         kTextScreen, 24)                                                 \
   X(kSettingUpPlanets,     kTextScreen, 50)                                                 \
-  /* --help, a text a line; the words themselves are written as they are typed. The     \
-     keys line names the screenshot key at {k} (F12 in the window, F9 in a browser). */   \
+  /* --help, a text a line; the words themselves are written as they are typed. Then    \
+     the keys, a command's keys in the 14 columns before its text (a key as its cap     \
+     reads); the window's line names the screenshot key at {k} (F12 in the window, F9   \
+     in a browser). */                                                                  \
   X(kUsageSummary,         kTextScreen, 80)                                                 \
   X(kUsageCall,            kTextScreen, 80)                                                 \
   X(kUsageDemo,            kTextScreen, 80)                                                 \
@@ -35,7 +37,26 @@
   X(kUsageLanguage,        kTextScreen, 80)                                                 \
   X(kUsageHelp,            kTextScreen, 80)                                                 \
   X(kUsageVersion,         kTextScreen, 80)                                                 \
-  X(kUsageKeys,            kTextScreen, 80)                                                 \
+  X(kUsageKeys,           kTextScreen, 80)                                                  \
+  X(kUsageKeyBody,        kTextScreen, 80)                                                  \
+  X(kUsageKeyTimeStep,    kTextScreen, 80)                                                  \
+  X(kUsageKeyZoom,        kTextScreen, 80)                                                  \
+  X(kUsageKeyVectors,     kTextScreen, 80)                                                  \
+  X(kUsageKeyCentring,    kTextScreen, 80)                                                  \
+  X(kUsageKeyLight,       kTextScreen, 80)                                                  \
+  X(kUsageKeyOrbits,      kTextScreen, 80)                                                  \
+  X(kUsageKeyRedraw,      kTextScreen, 80)                                                  \
+  X(kUsageKeyAreaTest,    kTextScreen, 80)                                                  \
+  X(kUsageKeyAsteroid,    kTextScreen, 80)                                                  \
+  X(kUsageKeyDelete,      kTextScreen, 80)                                                  \
+  X(kUsageKeyDemo,        kTextScreen, 80)                                                  \
+  X(kUsageKeyKepler,      kTextScreen, 80)                                                  \
+  X(kUsageKeyRestart,     kTextScreen, 80)                                                  \
+  X(kUsageKeyTurns,       kTextScreen, 80)                                                  \
+  X(kUsageKeyEnd,         kTextScreen, 80)                                                  \
+  X(kUsageKeyPause,       kTextScreen, 80)                                                  \
+  X(kUsageKeyStep,        kTextScreen, 80)                                                  \
+  X(kUsageKeyWindow,      kTextScreen, 80)                                                  \
   /* Lines on standard error, each led by the program's name: the prompt's input ended,  \
      output was lost, no window (then the reason: no display, no video driver, no canvas \
      on the page, or the window system's own words), the window system went away, a     \
@@ -132,7 +153,6 @@
      either page shows when the numbers are no longer finite and when nothing is left   \
      in orbit, the units, the comet's name. */                                          \
   X(kUsageComet, kTextScreen, 80)                                                            \
-  X(kUsageKepler, kTextScreen, 80)                                                           \
   X(kLegendKepler, kPanel, 11)                                                               \
   X(kFirstLawTitle, kPanel, 25)                                                              \
   X(kFirstLawOrbitOf, kPanel, 9)                                                             \

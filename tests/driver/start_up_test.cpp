@@ -226,7 +226,7 @@ TEST(StartUpDeathTest, HelpAndVersionPrintTheirTextAndExitWith0EvenWithoutADispl
         ::testing::ExitedWithCode(0),
         std::string(word) == "--help"
             ? "^out:Umlaufwerk: .*\nAufruf: umlaufwerk \\[Wort \\.\\.\\.\\]\n.*  comet .*  fps=N "
-              ".*R beginnt von vorn.*err:$"
+              ".*  R             von vorn beginnen.*err:$"
             : "^out:Umlaufwerk [0-9]+\\.[0-9]+\\.[0-9]+\nerr:$")
         << word;
   }
