@@ -195,7 +195,7 @@ TEST_F(TextDrawTest, EveryGlyphReadsBackAsItsCharacter) {
     const std::string expected = code == 0xFF ? " " : Utf8(std::string_view(text, 1));
     EXPECT_EQ(ReadFramebufferText(16, 16, 1), expected) << "byte " << code;
   }
-  EXPECT_EQ(covered, 95 + 15);  // printable ASCII and the code page 437 letters and signs
+  EXPECT_EQ(covered, 95 + 16);  // printable ASCII and the code page 437 letters and signs
 }
 
 TEST_F(TextDrawTest, PanelTextsReadBackAsWritten) {
