@@ -289,7 +289,7 @@ describe('the prompt and the keyboard', () => {
 
 describe('--help and --version', () => {
   const cases = [
-    { word: '--help', rows: [/^Umlaufwerk: /, /Esc beendet, F9 speichert ein Bild\./], absent: /F12/ },
+    { word: '--help', rows: [/^Umlaufwerk: /, /^  Esc +Ende$/, /; F9 speichert ein Bild$/], absent: /F12/ },
     { word: '--version', rows: [/^Umlaufwerk \d+\.\d+\.\d+$/] },
   ];
   for (const { word, rows, absent } of cases) {
@@ -304,7 +304,7 @@ describe('--help and --version', () => {
         assert.ok(box.width >= 1280, `at twice its size at least: ${box.width} CSS pixels wide`);
         const picture = await canvasPicture(page, 'text-screen');
         const lines = [];
-        for (let row = 0; row < 30; row += 1) lines.push(text.read(picture, 0, 8 * row, 80, 7).trimEnd());
+        for (let row = 0; row < 60; row += 1) lines.push(text.read(picture, 0, 8 * row, 80, 7).trimEnd());
         for (const pattern of rows) {
           assert.ok(lines.some((l) => pattern.test(l)), `${pattern} in ${JSON.stringify(lines)}`);
         }
