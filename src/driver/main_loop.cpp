@@ -5,6 +5,8 @@
 #include "driver/pacing.h"
 #include "driver/pointer_input.h"
 #include "driver/screen_areas.h"
+#include "export/body_recording.h"
+#include "export/moment_table.h"
 #include "kepler/kepler_pages.h"
 #include "kepler/kepler_state.h"
 #include "kepler/periods.h"
@@ -89,6 +91,9 @@ void SimulationStep() {
   DrawScene();
   if (kepler.keplerActive) KeplerStep();
   DrawControlPage();
+  // The tables take the moment just drawn.
+  SaveRequestedMomentTable();
+  RecordStep(sim.timeStep);
   SnapshotAndIntegrate();
 }
 

@@ -36,3 +36,16 @@ void MatchPeriodEntries();
 // offset taken from its centre as found by name. A body whose centre is gone starts a new
 // count about the body it goes round now.
 void AdvancePeriodCounts(Real dt);
+
+// What a row of the third-law page shows of an entry: before the first turn how far the
+// body has got, after it the last turn's semi-major axis, period and their ratio.
+struct PeriodFigures {
+  bool aboutTheSun = false;  // its centre is the most massive body
+  Real firstTurnPercent = 0;
+  int64_t turns = 0;
+  Real semiMajorAxis = 0;  // AE
+  Real period = 0;         // years
+  Real ratio = 0;          // T²/a³, years² / AE³
+};
+
+PeriodFigures FiguresOfPeriod(const PeriodEntry& entry);

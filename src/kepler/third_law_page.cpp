@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr Ext kSecondsPerYear = 365.25L * 86400;  // the Julian year
 constexpr int16_t kFirstBodyRow = 2;
 constexpr uint8_t kNameCells = 7;  // then a, T and T²/a³, each a blank and 5 cells
 
@@ -39,22 +38,21 @@ Text NameCells(const PeriodEntry& entry, bool aboutTheSun) {
   return cell.Append(name.View().substr(name.length - digits));
 }
 
-Text BodyRow(const PeriodEntry& entry, bool aboutTheSun) {
+Text BodyRow(const PeriodEntry& entry) {
+  const PeriodFigures figures = FiguresOfPeriod(entry);
+  const bool aboutTheSun = figures.aboutTheSun;
   Text row = NameCells(entry, aboutTheSun);
   while (row.length < kNameCells - (aboutTheSun ? 0 : 1)) row.Append(' ');
-  const PeriodCount& count = entry.count;
-  if (count.turns == 0) {
+  if (figures.turns == 0) {
     // Not yet round once: how far it has got.
-    const Real percent = Real(Ext(FirstTurnFraction(count)) * 100);
-    return row.Append(FormatReal(percent, 10, 0)).Append(" %");
+    return row.Append(FormatReal(figures.firstTurnPercent, 10, 0)).Append(" %");
   }
-  const Real a = Real(Ext(count.semiMajorAxis) / units.astroUnit);
-  const Real t = Real(Ext(count.period) / kSecondsPerYear);
-  const Real ratio = Real(Ext(t) * t / (Ext(a) * a * a));
-  row.Append(' ').Append(FormatReal(a, 5, 3)).Append(' ').Append(FormatReal(t, 5, 3));
+  row.Append(' ').Append(FormatReal(figures.semiMajorAxis, 5, 3));
+  row.Append(' ').Append(FormatReal(figures.period, 5, 3));
   // About the Sun the ratio is near 1 year²/AE³; about a planet it is far larger and
   // shows in the power form: another centre, another constant.
-  return row.Append(' ').Append(aboutTheSun ? FormatReal(ratio, 5, 3) : FormatReal(ratio, 99, 0));
+  return row.Append(' ').Append(aboutTheSun ? FormatReal(figures.ratio, 5, 3)
+                                            : FormatReal(figures.ratio, 99, 0));
 }
 
 int64_t NameKey(const Text& name) {
@@ -81,7 +79,7 @@ void DrawThirdLawPage() {
             ? entry.count.turns
             : -int64_t{TruncToInt32Saturated(Ext(FirstTurnFraction(entry.count)) * 1000)} - 1;
     if (!SameRowKey(row, (NameKey(entry.name) * 2 + (aboutTheSun ? 1 : 0)) * 1000003 + progress)) {
-      PageRow(row, BodyRow(entry, aboutTheSun), kWhite);
+      PageRow(row, BodyRow(entry), kWhite);
     }
     ++row;
   }

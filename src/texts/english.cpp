@@ -116,6 +116,30 @@ constexpr Catalogue kEnglishTexts = [] {
   t[TextName::kUnitYears] = " years";
   t[TextName::kBodyHalley] = "Halley";
 
+  t[TextName::kTableWritten] = "Table written: ";
+  t[TextName::kRecordingBegun] = "Recording: ";
+  t[TextName::kRecordingEnded] = "Recording ended: ";
+  t[TextName::kRecordingFull] = "Recording full, ended: ";
+  t[TextName::kErrorFile] = "umlaufwerk: could not write the file";
+  t[TextName::kCsvDate] = "Date";
+  t[TextName::kCsvDateTime] = "{y}-{m}-{d} {h}:{i}:{s}";
+  t[TextName::kCsvBody] = "Body";
+  t[TextName::kCsvMass] = "Mass (kg)";
+  t[TextName::kCsvSunDistance] = "Distance from the Sun";
+  t[TextName::kCsvSpeed] = "Speed";
+  t[TextName::kCsvUnitAu] = "AU";
+  t[TextName::kCsvUnitYears] = "years";
+  t[TextName::kCsvPeriods] = "Periods as measured (Kepler's third law)";
+  t[TextName::kCsvCentre] = "Centre";
+  t[TextName::kCsvTurns] = "Turns";
+  t[TextName::kCsvFirstTurn] = "First turn (%)";
+  t[TextName::kCsvPath] = "Path";
+  t[TextName::kCsvEllipse] = "Ellipse";
+  t[TextName::kCsvParabola] = "Parabola";
+  t[TextName::kCsvHyperbola] = "Hyperbola";
+  t[TextName::kCsvRecording] = "Recording";
+  t[TextName::kCsvDays] = "Days since start";
+
   return t;
 }();
 // clang-format on

@@ -116,6 +116,30 @@ constexpr Catalogue kGermanTexts = [] {
   t[TextName::kUnitYears] = " Jahre";
   t[TextName::kBodyHalley] = "Halley";
 
+  t[TextName::kTableWritten] = "Tabelle geschrieben: ";
+  t[TextName::kRecordingBegun] = "Aufzeichnung begonnen: ";
+  t[TextName::kRecordingEnded] = "Aufzeichnung beendet: ";
+  t[TextName::kRecordingFull] = "Aufzeichnung voll, beendet: ";
+  t[TextName::kErrorFile] = "umlaufwerk: Die Datei konnte nicht geschrieben werden";
+  t[TextName::kCsvDate] = "Datum";
+  t[TextName::kCsvDateTime] = "{d}.{m}.{y} {h}:{i}:{s}";
+  t[TextName::kCsvBody] = "Körper";
+  t[TextName::kCsvMass] = "Masse (kg)";
+  t[TextName::kCsvSunDistance] = "Abstand zur Sonne";
+  t[TextName::kCsvSpeed] = "Geschwindigkeit";
+  t[TextName::kCsvUnitAu] = "AE";
+  t[TextName::kCsvUnitYears] = "Jahre";
+  t[TextName::kCsvPeriods] = "Umlaufzeiten, gemessen (3. Keplersches Gesetz)";
+  t[TextName::kCsvCentre] = "Zentralkörper";
+  t[TextName::kCsvTurns] = "Umläufe";
+  t[TextName::kCsvFirstTurn] = "erster Umlauf (%)";
+  t[TextName::kCsvPath] = "Bahn";
+  t[TextName::kCsvEllipse] = "Ellipse";
+  t[TextName::kCsvParabola] = "Parabel";
+  t[TextName::kCsvHyperbola] = "Hyperbel";
+  t[TextName::kCsvRecording] = "Aufzeichnung";
+  t[TextName::kCsvDays] = "Tage seit Beginn";
+
   return t;
 }();
 // clang-format on

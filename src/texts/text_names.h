@@ -149,6 +149,33 @@
   X(kThirdLawBackToLegend, kPanel, 21)                                                       \
   X(kUnitAu, kPanel, 3)                                                                      \
   X(kUnitYears, kPanel, 6)                                                                   \
+  /* The tables of the present moment (T) and the recording of the selected body (M):   \
+     the line on standard error that says what was written (the file's name follows),   \
+     the failure, and the rows and columns of the files (in a spreadsheet). The date's  \
+     pattern: {d} {m} {h} {i} {s} two digits, {y} the year. */                         \
+  X(kTableWritten, kOutside, 60)                                                             \
+  X(kRecordingBegun, kOutside, 60)                                                           \
+  X(kRecordingEnded, kOutside, 60)                                                           \
+  X(kRecordingFull, kOutside, 60)                                                            \
+  X(kErrorFile, kOutside, 80)                                                                \
+  X(kCsvDate, kOutside, 40)                                                                  \
+  X(kCsvDateTime, kOutside, 40)                                                              \
+  X(kCsvBody, kOutside, 40)                                                                  \
+  X(kCsvMass, kOutside, 40)                                                                  \
+  X(kCsvSunDistance, kOutside, 40)                                                           \
+  X(kCsvSpeed, kOutside, 40)                                                                 \
+  X(kCsvUnitAu, kOutside, 10)                                                                \
+  X(kCsvUnitYears, kOutside, 10)                                                             \
+  X(kCsvPeriods, kOutside, 60)                                                               \
+  X(kCsvCentre, kOutside, 40)                                                                \
+  X(kCsvTurns, kOutside, 40)                                                                 \
+  X(kCsvFirstTurn, kOutside, 40)                                                             \
+  X(kCsvPath, kOutside, 40)                                                                  \
+  X(kCsvEllipse, kOutside, 40)                                                               \
+  X(kCsvParabola, kOutside, 40)                                                              \
+  X(kCsvHyperbola, kOutside, 40)                                                             \
+  X(kCsvRecording, kOutside, 40)                                                             \
+  X(kCsvDays, kOutside, 40)                                                                  \
   X(kBodyHalley, kPanel, 10)
 // clang-format on
 
