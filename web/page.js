@@ -13,6 +13,7 @@
 //   closingNumber  the number the program wrote at its end, as text; null before
 //   heapBytes()    the size of the module's memory in bytes
 //   screenshots    how many screenshots were saved
+//   files          how many tables were saved (T, M)
 import { EarlyKeys } from './early_keys.js';
 import { fitPictures } from './fitting.js';
 import { loadProgram } from './loader.js';
@@ -63,6 +64,7 @@ const hooks = {
   language,
   closingNumber: null,
   get screenshots() { return screenshots.count; },
+  files: 0,
   framebuffer() {
     return presentedFramebuffer ? presentedFramebuffer() : new Uint8Array(640 * 480);
   },
@@ -110,6 +112,19 @@ document.getElementById('screenshot').addEventListener('click', (event) => {
   event.currentTarget.blur();
   screenshots.request();
 });
+
+// A table the program wrote (T, M): a download, and a short line under the header.
+function saveFile(name, bytes) {
+  const link = document.createElement('a');
+  link.download = name;
+  link.href = URL.createObjectURL(new Blob([bytes], { type: 'text/csv' }));
+  document.body.appendChild(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+  status.notice(texts.fileSaved + name);
+  hooks.files += 1;
+}
 
 function end() {
   const lines = terminal.writtenLines();
@@ -181,6 +196,7 @@ window.Module = {
       touchBar.show({ mode });
     },
     requestScreenshot: () => screenshots.request(),
+    saveFile: (name, bytes) => saveFile(name, bytes),
     takeWantedScreenshot: () => screenshots.takeWanted(),
     toggleFullScreen,
     showPanelText: (text) => panelCopy.show(text),

@@ -8,7 +8,6 @@
 
 #include "base/real.h"
 
-
 // M: begins the recording of the selected body, or ends the one that runs; one line on
 // standard error names the file.
 void ToggleRecording();

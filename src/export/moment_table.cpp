@@ -38,7 +38,8 @@ void HeadWithUnit(CsvWriter& csv, std::string_view head, std::string_view unit) 
 void Bodies(CsvWriter& csv) {
   csv.Field(Say(TextName::kCsvBody));
   csv.Field(Say(TextName::kCsvMass));
-  for (const std::string_view axis : {"x", "y", "z"}) HeadWithUnit(csv, axis, Say(TextName::kCsvUnitAu));
+  for (const std::string_view axis : {"x", "y", "z"})
+    HeadWithUnit(csv, axis, Say(TextName::kCsvUnitAu));
   for (const std::string_view axis : {"vx (km/s)", "vy (km/s)", "vz (km/s)"}) csv.Field(axis);
   HeadWithUnit(csv, Say(TextName::kCsvSunDistance), Say(TextName::kCsvUnitAu));
   csv.Field("l (°)");

@@ -75,7 +75,6 @@ void ShowSliceTime() {
   WriteAt(11, kSliceTimeRow, FormatReal(SliceTime(), 99, 3).Append(Cp437("  s")));
 }
 
-
 void ShowValues() {
   SetSolidFill(0);
   FillBar(PanelColumnX(11), RowY(2), ScreenMaxX(), RowY(4));

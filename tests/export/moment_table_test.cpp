@@ -36,8 +36,7 @@ double AfterEquals(const std::string& row) { return PanelNumber(row.substr(row.f
 // Half a unit of the last digit the panel shows: fixed point with that many decimals, or
 // the power form's mantissa with them.
 double Tolerance(double shown, int decimals, bool powerForm) {
-  const double unit = powerForm ? std::pow(10.0, std::floor(std::log10(std::fabs(shown))))
-                                : 1.0;
+  const double unit = powerForm ? std::pow(10.0, std::floor(std::log10(std::fabs(shown)))) : 1.0;
   return 0.5 * unit * std::pow(10.0, -decimals) * 1.001;
 }
 
@@ -128,9 +127,10 @@ TEST_P(MomentTable, HoldsWhatThePanelsShow) {
   // The third-law page's rows: the bodies that went round once show a, T and T²/a³.
   NextControlPage();
   const CsvRows later = Written();
-  const std::size_t periodsTitle = RowOf(later, std::string(GetParam().word) == "lang=de"
-                                                    ? "Umlaufzeiten, gemessen (3. Keplersches Gesetz)"
-                                                    : "Periods as measured (Kepler's third law)");
+  const std::size_t periodsTitle =
+      RowOf(later, std::string(GetParam().word) == "lang=de"
+                       ? "Umlaufzeiten, gemessen (3. Keplersches Gesetz)"
+                       : "Periods as measured (Kepler's third law)");
   int compared = 0;
   for (int row = 2; row < kPageRows - 1; ++row) {
     const std::string text = PageRow(row);

@@ -52,7 +52,7 @@ void HeadlessWhenTextDrawn(HeadlessTextListener listener);
 // The files the program wrote (PlatformSaveFile, PlatformBeginFile), in order; the one
 // written piece by piece holds what was appended so far.
 struct HeadlessFile {
-  std::string name;   // umlaufwerk-0001.csv, numbered as the native backend numbers them
+  std::string name;  // umlaufwerk-0001.csv, numbered as the native backend numbers them
   std::string bytes;
 };
 const std::vector<HeadlessFile>& HeadlessFiles();
