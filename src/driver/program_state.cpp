@@ -20,6 +20,7 @@ void SetStartValues(const StartOptions& options) {
       .gravConst = Real(6.67L * Power(10, -11)),
       .planetCount = options.planetCount,
       .comet = options.comet,
+      .skyDate = options.skyDate,
       .stepRoutine = IntegrationStep,
   };
   // The scene's origin is the middle of the scene area; demo mode moves it (StartUp).
@@ -33,8 +34,8 @@ void SetStartValues(const StartOptions& options) {
   uint16_t xAsp = 0;
   uint16_t yAsp = 0;
   PixelAspect(xAsp, yAsp);
+  mode = ProgramMode{.activity = options.demo ? Activity::kDemo : Activity::kNormal};
   view = ViewSettings{
-      .demoMode = options.demo,
       .aspectRatio = Real(Ext(xAsp) / yAsp),
       .sizeDivisor = 1,
       .selectedBody = 1,

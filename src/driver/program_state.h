@@ -13,6 +13,7 @@
 #include "panels/date_line.h"
 #include "panels/object_panel.h"
 #include "panels/panel_metrics.h"
+#include "screen/program_mode.h"
 #include "sim/body_table.h"
 #include "sim/calendar.h"
 #include "sim/scene_frame.h"
@@ -27,6 +28,7 @@
 template <typename Visit>
 void ForEachStateRecord(Visit&& visit) {
   visit(texts);
+  visit(mode);
   visit(sim);
   visit(frame);
   visit(table);
@@ -42,6 +44,7 @@ void ForEachStateRecord(Visit&& visit) {
   visit(dateLine);
   visit(kepler);
   visit(orbitPicture);
+  visit(orbitOverlay);
   visit(periods);
   visit(exports);
   visit(driver);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/text.h"
+#include "driver/date_word.h"
 #include "driver/number_conversion.h"
 #include "screen/backend.h"
 #include "screen/console.h"
@@ -41,6 +42,12 @@ constexpr StartWord kStartWords[] = {
     {"planet=", TextName::kUsagePlanets,
      [](std::string_view value, StartOptions& o) { o.planetCount = CountOr(value, 4); }},
     {"comet", TextName::kUsageComet, [](std::string_view, StartOptions& o) { o.comet = true; }},
+    {"date=", TextName::kUsageDate,
+     [](std::string_view value, StartOptions& o) {
+       if (ParseDateWord(value, TodayInUniversalTime(), o.skyDate)) return;
+       o.dateRefused = true;
+       o.refusedDate = value;
+     }},
     {"fps=", TextName::kUsageFps,
      [](std::string_view value, StartOptions& o) {
        o.framesPerSecond = CountOr(value, StartOptions{}.framesPerSecond);

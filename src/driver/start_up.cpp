@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "base/random.h"
+#include "driver/date_word.h"
 #include "driver/driver_state.h"
 #include "driver/pacing.h"
 #include "driver/planet_prompt.h"
@@ -15,14 +16,31 @@
 #include "panels/command_table.h"
 #include "panels/control_panel.h"
 #include "screen/backend.h"
+#include "screen/console.h"
 #include "screen/graphics.h"
+#include "screen/program_mode.h"
 #include "sim/asteroids.h"
 #include "sim/body_table.h"
+#include "sim/real_sky.h"
 #include "sim/scene_frame.h"
 #include "sim/sim_settings.h"
 #include "sim/solar_system.h"
 #include "texts/catalogue.h"
 #include "view/view_settings.h"
+
+namespace {
+
+// The built-in solar system, or the real sky of the word date=: each start brings its own
+// bodies, constants and step routine.
+void BuildStart() {
+  if (sim.skyDate.year != 0) {
+    BuildRealSky(sim.skyDate);
+  } else {
+    BuildSolarSystem();
+  }
+}
+
+}  // namespace
 
 // The steps in their order. Every global gets its first value from SetStartValues, with
 // what the start options decide.
@@ -44,6 +62,12 @@ void StartUp(StartOptions options) {
     EndProgram(0);
   }
 
+  // A day that is no sky date is not replaced by another: the program ends before it asks.
+  if (options.dateRefused) {
+    ConsoleWriteErrorLine(BadDateLine(options.refusedDate));
+    EndProgram(2);
+  }
+
   // Whether a window can open at all, before anyone answers the prompt in vain.
   if (!PlatformDisplayReady()) std::exit(1);
 
@@ -57,7 +81,7 @@ void StartUp(StartOptions options) {
   SetStartValues(options);
 
   // 5. Writes its line on the text screen.
-  BuildSolarSystem();
+  BuildStart();
 
   // 6. The graphics screen, with the driver codes of the start values.
   OpenGraphics(driver.graphDriver, driver.graphMode, "");
@@ -69,14 +93,14 @@ void StartUp(StartOptions options) {
 void BeginRun() {
   // 7. Demo mode has the whole screen, its origin at the middle, and keeps the selected
   //    body there.
-  if (view.demoMode) frame.centreX = static_cast<int16_t>(ScreenMaxX() / 2);
-  view.centring = view.demoMode;
+  if (mode.activity == Activity::kDemo) frame.centreX = static_cast<int16_t>(ScreenMaxX() / 2);
+  view.centring = mode.activity == Activity::kDemo;
 
   // 8. The first snapshot: all sixteen slots, used or not.
   table.savedBodies = table.bodies;
 
   // 9. AddAsteroid stops by itself at sixteen bodies.
-  if (view.demoMode) {
+  if (mode.activity == Activity::kDemo) {
     for (int16_t i = 0; i < driver.startOptions.asteroidCount; ++i) AddAsteroid();
   }
 
@@ -97,7 +121,7 @@ void Restart() {
   EndRecording();  // its file closes before the records start again
   const StartOptions options = driver.startOptions;
   SetStartValues(options);
-  BuildSolarSystem();
+  BuildStart();
   ClearScreen();
   BeginRun();
 }

@@ -79,11 +79,11 @@ void Periods(CsvWriter& csv) {
   for (int16_t k = 1; k <= periods.entryCount; ++k) {
     const PeriodEntry& entry = periods.entries[k];
     if (!entry.count.started) continue;
-    const PeriodFigures figures = FiguresOfPeriod(entry);
+    const PeriodFigures figures = FiguresOfCount(entry.count);
     csv.Field(entry.name);
     csv.Field(entry.centreName);
-    csv.Number(Real(figures.turns));
-    if (figures.turns == 0) {
+    csv.Number(Real(entry.count.turns));
+    if (entry.count.turns == 0) {
       csv.Number(figures.firstTurnPercent);
     } else {
       csv.EmptyField();

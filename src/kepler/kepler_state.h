@@ -28,7 +28,6 @@ struct KeplerSlice {
 using KeplerSliceTable = OneBasedTable<KeplerSlice, kMaxKeplerSlices>;
 
 struct KeplerState {
-  bool keplerActive = false;          // the test is running
   Real keplerArea = 0;                // square metres swept so far
   Real keplerTime = 0;                // seconds covered so far; 0 marks the first step
   KeplerPointTable keplerPoints{};    // the sector polygon

@@ -1,13 +1,9 @@
-#include "kepler/central_body.h"
 #include "kepler/periods.h"
 #include "kepler/two_body_orbit.h"
 #include "sim/solar_system.h"
 
-PeriodFigures FiguresOfPeriod(const PeriodEntry& entry) {
-  const int16_t sun = MostMassiveBody();
-  const PeriodCount& count = entry.count;
-  PeriodFigures figures{.aboutTheSun = sun != 0 && entry.centreName == table.bodies[sun].name,
-                        .turns = count.turns};
+PeriodFigures FiguresOfCount(const PeriodCount& count) {
+  PeriodFigures figures;
   if (count.turns == 0) {
     figures.firstTurnPercent = Real(Ext(FirstTurnFraction(count)) * 100);
     return figures;

@@ -15,6 +15,7 @@
 #include "screen/graphics.h"
 #include "screen/input.h"
 #include "screen/palette.h"
+#include "screen/program_mode.h"
 #include "screen/screen_update.h"
 #include "sim/body_table.h"
 #include "sim/sim_settings.h"
@@ -137,7 +138,7 @@ void StartTurn(const ExtVec& before) {
 
 void StartKeplerTest() {
   if (view.selectedBody <= 1) return;
-  kepler.keplerActive = true;
+  mode.activity = Activity::kKeplerTest;
   kepler.keplerArea = 0;
   kepler.keplerTime = 0;
   kepler.keplerPointCount = 0;
@@ -214,13 +215,13 @@ void KeplerFinish() {
   // keeps a key waiting, so the main loop's next read is Esc again and ends the program.
   WaitForKeyOrClick();
   EraseKeplerSector();
-  kepler.keplerActive = false;
+  mode.activity = Activity::kNormal;
   ClipToWholeScreen();
   ControlPanel();
 }
 
 // The panel is on the screen from the test's first step on, which always records the Sun.
 bool KeplerStopRowAt(int16_t x, int16_t y) {
-  if (!kepler.keplerActive || kepler.keplerPointCount == 0) return false;
+  if (mode.activity != Activity::kKeplerTest || kepler.keplerPointCount == 0) return false;
   return x >= kPanelLeft && x <= ScreenMaxX() && y >= RowY(kStopRow) && y < RowY(kStopRow + 1);
 }

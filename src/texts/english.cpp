@@ -107,14 +107,22 @@ constexpr Catalogue kEnglishTexts = [] {
   t[TextName::kFirstLawHyperbola] = "Hyperbolic path: the body";
   t[TextName::kFirstLawParabola] = "Parabolic path: the body";
   t[TextName::kFirstLawOpenMore] = "does not come back.";
+  t[TextName::kFirstLawAbout] = "about ";
+  t[TextName::kFirstLawWithMoon] = "(barycentre with moon)";
+  t[TextName::kFirstLawWithMoons] = "(barycentre with moons)";
   t[TextName::kFirstLawChangeBody] = "another body";
   t[TextName::kFirstLawNextPage] = "periods";
   t[TextName::kThirdLawTitle] = "Third law (AU, years)";
   t[TextName::kThirdLawHeader] = "            a    T T²/a^3";
+  t[TextName::kThirdLawHeaderWithUnits] = "(AU, years) a    T T²/a^3";
   t[TextName::kThirdLawBackToLegend] = "legend";
+  t[TextName::kMotionNotComputable] = "Motion can't be computed";
+  t[TextName::kNothingInOrbit] = "Nothing left in orbit";
   t[TextName::kUnitAu] = " AU";
   t[TextName::kUnitYears] = " years";
   t[TextName::kBodyHalley] = "Halley";
+  t[TextName::kUsageDate] = "  date=DAY      the real sky on DAY (YYYY-MM-DD, 1900 to 2099) or today";
+  t[TextName::kErrorBadDate] = "umlaufwerk: date={v}: no day from {a} to {b} (YYYY-MM-DD or today)";
 
   t[TextName::kTableWritten] = "Table written: ";
   t[TextName::kRecordingBegun] = "Recording: ";

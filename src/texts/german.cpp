@@ -107,14 +107,22 @@ constexpr Catalogue kGermanTexts = [] {
   t[TextName::kFirstLawHyperbola] = "Hyperbelbahn: der Körper";
   t[TextName::kFirstLawParabola] = "Parabelbahn: der Körper";
   t[TextName::kFirstLawOpenMore] = "kommt nicht wieder.";
+  t[TextName::kFirstLawAbout] = "um ";
+  t[TextName::kFirstLawWithMoon] = "(Schwerpunkt mit Mond)";
+  t[TextName::kFirstLawWithMoons] = "(Schwerpunkt mit Monden)";
   t[TextName::kFirstLawChangeBody] = "anderer Körper";
   t[TextName::kFirstLawNextPage] = "Umlaufzeiten";
   t[TextName::kThirdLawTitle] = "3. Gesetz (AE, Jahre)";
   t[TextName::kThirdLawHeader] = "            a    T T²/a^3";
+  t[TextName::kThirdLawHeaderWithUnits] = "(AE, Jahre) a    T T²/a^3";
   t[TextName::kThirdLawBackToLegend] = "Legende";
+  t[TextName::kMotionNotComputable] = "Bahnen nicht berechenbar";
+  t[TextName::kNothingInOrbit] = "Nichts mehr im Umlauf";
   t[TextName::kUnitAu] = " AE";
   t[TextName::kUnitYears] = " Jahre";
   t[TextName::kBodyHalley] = "Halley";
+  t[TextName::kUsageDate] = "  date=TAG      der wahre Himmel am TAG (JJJJ-MM-TT, 1900 bis 2099) oder today";
+  t[TextName::kErrorBadDate] = "umlaufwerk: date={v}: kein Tag von {a} bis {b} (JJJJ-MM-TT oder today)";
 
   t[TextName::kTableWritten] = "Tabelle geschrieben: ";
   t[TextName::kRecordingBegun] = "Aufzeichnung begonnen: ";

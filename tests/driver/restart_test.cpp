@@ -9,6 +9,7 @@
 #include "driver/program_state.h"
 #include "driver/state_copies.h"
 #include "kepler/kepler_state.h"
+#include "screen/program_mode.h"
 #include "support/scripted_input.h"
 #include "texts/catalogue.h"
 
@@ -21,8 +22,8 @@ void Press(const std::vector<uint8_t>& keys, int passesEach) {
   }
 }
 
-TEST(Restart, GivesTheStateAndPictureOfAFreshStartWithTheSameWords) {
-  const std::vector<std::string> words = {"planet=9", "comet", "speed=5", "fps=0"};
+void RestartsAsFresh(const std::vector<std::string>& words) {
+  SCOPED_TRACE(words.back());
   StartProgram(words);
   MainLoopPass();  // the first step
   const std::vector<std::function<bool()>> fresh = SameAsNow();
@@ -33,7 +34,7 @@ TEST(Restart, GivesTheStateAndPictureOfAFreshStartWithTheSameWords) {
   PostKey(' ');
   MainLoopPass();
   Press({'\b', 'A'}, 100);
-  ASSERT_FALSE(kepler.keplerActive);
+  ASSERT_NE(mode.activity, Activity::kKeplerTest);
   PostKey('r');
   MainLoopPass();  // R, then the first step
   int index = 0;
@@ -43,6 +44,12 @@ TEST(Restart, GivesTheStateAndPictureOfAFreshStartWithTheSameWords) {
     ++index;
   });
   EXPECT_TRUE(Screen() == freshScreen);
+}
+
+// The built-in start and the real sky of a date alike.
+TEST(Restart, GivesTheStateAndPictureOfAFreshStartWithTheSameWords) {
+  RestartsAsFresh({"planet=9", "comet", "speed=5", "fps=0"});
+  RestartsAsFresh({"planet=9", "comet", "speed=5", "fps=0", "date=2031-07-14"});
 }
 
 // The planet count that the prompt gave is kept, and the language: R asks nothing.
@@ -69,10 +76,10 @@ TEST(Restart, NotInDemoModeNorDuringTheSweptAreaTest) {
 
   StartProgram({"planet=4", "fps=0"});
   Press({'\t', '\t', 'F'}, 30);
-  ASSERT_TRUE(kepler.keplerActive);
+  ASSERT_EQ(mode.activity, Activity::kKeplerTest);
   const Real time = kepler.keplerTime;
   Press({'R'}, 1);
-  EXPECT_TRUE(kepler.keplerActive);
+  EXPECT_EQ(mode.activity, Activity::kKeplerTest);
   EXPECT_GT(kepler.keplerTime, time);
 }
 

@@ -13,6 +13,7 @@
 #include "kepler/swept_area_fixture.h"
 #include "panels/control_panel.h"
 #include "platform/headless/headless.h"
+#include "screen/program_mode.h"
 #include "sim/sim_settings.h"
 
 namespace {
@@ -31,7 +32,7 @@ class KeplerTurnTest : public SweptAreaTest {
       PostKey('q');
     });
     int steps = 0;
-    while (kepler.keplerActive && steps < limit) {
+    while (mode.activity == Activity::kKeplerTest && steps < limit) {
       Pass();
       ++steps;
     }
@@ -57,7 +58,7 @@ TEST_F(KeplerTurnTest, AWholeTurnEndsTheTestAndNothingCountsTwice) {
   StartKeplerTest();
   const long double turn = 2 * std::numbers::pi_v<long double> / theta;
   const int steps = RunToTheTurn(1000);
-  EXPECT_FALSE(kepler.keplerActive);
+  EXPECT_NE(mode.activity, Activity::kKeplerTest);
   EXPECT_EQ(steps, static_cast<int>(std::ceil(turn)));
   EXPECT_NEAR(kepler.keplerArea / (turn * 0.5L * radius * radius * std::sin(theta)), 1, 1e-6);
   EXPECT_NEAR(kepler.keplerTime / (turn * sim.timeStep), 1, 1e-6);
@@ -99,7 +100,7 @@ TEST_F(KeplerTurnTest, TwelveEqualSlicesOfAMeasuredPeriod) {
   const Real period = periods.entries[2].count.period;
   StartKeplerTest();
   const int steps = RunToTheTurn(2000);
-  ASSERT_FALSE(kepler.keplerActive);
+  ASSERT_NE(mode.activity, Activity::kKeplerTest);
   const int32_t sliceSteps = static_cast<int32_t>(period / 12 / sim.timeStep);
   ASSERT_EQ(kepler.keplerSliceSteps, sliceSteps);
   ASSERT_GT(steps, 12 * sliceSteps);
@@ -153,7 +154,7 @@ TEST_F(KeplerTurnTest, SlicesAddUpToTheAreaPastTheLastSlot) {
   Pass();
   kepler.keplerSliceSteps = 1;
   for (int i = 0; i < kMaxKeplerSlices + 100; ++i) Pass();
-  ASSERT_TRUE(kepler.keplerActive);
+  ASSERT_EQ(mode.activity, Activity::kKeplerTest);
   EXPECT_EQ(kepler.keplerSliceCount, kMaxKeplerSlices);
   EXPECT_TRUE(SliceComplete(kMaxKeplerSlices - 1));
   EXPECT_FALSE(SliceComplete(kMaxKeplerSlices));

@@ -12,6 +12,7 @@
 #include "kepler/periods.h"
 #include "kepler/sector_slices.h"
 #include "kepler/swept_area.h"
+#include "screen/program_mode.h"
 #include "sim/body_table.h"
 #include "sim/sim_settings.h"
 #include "support/scripted_input.h"
@@ -28,18 +29,18 @@ TEST(SweptAreaOnOrbits, HalleySweepsItsEllipseInOneTurnAtOneRate) {
   const int16_t halley = table.bodyCount;
   view.selectedBody = halley;
   SimulationStep();
-  const TwoBodyOrbit orbit = OrbitAboutBodyOne(halley, sim.timeStep);
+  const TwoBodyOrbit orbit = OsculatingOrbit(OrbitingBodyOf(halley), sim.timeStep);
   ASSERT_EQ(orbit.shape, OrbitShape::kEllipse);
   StartKeplerTest();
   PostKey(' ');  // for the pause at the end
   double lowest = 1e300;
   double highest = 0;
-  for (int i = 0; i < 40000 && kepler.keplerActive; ++i) {
+  for (int i = 0; i < 40000 && mode.activity == Activity::kKeplerTest; ++i) {
     SimulationStep();
     lowest = std::min(lowest, kepler.keplerArea / kepler.keplerTime);
     highest = std::max(highest, kepler.keplerArea / kepler.keplerTime);
   }
-  ASSERT_FALSE(kepler.keplerActive);
+  ASSERT_NE(mode.activity, Activity::kKeplerTest);
   EXPECT_NEAR(kepler.keplerArea / (std::numbers::pi * orbit.semiMajorAxis * orbit.semiMinorAxis), 1,
               0.01);
   EXPECT_NEAR(kepler.keplerTime / orbit.period, 1, 0.01);
@@ -56,8 +57,8 @@ TEST(SweptAreaOnOrbits, HalleyNearlyAloneSweepsTwelveEqualSlices) {
   ASSERT_GT(periods.entries[halley].count.period, 0);
   StartKeplerTest();
   PostKey(' ');
-  for (int i = 0; i < 40000 && kepler.keplerActive; ++i) SimulationStep();
-  ASSERT_FALSE(kepler.keplerActive);
+  for (int i = 0; i < 40000 && mode.activity == Activity::kKeplerTest; ++i) SimulationStep();
+  ASSERT_NE(mode.activity, Activity::kKeplerTest);
   ASSERT_GE(kepler.keplerSliceCount, 12);
   for (int16_t k = 1; k <= 12; ++k) {
     EXPECT_TRUE(SliceComplete(k)) << k;

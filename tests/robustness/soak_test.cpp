@@ -22,6 +22,7 @@
 #include "driver/main_loop.h"
 #include "kepler/kepler_state.h"
 #include "robustness/robustness_fixture.h"
+#include "screen/program_mode.h"
 #include "sim/asteroids.h"
 #include "sim/scene_frame.h"
 #include "view/view_settings.h"
@@ -55,8 +56,8 @@ enum State { kNormal, kKepler, kDemo, kStates };
 const char* const kStateNames[kStates] = {"normal", "Kepler", "demo"};
 
 State CurrentState() {
-  if (view.demoMode) return kDemo;
-  return kepler.keplerActive ? kKepler : kNormal;
+  if (mode.activity == Activity::kDemo) return kDemo;
+  return mode.activity == Activity::kKeplerTest ? kKepler : kNormal;
 }
 
 // F, and an extended key whose scan code reads as F (70, 102): in the swept-area test it
@@ -266,13 +267,14 @@ class Soak {
       const State before = state_;
       const bool ends = MainLoopPass();
       ++coverage_.passes[before];
-      if (before == kKepler && !kepler.keplerActive) ++coverage_.keplerFinished;
-      if (before != kDemo && view.demoMode) ++coverage_.demoEntered;
+      if (before == kKepler && mode.activity != Activity::kKeplerTest) ++coverage_.keplerFinished;
+      if (before != kDemo && mode.activity == Activity::kDemo) ++coverage_.demoEntered;
       ASSERT_TRUE(StateIsSound()) << Where(pass);
       ASSERT_FALSE(HeadlessInputExhausted()) << "waited for a key nobody pressed, " << Where(pass);
       Observe();
       if (ends) {
-        ASSERT_TRUE(view.demoMode) << "only demo mode ends on a key but Esc, " << Where(pass);
+        ASSERT_EQ(mode.activity, Activity::kDemo)
+            << "only demo mode ends on a key but Esc, " << Where(pass);
         ++coverage_.endedInDemo;
         return;
       }
@@ -387,14 +389,14 @@ TEST(SoakKeplerTest, TheSectorOutlineStopsAtItsLastPointAndStillFills) {
       PostKey(static_cast<uint8_t>("xV7+<Dd "[random() % 8]));
     ASSERT_FALSE(MainLoopPass());
     ASSERT_TRUE(StateIsSound()) << "pass " << pass;
-    ASSERT_TRUE(kepler.keplerActive) << "only F or a whole turn ends the test";
+    ASSERT_EQ(mode.activity, Activity::kKeplerTest) << "only F or a whole turn ends the test";
     filled += kepler.keplerPointCount == kMaxKeplerPoints;
   }
   EXPECT_GT(filled, 100) << "the table was full for a while";
   PostKey('F');
   PostKey(' ');  // the key the finished test waits for
   ASSERT_FALSE(MainLoopPass());
-  EXPECT_FALSE(kepler.keplerActive);
+  EXPECT_NE(mode.activity, Activity::kKeplerTest);
   ASSERT_FALSE(HeadlessInputExhausted());
   PostKey(kEsc);
   EXPECT_TRUE(MainLoopPass());
