@@ -8,6 +8,7 @@
 #include "kepler/swept_area.h"
 #include "panels/body_figures.h"
 #include "screen/backend.h"
+#include "screen/program_mode.h"
 #include "sim/body_table.h"
 #include "sim/calendar.h"
 #include "sim/sim_settings.h"
@@ -96,12 +97,16 @@ void Periods(CsvWriter& csv) {
 }
 
 void FirstLaw(CsvWriter& csv) {
-  const int16_t s = view.selectedBody;
+  const OrbitingBody orbiting = OrbitingBodyOf(view.selectedBody);
+  if (orbiting.body == 0) return;
   csv.Field(Say(TextName::kFirstLawTitle));
-  csv.Field(table.bodies[s].name);
+  csv.Field(table.bodies[orbiting.body].name);
+  if (orbiting.centre != 0) csv.Field(table.bodies[orbiting.centre].name);
   csv.EndRow();
-  if (s <= 1) return;  // the Sun has no orbit about itself
-  const TwoBodyOrbit orbit = OrbitAboutBodyOne(s, sim.timeStep);
+  // The body every other goes round has no orbit of its own; nor has a motion that is no
+  // number any more.
+  if (orbiting.centre == 0 || !MotionComputable(orbiting)) return;
+  const TwoBodyOrbit orbit = OsculatingOrbit(orbiting, sim.timeStep);
   if (orbit.shape == OrbitShape::kNone) return;
   csv.Field(Say(TextName::kCsvPath));
   HeadWithUnit(csv, "a", Say(TextName::kCsvUnitAu));
@@ -159,7 +164,7 @@ void WriteMomentTable(CsvWriter& csv) {
   Periods(csv);
   csv.EndRow();
   FirstLaw(csv);
-  if (kepler.keplerActive) {
+  if (mode.activity == Activity::kKeplerTest) {
     csv.EndRow();
     SecondLaw(csv);
   }

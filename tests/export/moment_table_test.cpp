@@ -10,6 +10,7 @@
 #include "driver/key_commands.h"
 #include "driver/main_loop.h"
 #include "export/csv_reading.h"
+#include "screen/program_mode.h"
 #include "kepler/kepler_state.h"
 #include "panels/control_page.h"
 #include "sim/body_table.h"
@@ -138,7 +139,9 @@ TEST_P(MomentTable, HoldsWhatThePanelsShow) {
     double a = 0, t = 0, ratio = 0;
     if (!(figures >> a >> t >> ratio)) continue;  // not yet round once
     const std::string shownName = text.substr(0, text.find(' '));
-    if (shownName.find(':') != std::string::npos) continue;  // the Moon's name is cut short
+    // A body's one-line row begins with its name; the second line of a two-line row
+    // (the Moon's, about the Earth) with its figures.
+    if (shownName.empty() || (shownName[0] >= '0' && shownName[0] <= '9')) continue;
     const std::vector<std::string>& fields = later[RowOf(later, shownName, periodsTitle)];
     ASSERT_EQ(fields.size(), 7u) << shownName;
     EXPECT_NEAR(Number(fields[4]), a, Tolerance(a, 3, false)) << shownName;
@@ -155,11 +158,11 @@ TEST_P(MomentTable, HoldsTheSecondLawTestWhileItRuns) {
   SelectNextBody();  // Venus
   const std::size_t before = Written().size();
   RunCommandKey('F');
-  ASSERT_TRUE(kepler.keplerActive);
+  ASSERT_TRUE((mode.activity == Activity::kKeplerTest));
   for (int i = 0; i < 40; ++i) SimulationStep();
-  ASSERT_TRUE(RunCommandIn(InputMode::KeplerTest, 'T'));  // the key acts during the test
+  ASSERT_TRUE(RunCommandIn(Activity::kKeplerTest, 'T'));  // the key acts during the test
   SimulationStep();
-  ASSERT_TRUE(kepler.keplerActive);
+  ASSERT_TRUE((mode.activity == Activity::kKeplerTest));
   const std::string& bytes = HeadlessFiles().back().bytes;
   const CsvRows rows = ReadCsv(std::string_view(bytes).substr(3), GetParam().separator);
   ASSERT_EQ(rows.size(), before + 4);

@@ -14,6 +14,7 @@
 #include "driver/key_commands.h"
 #include "driver/main_loop.h"
 #include "export/csv_reading.h"
+#include "screen/program_mode.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ TEST(Spreadsheet, ReadsBothLanguagesTablesIntoTheSameNumbers) {
     for (int i = 0; i < 120; ++i) SimulationStep();
     CarryOutCommand('F');
     for (int i = 0; i < 10; ++i) SimulationStep();
-    RunCommandIn(InputMode::KeplerTest, 'T');
+    RunCommandIn(Activity::kKeplerTest, 'T');
     SimulationStep();
     const std::string table = HeadlessFiles().back().bytes;
     const std::string name = std::string(form.word).substr(5);
