@@ -92,6 +92,7 @@ constexpr Catalogue kEnglishTexts = [] {
   t[TextName::kAsteroidName] = "Asteroid ";
 
   t[TextName::kUsageComet] = "  comet         adds Halley's comet (with planet=14 in place of Hebe)";
+  t[TextName::kUsageTables] = "T writes the table of the moment (CSV), M records the selected body.";
   t[TextName::kUsageKepler] = "K shows Kepler's first and third law, R starts afresh.";
   t[TextName::kLegendKepler] = "Kepler laws";
   t[TextName::kFirstLawTitle] = "Kepler's first law";

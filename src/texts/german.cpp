@@ -92,6 +92,7 @@ constexpr Catalogue kGermanTexts = [] {
   t[TextName::kAsteroidName] = "Asteroid ";
 
   t[TextName::kUsageComet] = "  comet         dazu der Halleysche Komet (bei planet=14 statt Hebe)";
+  t[TextName::kUsageTables] = "T schreibt die Tabelle des Augenblicks (CSV), M zeichnet den Körper auf.";
   t[TextName::kUsageKepler] = "K zeigt Keplers 1. und 3. Gesetz, R beginnt von vorn.";
   t[TextName::kLegendKepler] = "Kepler 1+3";
   t[TextName::kFirstLawTitle] = "1. Keplersches Gesetz";

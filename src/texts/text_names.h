@@ -131,6 +131,7 @@
      in orbit, the units, the comet's name. */                                          \
   X(kUsageComet, kTextScreen, 80)                                                            \
   X(kUsageKepler, kTextScreen, 80)                                                           \
+  X(kUsageTables, kTextScreen, 80)                                                           \
   X(kLegendKepler, kPanel, 11)                                                               \
   X(kFirstLawTitle, kPanel, 25)                                                              \
   X(kFirstLawOrbitOf, kPanel, 9)                                                             \
