@@ -76,7 +76,7 @@ globalThis.umlaufwerkPageTexts = {
     keyKeplerName: 'Keplersche Gesetze: nächste Seite (K)',
     keyTable: 'Tabelle',
     keyTableName: 'Tabelle des Augenblicks als CSV-Datei (T)',
-    keyRecord: 'Aufz.',
+    keyRecord: 'Messreihe',
     keyRecordName: 'Aufzeichnung des gewählten Körpers ein/aus (M)',
     fileSaved: 'Gespeichert: ',
     keyRestart: 'Neustart',

@@ -89,9 +89,3 @@ void CsvWriter::EndRow() {
   Put("\r\n");
   rowStarted_ = false;
 }
-
-void CsvWriter::Clear() {
-  length_ = 0;
-  overflow_ = false;
-  rowStarted_ = false;
-}

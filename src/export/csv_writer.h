@@ -31,7 +31,6 @@ class CsvWriter {
   std::string_view Written() const { return {buffer_, length_}; }
   // Whether everything fitted; what did not is left out.
   bool Complete() const { return !overflow_; }
-  void Clear();
 
  private:
   void Put(std::string_view bytes);
