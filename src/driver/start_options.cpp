@@ -111,6 +111,7 @@ void WriteUsage() {
   ConsoleWriteLine("");
   ConsoleWriteLine(UsageKeysLine());
   line(TextName::kUsageKepler);
+  line(TextName::kUsageTables);
 }
 
 // The build names the version, from the project's own.
