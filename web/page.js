@@ -15,6 +15,7 @@
 //   closingNumber  the number the program wrote at its end, as text; null before
 //   heapBytes()    the size of the module's memory in bytes
 //   screenshots    how many screenshots were saved
+//   files          how many tables were saved (T, M)
 import { EarlyKeys } from './early_keys.js';
 import { fitPictures, kWholePicture } from './fitting.js';
 import { loadProgram } from './loader.js';
@@ -73,6 +74,7 @@ const hooks = {
   layout: 'whole',
   closingNumber: null,
   get screenshots() { return screenshots.count; },
+  files: 0,
   framebuffer() {
     return presentedFramebuffer ? presentedFramebuffer() : new Uint8Array(640 * 480);
   },
@@ -138,6 +140,19 @@ document.getElementById('screenshot').addEventListener('click', (event) => {
   event.currentTarget.blur();
   screenshots.request();
 });
+
+// A table the program wrote (T, M): a download, and a short line under the header.
+function saveFile(name, bytes) {
+  const link = document.createElement('a');
+  link.download = name;
+  link.href = URL.createObjectURL(new Blob([bytes], { type: 'text/csv' }));
+  document.body.appendChild(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+  status.notice(texts.fileSaved + name);
+  hooks.files += 1;
+}
 
 // The program's exit code for a word it refuses (a bad date=): the page shows the
 // program's line and, below it, the start page to choose again.
@@ -220,6 +235,7 @@ window.Module = {
       fit();
     },
     requestScreenshot: () => screenshots.request(),
+    saveFile: (name, bytes) => saveFile(name, bytes),
     takeWantedScreenshot: () => screenshots.takeWanted(),
     toggleFullScreen,
     showPanelText: (text) => panelCopy.show(text),

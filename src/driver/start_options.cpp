@@ -72,8 +72,9 @@ constexpr TextName kUsageKeyLines[] = {
     TextName::kUsageKeyLight,    TextName::kUsageKeyOrbits,   TextName::kUsageKeyRedraw,
     TextName::kUsageKeyAreaTest, TextName::kUsageKeyAsteroid, TextName::kUsageKeyDelete,
     TextName::kUsageKeyDemo,     TextName::kUsageKeyKepler,   TextName::kUsageKeyRestart,
-    TextName::kUsageKeyTurns,    TextName::kUsageKeyEnd,      TextName::kUsageKeyPause,
-    TextName::kUsageKeyStep,     TextName::kUsageKeyWindow,
+    TextName::kUsageKeyTable,    TextName::kUsageKeyRecord,   TextName::kUsageKeyTurns,
+    TextName::kUsageKeyEnd,      TextName::kUsageKeyPause,    TextName::kUsageKeyStep,
+    TextName::kUsageKeyWindow,
 };
 
 // A line with the backend's screenshot key in place of {k} (as long as "F12").

@@ -11,6 +11,7 @@
 #include "driver/screen_areas.h"
 #include "driver/shut_down.h"
 #include "driver/start_options.h"
+#include "export/body_recording.h"
 #include "kepler/periods.h"
 #include "panels/command_table.h"
 #include "panels/control_panel.h"
@@ -44,9 +45,13 @@ void BuildStart() {
 // The steps in their order. Every global gets its first value from SetStartValues, with
 // what the start options decide.
 void StartUp(StartOptions options) {
-  // 1. The asteroids' random numbers; the page's touch bar gets its buttons.
+  // 1. The asteroids' random numbers; the backend hears the keys with a command, and the
+  //    page's touch bar gets its buttons.
   SeedRandomFromClock();
   for (const Command& command : Commands()) {
+    for (const KeyCode key : command.keys) {
+      if (key != 0) PlatformClaimKey(key);
+    }
     if (!command.touch.id.empty()) PlatformOfferTouchButton(command.touch, command.modes);
   }
 
@@ -117,6 +122,7 @@ void BeginRun() {
 
 // The start once more from the same options: no prompt, the window as it is.
 void Restart() {
+  EndRecording();  // its file closes before the records start again
   const StartOptions options = driver.startOptions;
   SetStartValues(options);
   BuildStart();

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr Ext kSecondsPerYear = 365.25L * 86400;  // the Julian year
 // Labels take 12 cells in German; lengths follow in 8 (" 10.0487 AE"), the period in 7
 // before its longer unit.
 constexpr int16_t kLengthWidth = 8;
@@ -158,7 +157,7 @@ void DrawFirstLawPage() {
     EccentricityRow(5, orbit.eccentricity);
     LengthRow(6, TextName::kFirstLawPerihelion, orbit.perihelion);
     LengthRow(7, TextName::kFirstLawAphelion, orbit.aphelion);
-    const Real years = Real(Ext(orbit.period) / kSecondsPerYear);
+    const Real years = Real(Ext(orbit.period) / kSecondsPerJulianYear);
     if (!SameRowKey(8, RowKey(kValue, years, 3))) {
       PageRow(8,
               Labelled(TextName::kFirstLawPeriod, years, kPeriodWidth, 3,

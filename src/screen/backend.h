@@ -55,6 +55,11 @@ struct TouchButton {
 // which it acts (program_mode.h); the backends without a touch bar ignore them.
 void PlatformOfferTouchButton(const TouchButton& button, ModeSet modes);
 
+// A key that gives the program a command (its table of commands), told once at start for
+// each: a backend that shares the keyboard with others (the browser's page) passes these on
+// and leaves the others' keys to them; the other backends ignore it.
+void PlatformClaimKey(uint16_t key);  // a KeyCode of screen/input.h
+
 // The key that saves a screenshot, as the help names it: "F12" in the window; a browser
 // keeps F12 for its tools, and the page takes F9.
 std::string_view PlatformScreenshotKey();
@@ -64,6 +69,29 @@ std::string_view PlatformScreenshotKey();
 // offers the screen's texts as text (the page's copy for screen readers); the others ignore
 // it.
 void PlatformTextDrawn(int16_t x, int16_t y, uint8_t colour, std::string_view cp437);
+
+// Files: the tables the program writes (CSV), each under a new name, umlaufwerk-0001.csv
+// with the first free number, as the screenshots are named: natively in the current
+// folder beside the screenshots, never overwriting a file; in the browser a download
+// (numbered on while the page is open); headless kept for the tests.
+
+// A file's name as the program says it.
+struct FileName {
+  char chars[40] = {};
+  std::size_t length = 0;
+  std::string_view View() const { return {chars, length}; }
+};
+
+// Writes bytes as a new file with the extension ("csv"); false when it could not.
+bool PlatformSaveFile(std::string_view extension, std::string_view bytes, FileName& name);
+
+// A file written a piece at a time, one at a time: begun, appended to (without allocating:
+// natively straight into the open file, in the browser into a buffer of fixed size, whose
+// bytes become the download when the file ends), ended. Append is false once the file
+// takes no more (a full disk, the browser's buffer full): what was written before stays.
+bool PlatformBeginFile(std::string_view extension, FileName& name);
+bool PlatformAppendToFile(std::string_view bytes);
+void PlatformEndFile();
 
 // Handles pending window events, posting keys and pointer events. timeoutMs 0 only polls; a
 // negative timeout waits until at least one event arrived; a positive one waits at most that long.

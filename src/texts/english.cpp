@@ -34,6 +34,8 @@ constexpr Catalogue kEnglishTexts = [] {
   t[TextName::kUsageKeyDemo] = "  D F10 Ctrl+F7 demo mode on/off (there any other key quits)";
   t[TextName::kUsageKeyKepler] = "  K Alt+F4      Kepler's first law, then the third, then the legend again";
   t[TextName::kUsageKeyRestart] = "  R             start afresh with the same words";
+  t[TextName::kUsageKeyTable] = "  T             write the table of the moment as a CSV file";
+  t[TextName::kUsageKeyRecord] = "  M             record the selected body as a CSV file, on/off";
   t[TextName::kUsageKeyTurns] = "  7 9 4 6 1 3   turn the view by 9° (turns 1, 2, 3 forward / back)";
   t[TextName::kUsageKeyEnd] = "  Esc           quit";
   t[TextName::kUsageKeyPause] = "  Pause Ctrl+S  pause; any other key goes on";
@@ -141,6 +143,30 @@ constexpr Catalogue kEnglishTexts = [] {
   t[TextName::kBodyHalley] = "Halley";
   t[TextName::kUsageDate] = "  date=DAY      the real sky on DAY (YYYY-MM-DD, 1900 to 2099) or today";
   t[TextName::kErrorBadDate] = "umlaufwerk: date={v}: no day from {a} to {b} (YYYY-MM-DD or today)";
+
+  t[TextName::kTableWritten] = "Table written: ";
+  t[TextName::kRecordingBegun] = "Recording: ";
+  t[TextName::kRecordingEnded] = "Recording ended: ";
+  t[TextName::kRecordingFull] = "Recording full, ended: ";
+  t[TextName::kErrorFile] = "umlaufwerk: could not write the file";
+  t[TextName::kCsvDate] = "Date";
+  t[TextName::kCsvDateTime] = "{y}-{m}-{d} {h}:{i}:{s}";
+  t[TextName::kCsvBody] = "Body";
+  t[TextName::kCsvMass] = "Mass (kg)";
+  t[TextName::kCsvSunDistance] = "Distance from the Sun";
+  t[TextName::kCsvSpeed] = "Speed";
+  t[TextName::kCsvUnitAu] = "AU";
+  t[TextName::kCsvUnitYears] = "years";
+  t[TextName::kCsvPeriods] = "Periods as measured (Kepler's third law)";
+  t[TextName::kCsvCentre] = "Centre";
+  t[TextName::kCsvTurns] = "Turns";
+  t[TextName::kCsvFirstTurn] = "First turn (%)";
+  t[TextName::kCsvPath] = "Path";
+  t[TextName::kCsvEllipse] = "Ellipse";
+  t[TextName::kCsvParabola] = "Parabola";
+  t[TextName::kCsvHyperbola] = "Hyperbola";
+  t[TextName::kCsvRecording] = "Recording";
+  t[TextName::kCsvDays] = "Days since start";
 
   return t;
 }();

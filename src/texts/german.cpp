@@ -34,6 +34,8 @@ constexpr Catalogue kGermanTexts = [] {
   t[TextName::kUsageKeyDemo] = "  D F10 Strg+F7 Demomodus ein/aus (dort beendet jede andere Taste)";
   t[TextName::kUsageKeyKepler] = "  K Alt+F4      Keplers 1. Gesetz, dann das 3., dann wieder die Legende";
   t[TextName::kUsageKeyRestart] = "  R             von vorn beginnen, mit denselben Wörtern";
+  t[TextName::kUsageKeyTable] = "  T             Tabelle des Augenblicks als CSV-Datei schreiben";
+  t[TextName::kUsageKeyRecord] = "  M             Messreihe des gewählten Körpers als CSV-Datei an/aus";
   t[TextName::kUsageKeyTurns] = "  7 9 4 6 1 3   Ansicht um 9° drehen (W1, W2, W3 vor / zurück)";
   t[TextName::kUsageKeyEnd] = "  Esc           Ende";
   t[TextName::kUsageKeyPause] = "  Pause Strg+S  anhalten; jede andere Taste setzt fort";
@@ -141,6 +143,30 @@ constexpr Catalogue kGermanTexts = [] {
   t[TextName::kBodyHalley] = "Halley";
   t[TextName::kUsageDate] = "  date=TAG      der wahre Himmel am TAG (JJJJ-MM-TT, 1900 bis 2099) oder today";
   t[TextName::kErrorBadDate] = "umlaufwerk: date={v}: kein Tag von {a} bis {b} (JJJJ-MM-TT oder today)";
+
+  t[TextName::kTableWritten] = "Tabelle geschrieben: ";
+  t[TextName::kRecordingBegun] = "Aufzeichnung begonnen: ";
+  t[TextName::kRecordingEnded] = "Aufzeichnung beendet: ";
+  t[TextName::kRecordingFull] = "Aufzeichnung voll, beendet: ";
+  t[TextName::kErrorFile] = "umlaufwerk: Die Datei konnte nicht geschrieben werden";
+  t[TextName::kCsvDate] = "Datum";
+  t[TextName::kCsvDateTime] = "{d}.{m}.{y} {h}:{i}:{s}";
+  t[TextName::kCsvBody] = "Körper";
+  t[TextName::kCsvMass] = "Masse (kg)";
+  t[TextName::kCsvSunDistance] = "Abstand zur Sonne";
+  t[TextName::kCsvSpeed] = "Geschwindigkeit";
+  t[TextName::kCsvUnitAu] = "AE";
+  t[TextName::kCsvUnitYears] = "Jahre";
+  t[TextName::kCsvPeriods] = "Umlaufzeiten, gemessen (3. Keplersches Gesetz)";
+  t[TextName::kCsvCentre] = "Zentralkörper";
+  t[TextName::kCsvTurns] = "Umläufe";
+  t[TextName::kCsvFirstTurn] = "erster Umlauf (%)";
+  t[TextName::kCsvPath] = "Bahn";
+  t[TextName::kCsvEllipse] = "Ellipse";
+  t[TextName::kCsvParabola] = "Parabel";
+  t[TextName::kCsvHyperbola] = "Hyperbel";
+  t[TextName::kCsvRecording] = "Aufzeichnung";
+  t[TextName::kCsvDays] = "Tage seit Beginn";
 
   return t;
 }();

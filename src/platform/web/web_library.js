@@ -293,6 +293,10 @@ mergeInto(LibraryManager.library, {
     Module['page'].write(UTF8ToString(utf8, length));
   },
 
+  UmlaufwerkWebSaveFile: function(name, bytes, length) {
+    Module['page'].saveFile(UTF8ToString(name), HEAPU8.slice(bytes, bytes + length));
+  },
+
   UmlaufwerkWebReadLine__deps: ['$UmlaufwerkWeb'],
   UmlaufwerkWebReadLine: function(out, capacity) {
     return Asyncify.handleSleep(function(wakeUp) {
