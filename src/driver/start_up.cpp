@@ -4,6 +4,7 @@
 
 #include "base/random.h"
 #include "driver/driver_state.h"
+#include "driver/moment.h"
 #include "driver/pacing.h"
 #include "driver/planet_prompt.h"
 #include "driver/program_state.h"
@@ -15,6 +16,8 @@
 #include "panels/control_panel.h"
 #include "screen/backend.h"
 #include "screen/graphics.h"
+#include "screen/input.h"
+#include "screen/screen_update.h"
 #include "sim/asteroids.h"
 #include "sim/body_table.h"
 #include "sim/scene_frame.h"
@@ -23,17 +26,27 @@
 #include "texts/catalogue.h"
 #include "view/view_settings.h"
 
+namespace {
+
+// The word seed=, else the clock: the asteroids and the demo's random numbers of this start.
+void SeedThisStart() {
+  driver.seed = driver.startOptions.seedGiven ? driver.startOptions.seed : ClockSeed();
+  SeedRandom(driver.seed);
+}
+
+}  // namespace
+
 // The steps in their order. Every global gets its first value from SetStartValues, with
 // what the start options decide.
 void StartUp(StartOptions options) {
-  // 1. The asteroids' random numbers; the page's touch bar gets its buttons.
-  SeedRandomFromClock();
+  // 1. The page's touch bar gets its buttons (the random numbers are seeded in step 4).
   for (const Command& command : Commands()) {
     if (!command.touch.id.empty()) PlatformOfferTouchButton(command.touch, command.modes);
   }
 
   // 2. The usage text, the prompt and their errors speak the options' language.
   texts.language = options.language;
+  WriteBadWords(options);
   if (options.help) {
     WriteUsage();
     EndProgram(0);
@@ -54,6 +67,7 @@ void StartUp(StartOptions options) {
   //    the calendar's start, the screen's metrics and the panels' text cell, the pace, and
   //    what the options decide.
   SetStartValues(options);
+  SeedThisStart();
 
   // 5. Writes its line on the text screen.
   BuildSolarSystem();
@@ -62,6 +76,12 @@ void StartUp(StartOptions options) {
   OpenGraphics(driver.graphDriver, driver.graphMode, "");
 
   BeginRun();
+
+  // A start paused shows its first picture before it waits.
+  if (options.paused) {
+    PresentNow();
+    PostInput(PauseInput());
+  }
 }
 
 // Steps 7 to 11, on a built solar system and an open screen.
@@ -74,10 +94,12 @@ void BeginRun() {
   // 8. The first snapshot: all sixteen slots, used or not.
   table.savedBodies = table.bodies;
 
-  // 9. AddAsteroid stops by itself at sixteen bodies.
-  if (view.demoMode) {
-    for (int16_t i = 0; i < driver.startOptions.asteroidCount; ++i) AddAsteroid();
-  }
+  // 9. AddAsteroid stops by itself at sixteen bodies. Without demo mode only the word
+  //    asteroid= asks for them.
+  for (int16_t i = 0; i < driver.startOptions.asteroidCount; ++i) AddAsteroid();
+
+  // What a link set while its program ran, before the first picture.
+  SetMomentSettings();
 
   // Every body's count of turns begins here.
   MatchPeriodEntries();
@@ -88,6 +110,9 @@ void BeginRun() {
   // 11. The border between the scene and the panel column.
   DrawSeparatorLine();
 
+  // A link's date: the steps it took, drawn as they were.
+  RunToMomentDate();
+
   ResetPace();
 }
 
@@ -95,6 +120,7 @@ void BeginRun() {
 void Restart() {
   const StartOptions options = driver.startOptions;
   SetStartValues(options);
+  SeedThisStart();
   BuildSolarSystem();
   ClearScreen();
   BeginRun();

@@ -73,6 +73,10 @@ std::string_view PlatformScreenshotKey();
 // it.
 void PlatformTextDrawn(int16_t x, int16_t y, uint8_t colour, std::string_view cp437);
 
+// The words of the moment on the screen were asked for (its link): natively one line on
+// standard output; the page makes its own address of them, with the page's language, puts
+// it into the address bar and on the clipboard, and says so in a short line.
+void PlatformShareMoment(std::string_view words);
 // Handles pending window events, posting keys and pointer events. timeoutMs 0 only polls; a
 // negative timeout waits until at least one event arrived; a positive one waits at most that long.
 void PlatformPumpEvents(int32_t timeoutMs);

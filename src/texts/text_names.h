@@ -145,7 +145,19 @@
   X(kThirdLawBackToLegend, kPanel, 21)                                                       \
   X(kUnitAu, kPanel, 3)                                                                      \
   X(kUnitYears, kPanel, 6)                                                                   \
-  X(kBodyHalley, kPanel, 10)
+  X(kBodyHalley, kPanel, 10)                                                                 \
+  /* The words that name a moment (a link): their --help lines, the key that writes    \
+     them, and the line that names the words not understood. */                         \
+  X(kUsageSeed, kTextScreen, 80)                                                             \
+  X(kUsageBody, kTextScreen, 80)                                                             \
+  X(kUsageZoom, kTextScreen, 80)                                                             \
+  X(kUsageTurns, kTextScreen, 80)                                                            \
+  X(kUsageSwitches, kTextScreen, 80)                                                         \
+  X(kUsageKeplerPage, kTextScreen, 80)                                                       \
+  X(kUsageAt, kTextScreen, 80)                                                               \
+  X(kUsagePause, kTextScreen, 80)                                                            \
+  X(kUsageLink, kTextScreen, 80)                                                             \
+  X(kBadWords, kOutside, 40)
 // clang-format on
 
 enum class TextName : uint16_t {
