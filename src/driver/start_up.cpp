@@ -28,10 +28,10 @@
 
 namespace {
 
-// The word seed=, else the clock: the asteroids and the demo's random numbers of this start.
-void SeedThisStart() {
-  driver.seed = driver.startOptions.seedGiven ? driver.startOptions.seed : ClockSeed();
-  SeedRandom(driver.seed);
+// The asteroids' and the demo's random numbers, from seed.
+void SeedThisStart(uint32_t seed) {
+  driver.seed = seed;
+  SeedRandom(seed);
 }
 
 }  // namespace
@@ -67,7 +67,7 @@ void StartUp(StartOptions options) {
   //    the calendar's start, the screen's metrics and the panels' text cell, the pace, and
   //    what the options decide.
   SetStartValues(options);
-  SeedThisStart();
+  SeedThisStart(options.seedGiven ? options.seed : ClockSeed());
 
   // 5. Writes its line on the text screen.
   BuildSolarSystem();
@@ -116,11 +116,13 @@ void BeginRun() {
   ResetPace();
 }
 
-// The start once more from the same options: no prompt, the window as it is.
+// The start once more from the same options and the same seed: no prompt, the window as
+// it is.
 void Restart() {
   const StartOptions options = driver.startOptions;
+  const uint32_t seed = driver.seed;
   SetStartValues(options);
-  SeedThisStart();
+  SeedThisStart(seed);
   BuildSolarSystem();
   ClearScreen();
   BeginRun();
