@@ -13,6 +13,7 @@
 //   closingNumber  the number the program wrote at its end, as text; null before
 //   heapBytes()    the size of the module's memory in bytes
 //   screenshots    how many screenshots were saved
+//   link           the address the last link (U) made; undefined before
 import { EarlyKeys } from './early_keys.js';
 import { fitPictures } from './fitting.js';
 import { loadProgram } from './loader.js';
@@ -23,7 +24,7 @@ import { ScaledCanvas } from './scaling.js';
 import { Screenshots } from './screenshots.js';
 import { Terminal } from './terminal.js';
 import { TextScreen } from './text_screen.js';
-import { TouchBar } from './touch_bar.js';
+import { postKey, TouchBar } from './touch_bar.js';
 
 const { words, language, texts } = window.umlaufwerkLanguage;
 
@@ -111,7 +112,51 @@ document.getElementById('screenshot').addEventListener('click', (event) => {
   screenshots.request();
 });
 
+// The link: U acts in the program's normal mode, running; in demo mode it would end the
+// program, while paused it would only go on.
+const linkButton = document.getElementById('link');
+const linkState = { running: false, mode: 'commands', paused: false };
+function showLinkState(change) {
+  Object.assign(linkState, change);
+  linkButton.disabled = !linkState.running || linkState.mode !== 'commands' || linkState.paused;
+}
+linkButton.addEventListener('click', (event) => {
+  event.currentTarget.blur();
+  postKey('u');
+});
+
+// A short line over the picture; a passing one goes after a few seconds.
+const notice = document.getElementById('notice');
+let noticeTimer = 0;
+function showNotice(text, kind) {
+  clearTimeout(noticeTimer);
+  notice.textContent = text;
+  notice.className = kind;
+  notice.hidden = false;
+  if (kind === 'passing') noticeTimer = setTimeout(() => { notice.hidden = true; }, 6000);
+}
+
+// The words of the moment: the page's address with them (and the page's language) in
+// place of the present one, not a new step of the history; the language switch keeps them.
+function shareMoment(momentWords) {
+  const address = new URL(window.umlaufwerkLanguage.addressWithLanguage(momentWords, language),
+                          location.href).href;
+  history.replaceState(history.state, '', address);
+  document.querySelectorAll('#languages a').forEach((link) => {
+    link.href = window.umlaufwerkLanguage.addressWithLanguage(momentWords, link.hreflang);
+  });
+  hooks.link = address;
+  const say = (name) => showNotice(texts[name], 'passing');
+  if (navigator.clipboard && navigator.clipboard.writeText) {
+    navigator.clipboard.writeText(address).then(() => say('linkCopied'),
+                                                () => say('linkInAddressBar'));
+  } else {
+    say('linkInAddressBar');
+  }
+}
+
 function end() {
+  showLinkState({ running: false });
   const lines = terminal.writtenLines();
   hooks.closingNumber = lines.length > 0 ? lines[lines.length - 1].trim() : '';
   const restart = document.getElementById('restart');
@@ -155,6 +200,7 @@ window.Module = {
       status.done();
       setState('running');
       earlyKeys.toProgram();
+      showLinkState({ running: true });
       return true;
     },
     closeCanvas() {},
@@ -170,6 +216,7 @@ window.Module = {
       pauseLabel.textContent = texts[paused ? 'resume' : 'pause'];
       pauseButton.setAttribute('aria-pressed', paused ? 'true' : 'false');
       touchBar.show({ paused });
+      showLinkState({ paused });
     },
     // A button of the touch bar, from the program's table of commands.
     offerButton: (button) => touchBar.offer(button),
@@ -179,11 +226,14 @@ window.Module = {
       // In demo mode the picture is the scene alone.
       canvas.setAttribute('aria-label', texts[mode === 'demo' ? 'pictureDemo' : 'picture']);
       touchBar.show({ mode });
+      showLinkState({ mode });
     },
     requestScreenshot: () => screenshots.request(),
     takeWantedScreenshot: () => screenshots.takeWanted(),
     toggleFullScreen,
     showPanelText: (text) => panelCopy.show(text),
+    shareMoment,
+    showError: (line) => showNotice(line, 'error'),
   },
   onExit: end,
   // Only a fault of the page or the browser gets here (a module that does not load): one

@@ -43,9 +43,9 @@ void AppendReal(Text& words, std::string_view name, Real value) {
       std::string_view(digits, WriteReal(value, digits, sizeof digits)));
 }
 
-void AppendCount(Text& words, std::string_view name, long value) {
+void AppendCount(Text& words, std::string_view name, long long value) {
   char digits[24];
-  const int length = std::snprintf(digits, sizeof digits, "%ld", value);
+  const int length = std::snprintf(digits, sizeof digits, "%lld", value);
   words.Append(' ').Append(name).Append(
       std::string_view(digits, static_cast<std::size_t>(length)));
 }
@@ -96,7 +96,7 @@ Text MomentWords() {
   StartOptions now = driver.startOptions;
   now.timeStep = sim.timeStep;
   Text words = StartWords(now);
-  AppendCount(words, "seed=", static_cast<long>(driver.seed));
+  AppendCount(words, "seed=", static_cast<long long>(driver.seed));
   AppendCount(words, "body=", view.selectedBody);
   if (driver.zoomSteps != 0) AppendCount(words, "zoom=", driver.zoomSteps);
   if (view.angleW1 != 0) AppendReal(words, "turn1=", view.angleW1);
