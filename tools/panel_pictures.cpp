@@ -1,7 +1,8 @@
 // Pictures of the panels to look at: the program started headless with all fourteen
 // planets, run through the main loop's own steps and keys, and the screen written as a
 // PNG at the moments worth seeing (start, another selection, a Kepler test from its run
-// to its end, the longest asteroid names, the axis cross turned), and the pages of
+// to its end, a whole turn of Mars and of Halley's comet in slices of equal time, the
+// longest asteroid names, the axis cross turned), and the pages of
 // Kepler's first and third law with the ellipse in the scene, Halley's comet among them;
 // in German and again in English.
 //   umlaufwerk_panel_pictures FOLDER   writes FOLDER/start.png, merkur.png, ... and the
@@ -19,11 +20,14 @@
 #include "driver/start_options.h"
 #include "driver/start_up.h"
 #include "kepler/kepler_sector.h"
+#include "kepler/kepler_state.h"
+#include "kepler/periods.h"
 #include "kepler/swept_area.h"
 #include "panels/control_panel.h"
 #include "platform/headless/headless.h"
 #include "platform/png_writer.h"
 #include "screen/input.h"
+#include "screen/program_mode.h"
 #include "sim/asteroids.h"
 #include "sim/body_table.h"
 #include "view/view_settings.h"
@@ -48,11 +52,12 @@ void Steps(int count) {
   for (int i = 0; i < count; ++i) SimulationStep();
 }
 
-// The program as start-up leaves it: fourteen planets, no pace, a repeatable sequence for
-// the asteroids.
-void StartProgram(bool comet = false) {
+// The program as start-up leaves it: fourteen planets (or planetWord's count), no pace, a
+// repeatable sequence for the asteroids.
+void StartProgram(bool comet = false, const char* planetWord = "planet=14") {
   static char program[] = "umlaufwerk";
-  static char planets[] = "planet=14";
+  static char planets[16];
+  std::snprintf(planets, sizeof planets, "%s", planetWord);
   static char fast[] = "fps=0";
   static char cometWord[] = "comet";
   static char language[] = "lang=en";
@@ -70,6 +75,22 @@ void StartProgram(bool comet = false) {
 
 // Carries out a key as the main loop does between steps.
 void Key(uint8_t code) { CarryOutCommand(code); }
+
+// The swept-area test on body k over one whole turn, begun once the periods table has
+// measured the body's period (so that its slices are twelfths of it), with the view zoomed
+// out by zoomOuts first; the picture is taken while the filled sector waits for its key.
+void SlicesOfOneTurn(int16_t k, int zoomOuts, const char* name) {
+  view.selectedBody = k;
+  for (int i = 0; i < zoomOuts; ++i) Key('>');
+  for (int i = 0; i < 100000 && periods.entries[k].count.period == 0; ++i) SimulationStep();
+  Key('N');  // the scene afresh
+  StartKeplerTest();
+  HeadlessWhenWaiting([name] {
+    Picture(name);
+    PostInput(KeyInput(' '));
+  });
+  for (int i = 0; i < 100000 && mode.activity == Activity::kKeplerTest; ++i) SimulationStep();
+}
 
 // Every picture, in the language StartProgram starts in.
 void Pictures() {
@@ -96,6 +117,11 @@ void Pictures() {
   Picture("kepler-finished");
   Steps(20);
   Picture("kepler-after");
+  // A whole turn in twelve slices of equal time: Mars, and Halley's comet far out.
+  StartProgram();
+  SlicesOfOneTurn(5, 0, "mars-slices");
+  StartProgram(true, "planet=9");
+  SlicesOfOneTurn(table.bodyCount, 5, "halley-slices");
 
   // Four asteroids numbered 9 to 12 in place of the last bodies: the longest names.
   StartProgram();

@@ -5,7 +5,7 @@
 // key. Only the buttons that act in the program's present mode are enabled; the end asks
 // first.
 
-// The bits of a button's modes: those of the program's InputMode, and the pause.
+// The bits of a button's modes: those of the program's activities, and the pause.
 const kModeBits = { commands: 1, kepler: 2, demo: 4 };
 const kWhilePaused = 8;
 

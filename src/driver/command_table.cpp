@@ -12,9 +12,9 @@
 
 namespace {
 
-constexpr ModeSet kNormal = InMode(InputMode::Commands);
-constexpr ModeSet kKeplerTest = InMode(InputMode::KeplerTest);
-constexpr ModeSet kDemo = InMode(InputMode::Demo);
+constexpr ModeSet kNormal = InActivity(Activity::kNormal);
+constexpr ModeSet kKeplerTest = InActivity(Activity::kKeplerTest);
+constexpr ModeSet kDemo = InActivity(Activity::kDemo);
 
 constexpr KeyCode kTab = 9;
 constexpr KeyCode kBackspace = 8;

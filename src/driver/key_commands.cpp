@@ -13,6 +13,7 @@
 #include "panels/control_panel.h"
 #include "panels/object_panel.h"
 #include "screen/graphics.h"
+#include "screen/program_mode.h"
 #include "sim/asteroids.h"
 #include "sim/body_table.h"
 #include "sim/scene_frame.h"
@@ -44,7 +45,7 @@ void ChangeTimeStep(Real delta) {
 void TurnView(Real& angle, Real delta) { angle = Real(Ext(angle) + delta); }
 
 void EnterDemoMode() {
-  view.demoMode = true;
+  mode.activity = Activity::kDemo;
   driver.lastKey = 0;  // D ends nothing
   frame.centreX = static_cast<int16_t>(ScreenMaxX() / 2);
   ClearScreen();
@@ -52,7 +53,7 @@ void EnterDemoMode() {
 }
 
 void LeaveDemoMode() {
-  view.demoMode = false;
+  mode.activity = Activity::kNormal;
   frame.centreX = kSceneCentreX;
   ClearScreen();
   ControlPanel();
@@ -92,7 +93,7 @@ void ToggleOrbitLines() {
 }
 
 void ToggleDemoMode() {
-  if (view.demoMode) {
+  if (mode.activity == Activity::kDemo) {
     LeaveDemoMode();
   } else {
     EnterDemoMode();
@@ -106,8 +107,18 @@ void Redraw() {
   DrawSeparatorLine();
 }
 
+void NextControlPage() {
+  switch (mode.page) {
+    case ControlPage::kLegend: mode.page = ControlPage::kFirstLaw; break;
+    case ControlPage::kFirstLaw: mode.page = ControlPage::kThirdLaw; break;
+    case ControlPage::kThirdLaw: mode.page = ControlPage::kLegend; break;
+  }
+  RequestFullPage();
+  if (mode.page == ControlPage::kLegend) ControlPanel();
+}
+
 void ToggleKeplerTest() {
-  if (!kepler.keplerActive) {
+  if (mode.activity != Activity::kKeplerTest) {
     StartKeplerTest();
     return;
   }
@@ -178,11 +189,11 @@ void DeleteSelectedBody() {
   if (view.selectedBody > table.bodyCount) view.selectedBody = 1;
 }
 
-void CarryOutCommand(KeyCode code) { RunCommandIn(InputMode::Commands, code); }
+void CarryOutCommand(KeyCode code) { RunCommandIn(Activity::kNormal, code); }
 
-bool RunCommandIn(InputMode mode, KeyCode code) {
+bool RunCommandIn(Activity activity, KeyCode code) {
   const Command* command = CommandOfKey(code);
-  if (command == nullptr || (command->modes & InMode(mode)) == 0) return false;
+  if (command == nullptr || (command->modes & InActivity(activity)) == 0) return false;
   if (command->run != nullptr) command->run();
   return true;
 }
@@ -204,10 +215,10 @@ void RunCommandKey(KeyCode code) {
 
 void RunKeplerKey(KeyCode code) {
   driver.lastKey = UpperCase(code);
-  RunCommandIn(InputMode::KeplerTest, code);
+  RunCommandIn(Activity::kKeplerTest, code);
 }
 
 void RunDemoKey(KeyCode code) {
   driver.lastKey = code;
-  RunCommandIn(InputMode::Demo, code);
+  RunCommandIn(Activity::kDemo, code);
 }

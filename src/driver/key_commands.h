@@ -4,11 +4,11 @@
 // table. A key without a command in the mode does nothing.
 #include <cstdint>
 
-#include "screen/backend.h"
 #include "screen/input.h"
+#include "screen/program_mode.h"
 
-// The command of the key in the mode, when it acts there; false when none does.
-bool RunCommandIn(InputMode mode, KeyCode code);
+// The command of the key in the activity, when it acts there; false when none does.
+bool RunCommandIn(Activity activity, KeyCode code);
 
 // The command of the key as the normal mode runs it (without the view-change check).
 void CarryOutCommand(KeyCode code);
@@ -42,6 +42,9 @@ void ToggleOrbitLines();    // B: the lines already drawn stay
 void ToggleDemoMode();      // D: the scene on the whole screen, and back
 void Redraw();              // N
 void ToggleKeplerTest();    // F: starts the swept-area test, and ends it
+// K: legend -> first-law page -> third-law page -> legend. Back at the legend it is drawn
+// at once; a page is drawn in full at its next drawing.
+void NextControlPage();
 void DeleteSelectedBody();  // Backspace: nothing with one body left
 void ZoomIn();              // "<": stops at 10^7 metres per pixel
 void ZoomOut();             // ">"

@@ -16,6 +16,7 @@
 #include "screen/backend.h"
 #include "screen/graphics.h"
 #include "screen/input.h"
+#include "screen/program_mode.h"
 #include "screen/screen_update.h"
 #include "sim/body_table.h"
 #include "sim/scene_frame.h"
@@ -62,14 +63,8 @@ void TakeSnapshot() {
   view.previousLightHorizon = view.lightHorizon;
 }
 
-InputMode PassInputMode() {
-  if (view.demoMode) return InputMode::Demo;
-  if (kepler.keplerActive) return InputMode::KeplerTest;
-  return InputMode::Commands;
-}
-
 bool PassEnds() {
-  if (view.demoMode) return driver.lastKey != 0;
+  if (mode.activity == Activity::kDemo) return driver.lastKey != 0;
   return driver.lastKey == kEsc;
 }
 
@@ -82,12 +77,12 @@ void SimulationStep() {
   // their order changes no picture: the date line, the object panel below it (not in demo
   // mode, which shows the date alone), the scene.
   DrawDate();
-  if (!view.demoMode) ObjectPanel();
+  if (mode.activity != Activity::kDemo) ObjectPanel();
   // The first law's ellipse goes under the bodies; the page it belongs to, like the
   // swept-area test's panel, after the scene.
   DrawOrbitPicture();
   DrawScene();
-  if (kepler.keplerActive) KeplerStep();
+  if (mode.activity == Activity::kKeplerTest) KeplerStep();
   DrawControlPage();
   SnapshotAndIntegrate();
 }
@@ -108,16 +103,16 @@ bool ReadPassInput() {
   bool tookPointerEvents = false;
   if (TakePointerInput(tookPointerEvents)) return true;
   if (!KeyWaiting()) return tookPointerEvents;
-  if (!view.demoMode && kepler.keplerActive) RunKeplerKey(NextKey());
-  if (!view.demoMode && !kepler.keplerActive && KeyWaiting()) RunCommandKey(NextKey());
-  if (view.demoMode && KeyWaiting()) RunDemoKey(NextKey());
+  if (mode.activity == Activity::kKeplerTest) RunKeplerKey(NextKey());
+  if (mode.activity == Activity::kNormal && KeyWaiting()) RunCommandKey(NextKey());
+  if (mode.activity == Activity::kDemo && KeyWaiting()) RunDemoKey(NextKey());
   return true;
 }
 
 bool MainLoopPass() {
   WaitAndPump();
   const bool tookInput = ReadPassInput();
-  PlatformShowInputMode(PassInputMode());
+  PlatformShowInputMode(mode);
   // What the input did shows at once, also when the pace's wait for the step follows.
   if (tookInput) PresentNow();
   if (StepComes()) SimulationStep();

@@ -22,10 +22,6 @@ bool ReadPassInput();
 // The end test: Esc outside demo mode, any key but D (lastKey not 0) in demo mode.
 bool PassEnds();
 
-// Which keys act in the state the program is in: demo mode's, the Kepler test's, or every
-// command.
-InputMode PassInputMode();
-
 // The picture now on the screen, for the next drawing to paint over, and the bodies one
 // step earlier, for the object panel and the Kepler test: savedBodies and savedBodyCount,
 // the view angles and the light-horizon flag.

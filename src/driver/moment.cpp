@@ -10,6 +10,7 @@
 #include "panels/control_page.h"
 #include "panels/date_line.h"
 #include "screen/backend.h"
+#include "screen/program_mode.h"
 #include "sim/body_table.h"
 #include "sim/calendar.h"
 #include "sim/sim_settings.h"
@@ -107,8 +108,8 @@ Text MomentWords() {
   if (view.centring) words.Append('Z');
   if (view.lightHorizon) words.Append('L');
   if (view.orbitLines) words.Append('B');
-  if (pages.current == ControlPage::kFirstLaw) words.Append(" kepler=1");
-  if (pages.current == ControlPage::kThirdLaw) words.Append(" kepler=3");
+  if (mode.page == ControlPage::kFirstLaw) words.Append(" kepler=1");
+  if (mode.page == ControlPage::kThirdLaw) words.Append(" kepler=3");
   if (dateLine.shown.month != 0) words.Append(' ').Append(DateWord(dateLine.shown));
   return words;
 }

@@ -9,6 +9,7 @@
 #include "kepler/swept_area.h"
 #include "panels/panel_hit.h"
 #include "screen/input.h"
+#include "screen/program_mode.h"
 #include "view/body_at.h"
 #include "view/screen_layout.h"
 #include "view/view_settings.h"
@@ -59,7 +60,7 @@ bool Drag(int16_t x, int16_t y) {
 
 // A click where the press went down. True when it ran a command.
 bool Click(int16_t x, int16_t y, PointerButton button) {
-  if (kepler.keplerActive) {
+  if (mode.activity == Activity::kKeplerTest) {
     if (!KeplerStopRowAt(x, y)) return false;
     RunKeplerKey('F');
     return true;
@@ -83,16 +84,17 @@ bool Take(const InputEvent& event) {
   switch (event.kind) {
     case InputKind::kWheel:
       // Over the panels or the black border the wheel is on nothing.
-      if (kepler.keplerActive || !InScene(event.x, event.y)) return false;
+      if (mode.activity == Activity::kKeplerTest || !InScene(event.x, event.y)) return false;
       RunRepeated(event.notches > 0 ? '<' : '>',
                   std::min<int>(std::abs(event.notches), kMostNotches));
       return true;
     case InputKind::kPress:
-      driver.press = PointerPress{.held = true,
-                                  .inScene = !kepler.keplerActive && InScene(event.x, event.y),
-                                  .button = event.button,
-                                  .x = event.x,
-                                  .y = event.y};
+      driver.press = PointerPress{
+          .held = true,
+          .inScene = mode.activity != Activity::kKeplerTest && InScene(event.x, event.y),
+          .button = event.button,
+          .x = event.x,
+          .y = event.y};
       return false;
     case InputKind::kMotion:
       return driver.press.held && driver.press.inScene && Drag(event.x, event.y);
@@ -114,7 +116,7 @@ bool TakePointerInput(bool& tookEvents) {
   InputEvent event;
   while (NextPointerEvent(event)) {
     tookEvents = true;
-    if (view.demoMode) {
+    if (mode.activity == Activity::kDemo) {
       driver.press = PointerPress{};
       continue;
     }

@@ -33,8 +33,8 @@ void SetStartValues(const StartOptions& options) {
   uint16_t xAsp = 0;
   uint16_t yAsp = 0;
   PixelAspect(xAsp, yAsp);
+  mode = ProgramMode{.activity = options.demo ? Activity::kDemo : Activity::kNormal};
   view = ViewSettings{
-      .demoMode = options.demo,
       .aspectRatio = Real(Ext(xAsp) / yAsp),
       .sizeDivisor = 1,
       .selectedBody = 1,

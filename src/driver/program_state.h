@@ -12,6 +12,7 @@
 #include "panels/date_line.h"
 #include "panels/object_panel.h"
 #include "panels/panel_metrics.h"
+#include "screen/program_mode.h"
 #include "sim/body_table.h"
 #include "sim/calendar.h"
 #include "sim/scene_frame.h"
@@ -26,6 +27,7 @@
 template <typename Visit>
 void ForEachStateRecord(Visit&& visit) {
   visit(texts);
+  visit(mode);
   visit(sim);
   visit(frame);
   visit(table);

@@ -2,6 +2,7 @@
 
 #include "kepler/orbit_picture.h"
 #include "screen/graphics.h"
+#include "screen/program_mode.h"
 #include "view/screen_layout.h"
 #include "view/view_settings.h"
 
@@ -13,5 +14,5 @@ void WipeSceneArea() {
 
 void DrawSeparatorLine() {
   SetDrawColour(7);
-  if (!view.demoMode) DrawLine(kSeparatorX, 0, kSeparatorX, ScreenMaxY());
+  if (mode.activity != Activity::kDemo) DrawLine(kSeparatorX, 0, kSeparatorX, ScreenMaxY());
 }

@@ -17,6 +17,7 @@
 #include "screen/backend.h"
 #include "screen/graphics.h"
 #include "screen/input.h"
+#include "screen/program_mode.h"
 #include "screen/screen_update.h"
 #include "sim/asteroids.h"
 #include "sim/body_table.h"
@@ -88,8 +89,8 @@ void StartUp(StartOptions options) {
 void BeginRun() {
   // 7. Demo mode has the whole screen, its origin at the middle, and keeps the selected
   //    body there.
-  if (view.demoMode) frame.centreX = static_cast<int16_t>(ScreenMaxX() / 2);
-  view.centring = view.demoMode;
+  if (mode.activity == Activity::kDemo) frame.centreX = static_cast<int16_t>(ScreenMaxX() / 2);
+  view.centring = mode.activity == Activity::kDemo;
 
   // 8. The first snapshot: all sixteen slots, used or not.
   table.savedBodies = table.bodies;

@@ -4,12 +4,13 @@
 #include "kepler/orbit_picture.h"
 #include "kepler/periods.h"
 #include "panels/control_page.h"
+#include "screen/program_mode.h"
 #include "view/view_settings.h"
 
 void DrawControlPage() {
-  if (view.demoMode || kepler.keplerActive || pages.current == ControlPage::kLegend) return;
+  if (mode.activity != Activity::kNormal || mode.page == ControlPage::kLegend) return;
   BeginPage();
-  if (pages.current == ControlPage::kFirstLaw) {
+  if (mode.page == ControlPage::kFirstLaw) {
     DrawFirstLawPage();
   } else {
     DrawThirdLawPage();

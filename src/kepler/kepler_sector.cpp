@@ -2,6 +2,8 @@
 
 #include "base/text.h"
 #include "kepler/kepler_state.h"
+#include "kepler/sector_slices.h"
+#include "kepler/swept_area.h"
 #include "panels/panel_layout.h"
 #include "screen/graphics.h"
 #include "sim/body_table.h"
@@ -10,6 +12,9 @@
 #include "view/view_settings.h"
 
 namespace {
+
+constexpr uint8_t kSliceColour = 3;  // cyan: no body has it
+constexpr int kTurnDoneRow = 5;      // below A / t, above the prompt
 
 int16_t RowY(int row) { return PanelRowY(kControlPanelTop, row); }
 
@@ -28,6 +33,43 @@ void Sector() {
   }
 }
 
+// The fan from the Sun (point 1) through points first..last, which follow each other in
+// the table. The polygon filler takes consecutive points, so the point before the fan's
+// first one stands in for the Sun while it fills.
+void Fan(int16_t first, int16_t last) {
+  if (first < 2 || last < first) return;
+  if (last == first) {
+    LineBetween(1, first);
+    return;
+  }
+  ScreenPoint& lead = kepler.keplerPoints[first - 1];
+  const ScreenPoint kept = lead;
+  lead = kepler.keplerPoints[1];
+  FillPolygon(static_cast<int16_t>(last - first + 2), &lead);
+  lead = kept;
+}
+
+void Paint(uint8_t colour) {
+  SetDrawColour(colour);
+  SetSolidFill(colour);
+}
+
+// The slices in turn in the body's colour and the other, or all in colour 0 to erase
+// them by the same calls. Points past the last slice (there are none once a step has run)
+// are filled as one more.
+void Slices(uint8_t bodyColour, uint8_t otherColour) {
+  const int16_t count = kepler.keplerSliceCount;
+  for (int16_t k = 1; k <= count; ++k) {
+    Paint(k % 2 == 1 ? bodyColour : otherColour);
+    Fan(SliceFirstPoint(k), SliceLastPoint(k));
+  }
+  const int16_t done = count == 0 ? 2 : SliceLastPoint(count);
+  if (count == 0 || done < kepler.keplerPointCount) {
+    Paint(count % 2 == 0 ? bodyColour : otherColour);
+    Fan(done, kepler.keplerPointCount);
+  }
+}
+
 }  // namespace
 
 void DrawKeplerRadii() {
@@ -37,13 +79,14 @@ void DrawKeplerRadii() {
 }
 
 void ShowKeplerSector() {
-  const uint8_t colour = table.bodies[view.selectedBody].colour;
   ClipToSceneArea();
-  SetDrawColour(colour);
-  SetSolidFill(colour);
-  Sector();
+  Slices(table.bodies[view.selectedBody].colour, kSliceColour);
 
   ClipToWholeScreen();
+  if (KeplerTurnComplete()) {
+    SetDrawColour(15);
+    DrawText(kPanelLeft, RowY(kTurnDoneRow), Cp437(Say(TextName::kKeplerTurnDone)));
+  }
   SetSolidFill(0);
   FillBar(kPanelLeft, RowY(6), ScreenMaxX(), RowY(7));
   SetDrawColour(15);
@@ -53,6 +96,7 @@ void ShowKeplerSector() {
 
 void EraseKeplerSector() {
   ClipToSceneArea();
+  Slices(0, 0);
   SetDrawColour(0);
   SetSolidFill(0);
   Sector();

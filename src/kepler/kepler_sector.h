@@ -8,11 +8,14 @@
 // in the drawing colour, clipped as the caller set it.
 void DrawKeplerRadii();
 
-// Clipped to the scene: the sector filled in the selected body's colour. Then, on the
-// whole screen, the prompt for a key in place of the "Stop" row of the test's panel.
+// Clipped to the scene: the sector filled slice by slice, in the selected body's colour
+// and a colour no body has in turn. Then, on the whole screen, the prompt for a key in
+// place of the "Stop" row of the test's panel, and above it, when the test ended itself,
+// the line that says it stopped after one turn.
 void ShowKeplerSector();
 
-// Clipped to the scene: the sector and its two radii painted over in black (with whatever
-// the scene had drawn inside it), then the body's recorded path drawn again in its colour.
+// Clipped to the scene: the slices, the sector and its two radii painted over in black
+// (with whatever the scene had drawn inside it), then the body's recorded path drawn
+// again in its colour.
 // Leaves the clip on the scene.
 void EraseKeplerSector();

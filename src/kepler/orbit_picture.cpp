@@ -7,6 +7,7 @@
 #include "kepler/kepler_pages.h"
 #include "kepler/osculating_orbit.h"
 #include "panels/control_page.h"
+#include "screen/program_mode.h"
 #include "sim/body_table.h"
 #include "sim/scene_frame.h"
 #include "sim/sim_settings.h"
@@ -272,8 +273,8 @@ void Repaint(const OrbitPicture& before, const OrbitPicture& after, bool all) {
 
 void DrawOrbitPicture() {
   const int16_t s = view.selectedBody;
-  const bool wanted =
-      !view.demoMode && pages.current == ControlPage::kFirstLaw && s > 1 && s <= table.bodyCount;
+  const bool wanted = mode.activity != Activity::kDemo && mode.page == ControlPage::kFirstLaw &&
+                      s > 1 && s <= table.bodyCount;
   TwoBodyOrbit orbit;
   if (wanted) orbit = OrbitAboutBodyOne(s, sim.timeStep);
   const bool shows = wanted && orbit.shape == OrbitShape::kEllipse;

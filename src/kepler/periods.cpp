@@ -43,8 +43,11 @@ void MatchPeriodEntries() {
   for (int16_t k = 1; k <= table.bodyCount; ++k) {
     matched.entries[k] = FreshEntry(k);
     for (int16_t j = 1; j <= periods.entryCount; ++j) {
-      if (periods.entries[j].name == table.bodies[k].name && periods.entries[j].count.started) {
-        matched.entries[k] = periods.entries[j];
+      const PeriodEntry& kept = periods.entries[j];
+      // A body whose centre was deleted goes round another now: its fresh count stays.
+      if (kept.name == table.bodies[k].name && kept.count.started &&
+          BodyNamed(kept.centreName) != 0) {
+        matched.entries[k] = kept;
         break;
       }
     }
@@ -59,11 +62,7 @@ void AdvancePeriodCounts(Real dt) {
     PeriodEntry& entry = periods.entries[k];
     if (!entry.count.started) continue;
     const int16_t centre = BodyNamed(entry.centreName);
-    if (centre == 0 || centre == k) {
-      // Its centre was deleted: the body goes round another now, counted from here.
-      entry = FreshEntry(k);
-      continue;
-    }
+    if (centre == 0 || centre == k) continue;
     AdvancePeriodCount(entry.count, Offset(k, centre), dt);
   }
 }

@@ -28,11 +28,11 @@ struct PeriodTable {
 extern PeriodTable periods;
 
 // Matches the entries to the bodies by name: a body that is still there keeps its count
-// (in its new slot after a deletion), a new one starts its own. The most massive body is
-// the centre of the others and has no count of its own.
+// (in its new slot after a deletion), a new one starts its own, and so does a body whose
+// centre was deleted, about the body it goes round now. The most massive body is the
+// centre of the others and has no count of its own. Once matched, nothing to do.
 void MatchPeriodEntries();
 
-// After an integration step of dt seconds: every count advances by the step, each body's
-// offset taken from its centre as found by name. A body whose centre is gone starts a new
-// count about the body it goes round now.
+// After an integration step of dt seconds: the entries matched, and every count advanced
+// by the step, each body's offset taken from its centre as found by name.
 void AdvancePeriodCounts(Real dt);

@@ -1,6 +1,7 @@
 #pragma once
 // The Kepler second-law test: the area the Sun-body line sweeps, summed step by step and
-// shown with the time and the area per time; at its end the swept sector filled.
+// shown with the time and the area per time, and in slices of equal time; at its end
+// (F, or a whole turn) the swept sector filled, slice by slice.
 #include <cstdint>
 
 #include "base/vector.h"
@@ -14,8 +15,12 @@ void StartKeplerTest();
 void KeplerAddPoint(Vec3 p);
 
 // One simulation step of the running test: its panel at the first step, the step's
-// triangle added to the area, the step added to the time, the values and the two radii.
+// triangle added to the area and to its slice, the step added to the time, the values and
+// the two radii. At a whole turn the test finishes itself as KeplerFinish does.
 void KeplerStep();
+
+// Whether the Sun-body line of the test has swept a whole turn (in either sense).
+bool KeplerTurnComplete();
 
 // Fills the recorded sector, waits for one key (or a click), erases it, redraws the recorded path,
 // ends the test and brings the control panel back.

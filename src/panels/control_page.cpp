@@ -1,9 +1,9 @@
 #include "panels/control_page.h"
 
-#include "panels/control_panel.h"
 #include "panels/panel_layout.h"
 #include "screen/graphics.h"
 #include "screen/palette.h"
+#include "screen/program_mode.h"
 
 namespace {
 
@@ -24,16 +24,6 @@ bool Unchanged(int16_t row, const Text& now) {
 }
 
 }  // namespace
-
-void NextControlPage() {
-  switch (pages.current) {
-    case ControlPage::kLegend: pages.current = ControlPage::kFirstLaw; break;
-    case ControlPage::kFirstLaw: pages.current = ControlPage::kThirdLaw; break;
-    case ControlPage::kThirdLaw: pages.current = ControlPage::kLegend; break;
-  }
-  pages.stale = true;
-  if (pages.current == ControlPage::kLegend) ControlPanel();
-}
 
 void RequestFullPage() { pages.stale = true; }
 

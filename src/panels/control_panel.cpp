@@ -12,6 +12,7 @@
 #include "panels/panel_layout.h"
 #include "screen/graphics.h"
 #include "screen/palette.h"
+#include "screen/program_mode.h"
 #include "sim/scene_frame.h"
 #include "sim/sim_settings.h"
 #include "texts/catalogue.h"
@@ -138,9 +139,9 @@ Text Turn2Text() { return AngleText(TextName::kLegendAngle2, view.angleW2); }
 Text Turn3Text() { return AngleText(TextName::kLegendAngle3, view.angleW3); }
 
 void ControlPanel() {
-  if (view.demoMode) return;
+  if (mode.activity == Activity::kDemo) return;
   // A Kepler page in the rectangle instead: it is drawn anew at the next step.
-  if (pages.current != ControlPage::kLegend) {
+  if (mode.page != ControlPage::kLegend) {
     RequestFullPage();
     return;
   }

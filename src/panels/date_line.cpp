@@ -9,6 +9,7 @@
 #include "panels/panel_layout.h"
 #include "panels/panel_metrics.h"
 #include "screen/graphics.h"
+#include "screen/program_mode.h"
 #include "sim/calendar.h"
 #include "texts/catalogue.h"
 #include "view/view_settings.h"
@@ -61,7 +62,7 @@ void DrawDate() {
   const std::string_view fields = pattern.substr(firstField < pattern.size() ? firstField : 0);
   const Text text = DateText(fields, date);
   dateLine.shown = date;
-  if (!view.demoMode) {
+  if (mode.activity != Activity::kDemo) {
     const Text label = Cp437(pattern.substr(0, pattern.size() - fields.size()));
     SetSolidFill(0);
     SetDrawColour(15);

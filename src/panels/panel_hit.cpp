@@ -6,6 +6,7 @@
 #include "panels/panel_layout.h"
 #include "panels/panel_metrics.h"
 #include "screen/graphics.h"
+#include "screen/program_mode.h"
 #include "sim/body_table.h"
 #include "view/screen_layout.h"
 #include "view/view_settings.h"
@@ -30,11 +31,11 @@ bool InColumn(int16_t x, int column) {
 // The key rows of a Kepler page, as the pages draw them: the first-law page's TAB and K,
 // the third-law page's K on its last row when that row is free.
 KeyCode PageKeyAt(int row) {
-  if (pages.current == ControlPage::kFirstLaw) {
+  if (mode.page == ControlPage::kFirstLaw) {
     if (row == kFirstLawTabRow) return kTab;
     if (row == kFirstLawKRow) return 'K';
   }
-  if (pages.current == ControlPage::kThirdLaw && row == kPageRows - 1 &&
+  if (mode.page == ControlPage::kThirdLaw && row == kPageRows - 1 &&
       pages.rows[kPageRows - 1].length > 0 && pages.rows[kPageRows - 1].chars[2] == 'K') {
     return 'K';
   }
@@ -44,9 +45,9 @@ KeyCode PageKeyAt(int row) {
 }  // namespace
 
 KeyCode LegendKeyAt(int16_t x, int16_t y, PointerButton button) {
-  if (view.demoMode || !InPanelColumn(x) || y > ScreenMaxY()) return 0;
+  if (mode.activity == Activity::kDemo || !InPanelColumn(x) || y > ScreenMaxY()) return 0;
   const int row = RowAt(kControlPanelTop, y);
-  if (pages.current != ControlPage::kLegend) return PageKeyAt(row);
+  if (mode.page != ControlPage::kLegend) return PageKeyAt(row);
   const Command* first = CommandOfLegendRow(row, false);
   if (first == nullptr) return 0;
   const Command* second = CommandOfLegendRow(row, true);
@@ -59,7 +60,7 @@ KeyCode LegendKeyAt(int16_t x, int16_t y, PointerButton button) {
 // The list as the object panel draws it: the bodies but the selected one, in table order,
 // one a row from the row below "Entfernung ... zu :".
 int16_t ListedBodyAt(int16_t x, int16_t y) {
-  if (view.demoMode || !InPanelColumn(x) || y >= kControlPanelTop) return 0;
+  if (mode.activity == Activity::kDemo || !InPanelColumn(x) || y >= kControlPanelTop) return 0;
   if (view.selectedBody != objectPanel.previousBody || objectPanel.clearPending) return 0;
   const int k = RowAt(kObjectPanelTop, y) - kDistanceListRow;
   if (k < 1 || k > table.bodyCount - 1) return 0;

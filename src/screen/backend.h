@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "screen/program_mode.h"
+
 // Process.
 
 // First thing in main, before anything opens a file or a connection: standard input,
@@ -33,20 +35,10 @@ void PlatformPresent();
 // it is, "Umlaufwerk" otherwise.
 void PlatformShowPaused(bool paused);
 
-// Which keys act now: every command, only F and Esc while the Kepler test runs, only D in
-// demo mode (where any other key ends the program). Told in every pass of the main loop;
-// for a backend that offers the commands as buttons (the page's touch bar), the others
-// ignore it.
-enum class InputMode : uint8_t { Commands, KeplerTest, Demo };
-void PlatformShowInputMode(InputMode mode);
-
-// The modes in which a command acts: one bit for each InputMode, and one for the pause
-// (while paused, the pause and its single step act, and any other key only goes on).
-using ModeSet = uint8_t;
-constexpr ModeSet InMode(InputMode mode) {
-  return static_cast<ModeSet>(1u << static_cast<int>(mode));
-}
-constexpr ModeSet kWhilePaused = 1u << 3;
+// The program's mode (screen/program_mode.h), told in every pass of the main loop: for a
+// backend that offers the commands as buttons (the page's touch bar), the others ignore it.
+// The pause is told at once, by PlatformShowPaused.
+void PlatformShowInputMode(const ProgramMode& now);
 
 // A command that the page offers as a button of its touch bar. The button posts the key
 // as the keyboard posts it, so that everything follows as for the key.
@@ -60,7 +52,7 @@ struct TouchButton {
 };
 
 // The touch bar's buttons, in their order, told once at start, each with the modes in
-// which it acts; the backends without a touch bar ignore them.
+// which it acts (program_mode.h); the backends without a touch bar ignore them.
 void PlatformOfferTouchButton(const TouchButton& button, ModeSet modes);
 
 // The key that saves a screenshot, as the help names it: "F12" in the window; a browser

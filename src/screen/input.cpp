@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "screen/backend.h"
+#include "screen/program_mode.h"
 #include "screen/scan_codes.h"
 
 InputRing input;
@@ -33,8 +34,8 @@ bool IsKey(const InputEvent& event) {
 }
 
 void SetPaused(bool on) {
-  if (input.paused == on) return;
-  input.paused = on;
+  if (mode.paused == on) return;
+  mode.paused = on;
   if (!on) input.passesGranted = 0;
   PlatformShowPaused(on);
 }
@@ -63,10 +64,10 @@ void PostInput(const InputEvent& event) {
     return;
   }
   if (event.kind == InputKind::kPause) {
-    SetPaused(!input.paused);
+    SetPaused(!mode.paused);
     return;
   }
-  if (input.paused) {
+  if (mode.paused) {
     WhilePaused(event);
     return;
   }
@@ -149,14 +150,17 @@ void WaitForKeyOrClick() {
 
 void HoldWhilePaused() {
   input.inGrantedPass = false;
-  while (input.paused && input.passesGranted == 0 && !input.quit) PlatformPumpEvents(-1);
-  if (input.paused && input.passesGranted > 0) {
+  while (mode.paused && input.passesGranted == 0 && !input.quit) PlatformPumpEvents(-1);
+  if (mode.paused && input.passesGranted > 0) {
     --input.passesGranted;
     input.inGrantedPass = true;
   }
 }
 
-bool Paused() { return input.paused; }
-bool StepHeld() { return input.paused && !input.inGrantedPass; }
+bool Paused() { return mode.paused; }
+bool StepHeld() { return mode.paused && !input.inGrantedPass; }
 
-void ResetInput() { input = InputRing{}; }
+void ResetInput() {
+  input = InputRing{};
+  mode.paused = false;
+}

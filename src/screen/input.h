@@ -89,15 +89,15 @@ bool WaitForInput(int32_t timeoutMs);
 // pointer events are dropped on the way.
 void WaitForKeyOrClick();
 
-// Pause. Paused() is true from the Pause key until a key resumes; a pass let through by →
-// sees it true as well. HoldWhilePaused, at the start of every pass, sleeps on the
-// backend's events while paused, unless → lets this pass through.
+// Pause (mode.paused). Paused() is true from the Pause key until a key resumes; a pass
+// let through by → sees it true as well. HoldWhilePaused, at the start of every pass,
+// sleeps on the backend's events while paused, unless → lets this pass through.
 void HoldWhilePaused();
 bool Paused();
 bool StepHeld();  // paused, and this pass is not the one → let through: no step
 
 // The ring and what the filter at its entry keeps: the surface's state, not the program's
-// (a restart keeps the keys typed after R).
+// (a restart keeps the keys typed after R). The pause it sets is the program's mode's.
 constexpr int kInputRingSize = 256;
 struct InputRing {
   InputEvent events[kInputRingSize] = {};
@@ -105,7 +105,6 @@ struct InputRing {
   int count = 0;               // events waiting
   bool quit = false;           // the window was closed
   bool buttonHeld = false;     // a press entered the ring and its release not yet
-  bool paused = false;         // the Pause key froze the program
   int passesGranted = 0;       // -> pressed while paused: passes still to let through
   bool inGrantedPass = false;  // this pass is one of them
 };

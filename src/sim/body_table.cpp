@@ -1,5 +1,7 @@
 #include "sim/body_table.h"
 
+#include <cmath>
+
 void AddBody(const Text& name, Real x, Real mass, Real v, uint8_t colour, uint8_t drawRadius) {
   ++table.bodyCount;
   Body& body = table.bodies[table.bodyCount];
@@ -20,4 +22,15 @@ void RemoveBody(int16_t k) {
   }
   --table.bodyCount;
   table.bodiesChanged = true;
+}
+
+bool MotionComputable() {
+  for (int16_t k = 1; k <= table.bodyCount; ++k) {
+    const Body& body = table.bodies[k];
+    for (const Real v : {body.position.x, body.position.y, body.position.z, body.velocity.x,
+                         body.velocity.y, body.velocity.z}) {
+      if (!std::isfinite(v)) return false;
+    }
+  }
+  return true;
 }

@@ -46,3 +46,8 @@ void AddBody(const Text& name, Real x, Real mass, Real v, uint8_t colour, uint8_
 // in savedBodies alike, and bodyCount drops by one. The old last slot keeps its contents.
 // An index outside 1..bodyCount removes nothing. Sets bodiesChanged.
 void RemoveBody(int16_t k);
+
+// Whether every live body's place and velocity are numbers: a step far too long throws
+// bodies into infinities and from there into NaN, and then the motion can no longer be
+// computed.
+bool MotionComputable();

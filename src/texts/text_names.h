@@ -92,7 +92,9 @@
   X(kLegendAngle3,         kPanel, 7)                                                       \
   /* The Kepler panel in place of the legend: its title, the labels of area and time     \
      (values from column 11) and of area per time (value from column 8), the row beside  \
-     the yellow F, and the two rows that wait for a key while the sector is shown. */    \
+     the yellow F, the two rows that wait for a key while the sector is shown, the line  \
+     that says the test ended itself after a whole turn, and the label before the time  \
+     of each slice of the sector (value from column 11, the slices' areas below it). */  \
   X(kKeplerTitle,          kPanel, 25)                                                      \
   X(kKeplerArea,           kPanel, 10)                                                      \
   X(kKeplerTime,           kPanel, 10)                                                      \
@@ -100,6 +102,8 @@
   X(kKeplerStop,           kPanel, 21)                                                      \
   X(kKeplerPressKey,       kPanel, 25)                                                      \
   X(kKeplerPressKeyMore,   kPanel, 25)                                                      \
+  X(kKeplerTurnDone,       kPanel, 25)                                                      \
+  X(kKeplerSlices,         kPanel, 10)                                                      \
   /* The bodies' names, as the table, the panels and the set-up know them; an asteroid   \
      is named by the last text and its number. */                                        \
   X(kBodySun,              kPanel, 10)                                                      \
@@ -142,7 +146,10 @@
   X(kFirstLawNextPage, kPanel, 21)                                                           \
   X(kThirdLawTitle, kPanel, 25)                                                              \
   X(kThirdLawHeader, kPanel, 25)                                                             \
+  X(kThirdLawHeaderWithUnits, kPanel, 25)                                                    \
   X(kThirdLawBackToLegend, kPanel, 21)                                                       \
+  X(kMotionNotComputable, kPanel, 25)                                                        \
+  X(kNothingInOrbit, kPanel, 25)                                                             \
   X(kUnitAu, kPanel, 3)                                                                      \
   X(kUnitYears, kPanel, 6)                                                                   \
   X(kBodyHalley, kPanel, 10)                                                                 \

@@ -2,6 +2,7 @@
 
 #include "base/real.h"
 #include "base/vector.h"
+#include "screen/program_mode.h"
 #include "sim/asteroids.h"
 #include "sim/body_table.h"
 #include "sim/scene_frame.h"
@@ -21,7 +22,7 @@ Real DistanceToFirst(const Body& body) {
 // The demo keeps its asteroids in view: one that has drifted farther than 500 pixels
 // from body 1 is replaced by a new one coming in from a corner.
 void RecycleAsteroids() {
-  if (!view.demoMode) return;
+  if (mode.activity != Activity::kDemo) return;
   const Real limit = Real(Ext(Power(10, 11)) * 5.0 * (Ext(frame.viewScale) / Power(10, 9)));
   const int16_t n = table.bodyCount;
   for (int16_t i = 2; i <= n && i <= table.bodyCount; ++i) {

@@ -1,4 +1,5 @@
 #include "view/body_at.h"
+#include "screen/program_mode.h"
 
 #include <algorithm>
 
@@ -16,7 +17,7 @@ namespace {
 constexpr int kNearCentre = 4;  // pixels around a centre that count for a small disc
 
 bool InSceneArea(int x, int y) {
-  const int right = view.demoMode ? ScreenMaxX() : kSceneRight;
+  const int right = mode.activity == Activity::kDemo ? ScreenMaxX() : kSceneRight;
   return x >= 0 && x <= right && y >= 0 && y <= ScreenMaxY();
 }
 

@@ -1,4 +1,5 @@
 #include "view/body_picture.h"
+#include "screen/program_mode.h"
 
 #include <cmath>
 
@@ -59,7 +60,7 @@ Vec3 SunDirection(const BodyTable& slots, int16_t i) {
 // area (the outer planets when zoomed in) there is nothing of it to draw, and its
 // samples need not be worked out.
 bool HorizonMayShow(int16_t x, int16_t y, int16_t r) {
-  const int right = view.demoMode ? ScreenMaxX() : kSceneRight;
+  const int right = mode.activity == Activity::kDemo ? ScreenMaxX() : kSceneRight;
   const int reach = r < 0 ? -r : r;
   return x + reach >= 0 && x - reach <= right && y + reach >= 0 && y - reach <= ScreenMaxY();
 }

@@ -1,4 +1,5 @@
 #include "view/scene.h"
+#include "screen/program_mode.h"
 
 #include "screen/graphics.h"
 #include "sim/body_table.h"
@@ -12,7 +13,7 @@
 // previous angles and light-horizon flag) records exactly what is on the screen, and
 // each body's old picture is painted over in colour 0 just before its new one is drawn.
 void DrawScene() {
-  if (!view.demoMode) ClipToSceneArea();  // demo mode: the whole screen
+  if (mode.activity != Activity::kDemo) ClipToSceneArea();  // demo mode: the whole screen
 
   erasures.count = 0;
   DepthOrder order;

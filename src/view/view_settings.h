@@ -6,7 +6,6 @@
 #include "base/real.h"
 
 struct ViewSettings {
-  bool demoMode = false;      // full-screen demo that keeps replacing lost asteroids
   Real aspectRatio = 0;       // xAsp / yAsp of the screen's pixels, for the projection
   int16_t sizeDivisor = 0;    // drawn body radii are divided by it (integer division)
   int16_t selectedBody = 0;   // index of the selected body

@@ -17,6 +17,7 @@
 #include "kepler/kepler_state.h"
 #include "panels/object_panel.h"
 #include "screen/framebuffer.h"
+#include "screen/program_mode.h"
 #include "sim/asteroids.h"
 #include "sim/body_table.h"
 #include "sim/calendar.h"
@@ -202,7 +203,7 @@ const std::vector<KeyCase>& KeyCases() {
          EXPECT_EQ(view.selectedBody, 1);
          EXPECT_EQ(table.bodyCount, 11);
          EXPECT_EQ(sim.timeStep, 86400);
-         EXPECT_FALSE(view.demoMode);
+         EXPECT_NE(mode.activity, Activity::kDemo);
          EXPECT_FALSE(SceneWiped());
          EXPECT_FALSE(objectPanel.clearPending);
        }},
@@ -342,7 +343,7 @@ const std::vector<KeyCase>& KeyCases() {
        [] { objectPanel.clearPending = false; },
        {{'d'}},
        [] {
-         EXPECT_TRUE(view.demoMode);
+         EXPECT_EQ(mode.activity, Activity::kDemo);
          EXPECT_EQ(frame.centreX, 319);
          EXPECT_EQ(driver.lastKey, 0);
          EXPECT_TRUE(ScreenCleared());
@@ -357,7 +358,7 @@ const std::vector<KeyCase>& KeyCases() {
        Nothing,
        {{'D'}, {'d'}},
        [] {
-         EXPECT_FALSE(view.demoMode);
+         EXPECT_NE(mode.activity, Activity::kDemo);
          EXPECT_EQ(frame.centreX, 215);
          EXPECT_TRUE(SeparatorShown());
          EXPECT_TRUE(Shows("Zoom=100"));
@@ -367,7 +368,7 @@ const std::vector<KeyCase>& KeyCases() {
        {"planet=9"},
        Nothing,
        {{'f'}},
-       [] { EXPECT_FALSE(kepler.keplerActive); }},
+       [] { EXPECT_NE(mode.activity, Activity::kKeplerTest); }},
       {"F with body 2 selected starts the test from zero",
        {"planet=9"},
        [] {
@@ -378,7 +379,7 @@ const std::vector<KeyCase>& KeyCases() {
        },
        {{'F'}},
        [] {
-         EXPECT_TRUE(kepler.keplerActive);
+         EXPECT_EQ(mode.activity, Activity::kKeplerTest);
          EXPECT_EQ(kepler.keplerArea, 0);
          EXPECT_EQ(kepler.keplerTime, 0);
          EXPECT_EQ(kepler.keplerPointCount, 0);
@@ -391,13 +392,13 @@ const std::vector<KeyCase>& KeyCases() {
        },
        {{'+'}, {'v'}, {'>'}, kTab, kShiftTab, kF2, {'7'}, {'d'}, {'a'}, kBackspace, {'n'}},
        [] {
-         EXPECT_TRUE(kepler.keplerActive);
+         EXPECT_EQ(mode.activity, Activity::kKeplerTest);
          EXPECT_EQ(sim.timeStep, 86400);
          EXPECT_FALSE(view.showVectors);
          EXPECT_DOUBLE_EQ(frame.viewScale, 1.1e9);
          EXPECT_EQ(view.selectedBody, 2);
          EXPECT_EQ(view.angleW1, 0);
-         EXPECT_FALSE(view.demoMode);
+         EXPECT_NE(mode.activity, Activity::kDemo);
          EXPECT_EQ(table.bodyCount, 11);
          EXPECT_FALSE(ScreenCleared());
        }},
@@ -409,7 +410,7 @@ const std::vector<KeyCase>& KeyCases() {
        },
        {{'f'}, {'+'}, {'+'}},
        [] {
-         EXPECT_FALSE(kepler.keplerActive);
+         EXPECT_NE(mode.activity, Activity::kKeplerTest);
          EXPECT_EQ(sim.timeStep, 93600) << "the first + only ended the pause";
          EXPECT_TRUE(Shows("Zeit-Schritt=26 h"));
        }},
@@ -446,7 +447,7 @@ const std::vector<KeyCase>& KeyCases() {
        Nothing,
        {{68, true}},
        [] {
-         EXPECT_FALSE(view.demoMode);
+         EXPECT_NE(mode.activity, Activity::kDemo);
          EXPECT_EQ(frame.centreX, 215);
          EXPECT_TRUE(view.centring) << "leaving demo mode keeps centring";
        }},
@@ -454,7 +455,7 @@ const std::vector<KeyCase>& KeyCases() {
        {"demo"},
        Nothing,
        {{100, true}},
-       [] { EXPECT_FALSE(view.demoMode); }},
+       [] { EXPECT_NE(mode.activity, Activity::kDemo); }},
       {"closing the window ends the program", {"planet=9"}, [] { PostQuit(); }, {}, Nothing, true},
       {"closing the window ends demo mode", {"demo"}, [] { PostQuit(); }, {}, Nothing, true},
       {"closing the window ends the Kepler test",
@@ -554,27 +555,31 @@ TEST(MainLoop, FInTheKeplerTestEndsItAndLeavesNoKeyForThePass) {
   MainLoopPass();
   Post({{'f'}, {' '}});
   ReadPassInput();
-  EXPECT_FALSE(kepler.keplerActive);
+  EXPECT_NE(mode.activity, Activity::kKeplerTest);
   EXPECT_EQ(driver.lastKey, 0);
   EXPECT_FALSE(KeyWaiting()) << "the pause took the blank";
 }
 
-// Every pass tells the backend which keys act, after the pass's input changed the state:
-// demo mode from the word and back with D, the Kepler test from F until F ends it.
-TEST(MainLoop, EachPassShowsWhichKeysAct) {
+// Every pass tells the backend the program's mode, after the pass's input changed it: demo
+// mode from the word and back with D, the Kepler test from F until F ends it, the page K
+// shows through the test.
+TEST(MainLoop, EachPassShowsTheMode) {
   StartProgram({"planet=9", "demo"});
   MainLoopPass();
-  EXPECT_EQ(HeadlessShownInputMode(), InputMode::Demo);
-  Post({{'d'}});
+  EXPECT_TRUE(HeadlessShownInputMode() == (ProgramMode{.activity = Activity::kDemo}));
+  Post({{'d'}, {'k'}});
   MainLoopPass();
-  EXPECT_EQ(HeadlessShownInputMode(), InputMode::Commands);
+  EXPECT_TRUE(HeadlessShownInputMode() == ProgramMode{});
+  MainLoopPass();
+  EXPECT_TRUE(HeadlessShownInputMode() == (ProgramMode{.page = ControlPage::kFirstLaw}));
   view.selectedBody = 4;
   Post({{'f'}});
   MainLoopPass();
-  EXPECT_EQ(HeadlessShownInputMode(), InputMode::KeplerTest);
+  EXPECT_TRUE(HeadlessShownInputMode() ==
+              (ProgramMode{.activity = Activity::kKeplerTest, .page = ControlPage::kFirstLaw}));
   Post({{'f'}, {' '}});
   MainLoopPass();
-  EXPECT_EQ(HeadlessShownInputMode(), InputMode::Commands);
+  EXPECT_TRUE(HeadlessShownInputMode() == (ProgramMode{.page = ControlPage::kFirstLaw}));
 }
 
 // The key of the pass reaches the scene as its own flag: V (either case, Shift-F3's scan

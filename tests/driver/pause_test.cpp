@@ -7,6 +7,7 @@
 #include "driver/main_loop.h"
 #include "driver/shut_down.h"
 #include "screen/framebuffer.h"
+#include "screen/program_mode.h"
 #include "sim/calendar.h"
 #include "sim/scene_frame.h"
 #include "sim/sim_settings.h"
@@ -111,7 +112,7 @@ TEST(Pause, InDemoModeTheResumingKeyEndsNothing) {
   PostPauseKey();
   HeadlessWhenWaiting([] { PostKey('x'); });
   EXPECT_FALSE(MainLoopPass());
-  EXPECT_TRUE(view.demoMode);
+  EXPECT_EQ(mode.activity, Activity::kDemo);
   PostExtendedKey(kScanRight);
   EXPECT_TRUE(MainLoopPass()) << "not paused: → reaches the program, and ends demo mode";
 }

@@ -20,6 +20,7 @@
 #include "panels/control_page.h"
 #include "panels/object_panel.h"
 #include "screen/framebuffer.h"
+#include "screen/program_mode.h"
 #include "sim/body_table.h"
 #include "sim/calendar.h"
 #include "sim/scene_frame.h"
@@ -498,14 +499,14 @@ const std::vector<PointerCase>& PointerCases() {
        [] { SelectBody(kErde); },
        [] { Click(TextOnScreen("Fläche pro Zeit")); },
        [] {
-         EXPECT_TRUE(kepler.keplerActive);
+         EXPECT_EQ(mode.activity, Activity::kKeplerTest);
          EXPECT_TRUE(Shows("Test 2.Keplersche Gesetz"));
        }},
       {"D enters demo mode",
        {"planet=9"},
        Nothing,
        [] { Click(TextOnScreen("Demomodus")); },
-       [] { EXPECT_TRUE(view.demoMode); }},
+       [] { EXPECT_EQ(mode.activity, Activity::kDemo); }},
       {"Esc ends the program",
        {"planet=9"},
        Nothing,
@@ -524,11 +525,11 @@ const std::vector<PointerCase>& PointerCases() {
        },
        [] {
          EXPECT_FALSE(SceneWiped());
-         EXPECT_EQ(pages.current, ControlPage::kThirdLaw);
+         EXPECT_EQ(mode.page, ControlPage::kThirdLaw);
          EXPECT_TRUE(Shows("3. Gesetz (AE, Jahre)"));
          Click({440, 290 + 16 * 11 + 3});
          TakeInput();
-         EXPECT_EQ(pages.current, ControlPage::kLegend);
+         EXPECT_EQ(mode.page, ControlPage::kLegend);
          EXPECT_TRUE(Shows("+/- W1=0°"));
        }},
 
@@ -622,7 +623,7 @@ const std::vector<PointerCase>& PointerCases() {
          Click({440, 470});  // where the legend's angle rows were
        },
        [] {
-         EXPECT_TRUE(kepler.keplerActive);
+         EXPECT_EQ(mode.activity, Activity::kKeplerTest);
          EXPECT_EQ(view.selectedBody, kErde);
          EXPECT_DOUBLE_EQ(frame.viewScale, 1.1e9);
          EXPECT_EQ(view.angleW2, 0);
@@ -648,7 +649,7 @@ const std::vector<PointerCase>& PointerCases() {
            PostPointerRelease(100, 100, kLeft);
          });
          HeadlessWhenWaiting([] {
-           EXPECT_TRUE(kepler.keplerActive)
+           EXPECT_EQ(mode.activity, Activity::kKeplerTest)
                << "the wheel, the drag and the cancelled press did not "
                   "end the wait";
            Click({100, 100});
@@ -656,7 +657,7 @@ const std::vector<PointerCase>& PointerCases() {
        },
        [] { Click(TextOnScreen("Stop Kreisausschnitt")); },
        [] {
-         EXPECT_FALSE(kepler.keplerActive);
+         EXPECT_NE(mode.activity, Activity::kKeplerTest);
          EXPECT_FALSE(HeadlessInputExhausted()) << "the click ended the wait";
          EXPECT_DOUBLE_EQ(frame.viewScale, 1.1e9);
          EXPECT_EQ(view.angleW3, 0);
@@ -672,7 +673,7 @@ const std::vector<PointerCase>& PointerCases() {
        },
        [] { Click(TextOnScreen("Stop Kreisausschnitt", 40)); },
        [] {
-         EXPECT_FALSE(kepler.keplerActive);
+         EXPECT_NE(mode.activity, Activity::kKeplerTest);
          EXPECT_FALSE(HeadlessInputExhausted());
        }},
 
@@ -719,7 +720,7 @@ const std::vector<PointerCase>& PointerCases() {
        },
        [] { Click(TextOnScreen("Stop, show sector")); },
        [] {
-         EXPECT_FALSE(kepler.keplerActive);
+         EXPECT_NE(mode.activity, Activity::kKeplerTest);
          EXPECT_FALSE(HeadlessInputExhausted()) << "the click ended the wait";
          EXPECT_TRUE(Shows("Area per time")) << "the control panel is back";
        }},
@@ -736,7 +737,7 @@ const std::vector<PointerCase>& PointerCases() {
          Click({450, 100});
        },
        [] {
-         EXPECT_TRUE(view.demoMode);
+         EXPECT_EQ(mode.activity, Activity::kDemo);
          EXPECT_EQ(view.selectedBody, 1);
          EXPECT_DOUBLE_EQ(frame.viewScale, 1.1e9);
          EXPECT_EQ(view.angleW3, 0);

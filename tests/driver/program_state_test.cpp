@@ -17,6 +17,7 @@
 
 #include "driver/driver_fixture.h"
 #include "driver/main_loop.h"
+#include "screen/program_mode.h"
 #include "support/scripted_input.h"
 
 #include "driver/driver_state.h"
@@ -92,7 +93,7 @@ TEST(ResetProgramState, GivesTheStateOfAFreshProcessAfterARun) {
   PostKey(27);
   MainLoopPass();
   ASSERT_GT(kepler.keplerArea, 0) << "the run measured an area";
-  ASSERT_TRUE(view.demoMode);
+  ASSERT_EQ(mode.activity, Activity::kDemo);
   ForEachStateRecord([](const auto& record) {
     using Record = std::remove_cvref_t<decltype(record)>;
     EXPECT_FALSE(record == Record{}) << typeid(Record).name() << " untouched by the run";
@@ -140,7 +141,7 @@ TEST(SetStartValues, AreTheValuesStartUpLeavesButWhatTheWordsDecide) {
 
 TEST(ResetProgramState, EveryGlobalGoesBackToZero) {
   sim.timeStep = 86400;
-  view.demoMode = true;
+  mode.activity = Activity::kDemo;
   frame.centreX = 215;
   metrics.fillPattern[7] = 0xAA;
   view.angleW3 = 1;
@@ -154,14 +155,14 @@ TEST(ResetProgramState, EveryGlobalGoesBackToZero) {
   units.astroUnit = 1;
   date = {1974, 12, 19, 1, 2, 3};
   table.asteroidSerial = 9;
-  kepler.keplerActive = true;
+  mode.activity = Activity::kKeplerTest;
   kepler.keplerPoints[10000] = {4, 5};
   kepler.keplerPointCount = 10000;
 
   ResetProgramState();
 
   EXPECT_EQ(sim.timeStep, 0);
-  EXPECT_FALSE(view.demoMode);
+  EXPECT_NE(mode.activity, Activity::kDemo);
   EXPECT_EQ(frame.centreX, 0);
   EXPECT_EQ(metrics.fillPattern[7], 0);
   EXPECT_EQ(view.angleW3, 0);
@@ -176,7 +177,7 @@ TEST(ResetProgramState, EveryGlobalGoesBackToZero) {
   EXPECT_EQ(date.year, 0);
   EXPECT_EQ(date.second, 0);
   EXPECT_EQ(table.asteroidSerial, 0);
-  EXPECT_FALSE(kepler.keplerActive);
+  EXPECT_NE(mode.activity, Activity::kKeplerTest);
   EXPECT_EQ(kepler.keplerPoints[10000].x, 0);
   EXPECT_EQ(kepler.keplerPointCount, 0);
 }

@@ -9,6 +9,7 @@
 #include "driver/program_state.h"
 #include "driver/state_copies.h"
 #include "kepler/kepler_state.h"
+#include "screen/program_mode.h"
 #include "support/scripted_input.h"
 #include "texts/catalogue.h"
 
@@ -33,7 +34,7 @@ TEST(Restart, GivesTheStateAndPictureOfAFreshStartWithTheSameWords) {
   PostKey(' ');
   MainLoopPass();
   Press({'\b', 'A'}, 100);
-  ASSERT_FALSE(kepler.keplerActive);
+  ASSERT_NE(mode.activity, Activity::kKeplerTest);
   PostKey('r');
   MainLoopPass();  // R, then the first step
   int index = 0;
@@ -69,10 +70,10 @@ TEST(Restart, NotInDemoModeNorDuringTheSweptAreaTest) {
 
   StartProgram({"planet=4", "fps=0"});
   Press({'\t', '\t', 'F'}, 30);
-  ASSERT_TRUE(kepler.keplerActive);
+  ASSERT_EQ(mode.activity, Activity::kKeplerTest);
   const Real time = kepler.keplerTime;
   Press({'R'}, 1);
-  EXPECT_TRUE(kepler.keplerActive);
+  EXPECT_EQ(mode.activity, Activity::kKeplerTest);
   EXPECT_GT(kepler.keplerTime, time);
 }
 

@@ -11,6 +11,7 @@
 #include "panels/object_panel.h"
 #include "panels/panel_metrics.h"
 #include "screen/framebuffer.h"
+#include "screen/program_mode.h"
 #include "sim/asteroids.h"
 #include "sim/body_table.h"
 #include "sim/calendar.h"
@@ -95,7 +96,7 @@ TEST(StartUp, CommandLineWords) {
     for (const std::string& w : c.words) words += "[" + w + "] ";
     StartProgram(c.words, c.typed);
     EXPECT_EQ(Prompted(), c.prompted) << words;
-    EXPECT_EQ(view.demoMode, c.demo) << words;
+    EXPECT_EQ(mode.activity == Activity::kDemo, c.demo) << words;
     EXPECT_EQ(sim.planetCount, c.planets) << words;
     EXPECT_EQ(AsteroidsInTable(), c.asteroids) << words;
     EXPECT_EQ(table.bodyCount, c.bodies) << words;
@@ -113,7 +114,7 @@ TEST(StartUp, GivesEverySettingItsFirstValue) {
   EXPECT_NEAR(frame.viewScale, 1.1e9, 1e-3);
   EXPECT_EQ(sim.timeStep, 86400);
   EXPECT_NEAR(sim.gravConst, 6.67e-11, 6.67e-11 * 1e-12);
-  EXPECT_FALSE(view.demoMode);
+  EXPECT_NE(mode.activity, Activity::kDemo);
   EXPECT_EQ(view.sizeDivisor, 1);
   EXPECT_EQ(sim.planetCount, 3);
   EXPECT_EQ(driver.startOptions.asteroidCount, 0);
@@ -136,7 +137,7 @@ TEST(StartUp, GivesEverySettingItsFirstValue) {
   EXPECT_EQ(date.day, 19);
   EXPECT_EQ(date.hour + date.minute + date.second, 0);
   EXPECT_EQ(table.asteroidSerial, 0);
-  EXPECT_FALSE(kepler.keplerActive);
+  EXPECT_NE(mode.activity, Activity::kKeplerTest);
   EXPECT_EQ(view.angleW1 + view.angleW2 + view.angleW3, 0);
   EXPECT_FALSE(view.centring);
   EXPECT_EQ(driver.framesPerSecond, 60);

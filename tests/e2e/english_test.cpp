@@ -14,7 +14,12 @@ TEST_F(EnglishTest, TheWordGivesTheWholeProgramInEnglish) {
   StartWithWindow({"lang=en", "planet=9"});
   ASSERT_TRUE(session.Keys({"Tab", "plus", "v"}));
   const IndexedImage screen = ScreenshotShowing(session, "Time step=26 h");
-  EXPECT_EQ(RowFrom(screen, "Date:", 16).substr(0, 11), "Date: 1974-");
+  // The date in ISO order; twelve steps after the start it is 1975 already, which a loaded
+  // machine's screenshot may show.
+  const std::string dateRow = RowFrom(screen, "Date:", 16);
+  EXPECT_TRUE(dateRow.size() == 16 && dateRow.substr(0, 9) == "Date: 197" && dateRow[10] == '-' &&
+              dateRow[13] == '-')
+      << dateRow;
   EXPECT_EQ(RowFrom(screen, "2. Body:", 25), "2. Body: Mercury");
   EXPECT_EQ(RowFrom(screen, "From ", 25), "From Mercury to:");
   EXPECT_EQ(RowFrom(screen, "Vectors=", 20), "Vectors=on");

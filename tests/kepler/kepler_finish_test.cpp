@@ -4,6 +4,7 @@
 #include "kepler/kepler_state.h"
 #include "kepler/swept_area_fixture.h"
 #include "panels/control_panel.h"
+#include "screen/program_mode.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ TEST_F(SweptAreaTest, SectorFilledThenErasedWithThePathDrawnAgain) {
   SetPixel(static_cast<int16_t>(insideX + 1), static_cast<int16_t>(insideY), 5);
   PostKey(' ');
   KeplerFinish();
-  EXPECT_FALSE(kepler.keplerActive);
+  EXPECT_NE(mode.activity, Activity::kKeplerTest);
   EXPECT_EQ(framebuffer[insideY][insideX], 0);
   EXPECT_EQ(framebuffer[insideY][insideX + 1], 0);
   EXPECT_EQ(framebuffer[sun.y][430], 0);  // the first radius
@@ -65,7 +66,7 @@ TEST_F(SweptAreaTest, FinishBeforeTheFirstStepDrawsNothing) {
   PostKey('q');
   KeplerFinish();
   EXPECT_EQ(ColoursIn(0, 0, 434, 479), (std::set<int>{0}));
-  EXPECT_FALSE(kepler.keplerActive);
+  EXPECT_NE(mode.activity, Activity::kKeplerTest);
   EXPECT_EQ(PanelRow(0, 0, 21), "+/- Zeit-Schritt=24 h");
   EXPECT_EQ(NextKey(), 'q');  // the pause took one key
 }
@@ -106,7 +107,7 @@ TEST_F(SweptAreaTest, WindowClosedDuringThePauseEndsTheProgram) {
   StartKeplerTest();
   Pass();
   KeplerFinish();  // nothing scripted: the headless window acts as closed
-  EXPECT_FALSE(kepler.keplerActive);
+  EXPECT_NE(mode.activity, Activity::kKeplerTest);
   EXPECT_TRUE(QuitRequested());
   EXPECT_TRUE(KeyWaiting());
   EXPECT_EQ(NextKey(), 27);

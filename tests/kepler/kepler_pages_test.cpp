@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "kepler/periods.h"
 #include "panels/control_page.h"
 #include "screen/framebuffer.h"
+#include "screen/program_mode.h"
 #include "sim/body_table.h"
 #include "sim/scene_frame.h"
 #include "sim/sim_settings.h"
@@ -335,8 +337,107 @@ TEST(ThirdLawPage, RowsOfThePage) {
   const double t = merkur.period / kYear, a = merkur.semiMajorAxis / units.astroUnit;
   EXPECT_EQ(PageRowText(2), "Merkur  " + Number(a, 5, 3) + " " + Number(t, 5, 3) + " " +
                                 Number(t * t / (a * a * a), 5, 3));
-  EXPECT_EQ(Trimmed(PageRowText(11)).substr(0, 6), "Mond:E");
+  // The Moon, about the Earth, on two lines: its a and T with four figures, enough to work
+  // its T²/a³ out again to the figures shown.
+  EXPECT_EQ(Trimmed(PageRowText(11)), "Mond (Erde)");
+  std::istringstream numbers(PageRowText(12));
+  std::string aShown, tShown, ratioShown;
+  numbers >> aShown >> tShown >> ratioShown;
+  EXPECT_EQ(aShown.size(), 8u) << aShown;  // 0.00dddd
+  EXPECT_EQ(aShown.substr(0, 4), "0.00");
+  EXPECT_EQ(tShown.size(), 7u) << tShown;  // 0.0dddd
+  const std::size_t dot = ratioShown.find("∙10^");
+  ASSERT_NE(dot, std::string::npos) << ratioShown;
+  const double ratio =
+      std::stod(ratioShown.substr(0, dot)) * std::pow(10, std::stoi(ratioShown.substr(dot + 6)));
+  const double aMoon = std::stod(aShown), tMoon = std::stod(tShown);
+  EXPECT_NEAR(tMoon * tMoon / (aMoon * aMoon * aMoon) / ratio, 1, 0.05 / 3.2);
   EXPECT_EQ(PageRowText(16, 11), "  K Legende");
+}
+
+// Time running backwards: the bodies go round the other way, and their periods are the
+// same durations as forwards.
+TEST(ThirdLawPage, BackwardsTimeGivesTheSamePositivePeriods) {
+  std::vector<std::string> forwards;
+  for (const char* speed : {"speed=12", "speed=-12"}) {
+    StartProgram({"planet=9", "fps=0", speed});
+    CarryOutCommand('K');
+    CarryOutCommand('K');
+    for (int i = 0; i < 700; ++i) SimulationStep();
+    SCOPED_TRACE(speed);
+    for (int row = 2; row <= 6; ++row) {  // Merkur .. Jupiter
+      const std::string shown = PageRowText(row);
+      EXPECT_EQ(shown.find('-'), std::string::npos) << shown;
+      if (speed[6] != '-') {
+        forwards.push_back(shown);
+        continue;
+      }
+      // Merkur, Venus and the Earth are round: T as forwards, to its last digit or one off.
+      if (row <= 4) {
+        EXPECT_EQ(shown.substr(0, 8), forwards[row - 2].substr(0, 8));
+        EXPECT_NEAR(std::stod(shown.substr(14, 5)), std::stod(forwards[row - 2].substr(14, 5)),
+                    0.0015)
+            << shown << " / " << forwards[row - 2];
+      }
+    }
+    EXPECT_GE(periods.entries[2].count.turns, 6);
+    EXPECT_GT(periods.entries[2].count.period, 0);
+  }
+}
+
+// Del on the Sun: the bodies go round the heaviest one left, Jupiter, counted from there;
+// with one body left the page says that nothing goes round.
+TEST(ThirdLawPage, AfterTheSunIsDeletedAndWithOneBodyLeft) {
+  StartProgram({"planet=5", "fps=0"});  // the Sun, Merkur .. Jupiter, the Moon
+  CarryOutCommand('K');
+  CarryOutCommand('K');
+  for (int i = 0; i < 200; ++i) SimulationStep();
+  ASSERT_GE(periods.entries[2].count.turns, 2);
+  const int64_t moonTurns = periods.entries[table.bodyCount].count.turns;
+  ASSERT_GE(moonTurns, 6);
+  view.selectedBody = 1;
+  CarryOutCommand(8);  // Del
+  for (int i = 0; i < 3; ++i) SimulationStep();
+  for (int16_t k = 1; k <= table.bodyCount; ++k) {
+    const PeriodEntry& entry = periods.entries[k];
+    SCOPED_TRACE(Utf8(entry.name));
+    if (Utf8(entry.name) == "Jupiter") {
+      EXPECT_FALSE(entry.count.started) << "the centre of the others";
+    } else {
+      EXPECT_EQ(Utf8(entry.centreName), Utf8(entry.name) == "Mond" ? "Erde" : "Jupiter");
+      // The Moon keeps its count about the Earth; the others count anew.
+      EXPECT_EQ(entry.count.turns, Utf8(entry.name) == "Mond" ? moonTurns : 0);
+    }
+  }
+  EXPECT_EQ(PageRowText(2, 8), "Merkur  ");
+  EXPECT_EQ(Trimmed(PageRowText(2)).back(), '%');
+  EXPECT_EQ(Trimmed(PageRowText(6)), "Mond (Erde)");
+  while (table.bodyCount > 1) {
+    view.selectedBody = 1;
+    CarryOutCommand(8);
+  }
+  SimulationStep();
+  EXPECT_EQ(Trimmed(PageRowText(2)), "Nichts mehr im Umlauf");
+  for (int row = 3; row < 16; ++row) EXPECT_EQ(Trimmed(PageRowText(row)), "") << row;
+  EXPECT_EQ(PageRowText(16, 11), "  K Legende");
+}
+
+// A step far too long throws the bodies out of every number: the page says so in one line
+// instead of showing NaN.
+TEST(ThirdLawPage, ABlownUpRunShowsOneLine) {
+  StartProgram({"planet=9", "fps=0", "speed=200"});
+  CarryOutCommand('K');
+  CarryOutCommand('K');
+  for (int i = 0; i < 100000 && MotionComputable(); ++i) SimulationStep();
+  ASSERT_FALSE(MotionComputable());
+  SimulationStep();
+  EXPECT_EQ(Trimmed(PageRowText(2)), "Bahnen nicht berechenbar");
+  for (int row = 0; row < 17; ++row) {
+    EXPECT_EQ(PageRowText(row).find("NaN"), std::string::npos) << row;
+    if (row > 2 && row < 16) {
+      EXPECT_EQ(Trimmed(PageRowText(row)), "") << row;
+    }
+  }
 }
 
 }  // namespace
@@ -361,7 +462,7 @@ TEST(FirstLawPage, TabAndTheSweptAreaTestWhileItShows) {
   PostKey('F');
   PostKey(' ');
   MainLoopPass();  // the sector, the key it waits for, and the next step
-  EXPECT_EQ(pages.current, ControlPage::kFirstLaw);
+  EXPECT_EQ(mode.page, ControlPage::kFirstLaw);
   EXPECT_EQ(Trimmed(PageRowText(0)), "1. Keplersches Gesetz");
   EXPECT_EQ(Trimmed(PageRowText(1)), "Bahn von Erde");
   EXPECT_EQ(PageRowText(3, 12), "Halbachse a=");

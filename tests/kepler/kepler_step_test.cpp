@@ -27,7 +27,9 @@ TEST_F(SweptAreaTest, FirstStepReplacesTheControlPanelAndCountsOneStep) {
   EXPECT_EQ(PanelRow(4, 0, 8), "A / t : ");
   EXPECT_EQ(PanelRow(6, 0, 25), "  F Stop Kreisausschnitt ");
   EXPECT_EQ(ReadTextInColour(435, 290 + 66, 3, 14), "  F");
-  EXPECT_EQ(ColoursIn(435, 290 + 7 * 11, 639, 479), (std::set<int>{0}));  // legend, cross
+  EXPECT_EQ(ColoursIn(435, 290 + 7 * 11, 639, 290 + 9 * 11 - 1), (std::set<int>{0}));
+  EXPECT_EQ(PanelRow(9, 0, 25), "Flächen je 2.592∙10^6  s ");  // 30 days: no period known
+  EXPECT_EQ(ColoursIn(435, 290 + 10 * 11, 639, 479), (std::set<int>{0}));  // legend, cross
 
   const long double area = StepArea(radius, theta);
   EXPECT_NEAR(kepler.keplerArea / area, 1, 1e-9);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "panels/panel_fixture.h"
+#include "screen/program_mode.h"
 #include "screen/raster.h"
 #include "sim/scene_frame.h"
 #include "sim/sim_settings.h"
@@ -201,7 +202,7 @@ TEST_F(ControlPanelTest, ErasesItsRectangleAndRestoresTheTextAlignment) {
 TEST_F(ControlPanelTest, DrawsNothingInDemoMode) {
   SetSolidFill(4);
   FillBar(435, 290, 639, 479);
-  view.demoMode = true;
+  mode.activity = Activity::kDemo;
   ControlPanel();
   EXPECT_EQ(ColoursIn(0, 0, 639, 479), (std::set<int>{0, 4}));
   EXPECT_EQ(ColoursIn(435, 290, 639, 479), (std::set<int>{4}));

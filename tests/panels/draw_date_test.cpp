@@ -7,6 +7,7 @@
 #include "panels/panel_metrics.h"
 #include "screen/framebuffer.h"
 #include "screen/graphics.h"
+#include "screen/program_mode.h"
 #include "sim/body_table.h"
 #include "sim/calendar.h"
 #include "sim/sim_defaults.h"
@@ -42,7 +43,7 @@ TEST_F(DrawDateTest, PanelLineShowsTwoCharacterDayAndMonthInWhite) {
 }
 
 TEST_F(DrawDateTest, DemoModeShowsTheBareDateTopLeftInLightGrey) {
-  view.demoMode = true;
+  mode.activity = Activity::kDemo;
   date = {1974, 12, 19, 0, 0, 0};
   DrawDate();
   date = {1975, 2, 8, 0, 0, 0};
@@ -73,7 +74,7 @@ TEST_F(DrawDateTest, ALongerOrShorterYearLeavesNoDigitBehind) {
   for (const Case& c : cases) {
     for (const bool demo : {false, true}) {
       ClearScreen();
-      view.demoMode = demo;
+      mode.activity = demo ? Activity::kDemo : Activity::kNormal;
       date = c.before;
       DrawDate();
       date = c.after;
@@ -92,7 +93,7 @@ TEST_F(DrawDateTest, ALongerOrShorterYearLeavesNoDigitBehind) {
 // In demo mode the date lies over the scene: its wipe takes no more of the scene than a
 // four-digit year's date needs, or the longer date drawn just before.
 TEST_F(DrawDateTest, DemoModeWipesOnlyTheCellsOfTheDateBefore) {
-  view.demoMode = true;
+  mode.activity = Activity::kDemo;
   const auto sceneLeft = [] {
     SetSolidFill(9);
     FillBar(0, 0, 200, 8);

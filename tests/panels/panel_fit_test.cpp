@@ -5,15 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
+#include "kepler/kepler_pages.h"
 #include "kepler/kepler_state.h"
+#include "kepler/periods.h"
 #include "kepler/swept_area.h"
+#include "panels/control_page.h"
 #include "panels/control_panel.h"
 #include "panels/date_line.h"
 #include "panels/object_panel.h"
 #include "panels/panel_fixture.h"
+#include "screen/program_mode.h"
 #include "sim/calendar.h"
 #include "sim/scene_frame.h"
 #include "sim/sim_settings.h"
@@ -122,6 +127,53 @@ TEST(PanelFit, TheLongestValuesFillTheRows) {
   EXPECT_GE(german.object[0], kPanelRight) << "16. Objekt: Asteroid -32768 runs over";
   EXPECT_GE(german.date[0], 435 + 23 * 8) << "Datum: 19.12.-2147483648";
   EXPECT_GE(german.legend[14], 435 + 15 * 8) << "+/- W1=-999°";
+}
+
+// The periods table in every language at every value it can be given: the measured a and
+// T from nothing to beyond every number, the first turn's fraction far back and forward,
+// the longest names about the heaviest body and about another. Each row stays within the
+// column: the table fits its numbers to their cells.
+TEST(PanelFit, ThePeriodsTableKeepsWithinTheColumnAtEveryValue) {
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  const double values[] = {0,      1e-300,  0.00257, 0.0999, 0.1,  9.9995, 99.9995, 999.95,
+                           9999.5, 99999.5, 1e6,     1e300,  kInf, kNaN,   -1};
+  const double fractions[] = {-1e300, -123456.7, -0.5, 0, 0.9999, kNaN};
+  for (int i = 0; i < kLanguageCount; ++i) {
+    const auto language = static_cast<Language>(i);
+    SCOPED_TRACE(std::string(LanguageCode(language)));
+    StartPanels();
+    texts.language = language;
+    sim.planetCount = 14;
+    BuildSolarSystem();
+    table.bodies[table.bodyCount - 1].name = Cp437(Say(TextName::kAsteroidName)).Append("32767");
+    MatchPeriodEntries();
+    mode.page = ControlPage::kThirdLaw;
+    for (const double a : values) {
+      for (const double t : values) {
+        for (int16_t k = 2; k <= periods.entryCount; ++k) {
+          PeriodCount& count = periods.entries[k].count;
+          ASSERT_TRUE(count.started) << k;
+          // Every second body goes round another than the Sun, as the Moon the Earth.
+          if (k % 2 == 0) periods.entries[k].centreName = table.bodies[4].name;
+          const double fraction = fractions[(k / 2) % std::size(fractions)];
+          count.turns = k % 4 < 2 ? 1 : 0;
+          count.angle = fraction * 2 * 3.141592653589793;
+          count.semiMajorAxis = a * units.astroUnit;
+          count.period = t * 365.25 * 86400;
+        }
+        RequestFullPage();
+        DrawControlPage();
+        for (int row = 0; row < kPageRows; ++row) {
+          EXPECT_LE(RightEdge(290 + row * 11), kPanelRight)
+              << "a " << a << ", T " << t << ", row " << row << ": "
+              << ReadFramebufferText(435, 290 + row * 11, 26);
+        }
+      }
+    }
+    CloseGraphics();
+  }
+  texts.language = Language::kGerman;
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "panels/object_panel.h"
 #include "screen/framebuffer.h"
 #include "screen/input.h"
+#include "screen/program_mode.h"
 #include "sim/body_table.h"
 #include "sim/gravity.h"
 #include "support/screen_text.h"
@@ -95,7 +96,7 @@ TEST_F(BlownUpRunTest, EachPartDrawsInsideItsArea) {
       {"swept-area test's steps", kScene, kControlPanel,
        [] {
          StartKeplerTest();
-         for (int step = 0; step < 3 && kepler.keplerActive; ++step) {
+         for (int step = 0; step < 3 && mode.activity == Activity::kKeplerTest; ++step) {
            KeplerStep();
            TakeSnapshot();
            IntegrationStep();
@@ -103,7 +104,8 @@ TEST_F(BlownUpRunTest, EachPartDrawsInsideItsArea) {
        }},
       {"swept-area test's end", kScene, kControlPanel,
        [] {
-         if (kepler.keplerActive) KeplerFinish();  // no key comes: it ends as a closed window
+         if (mode.activity == Activity::kKeplerTest)
+           KeplerFinish();  // no key comes: it ends as a closed window
          ResetInput();
        }},
   };

@@ -16,6 +16,7 @@
 #include "driver/driver_fixture.h"
 #include "driver/main_loop.h"
 #include "robustness/robustness_fixture.h"
+#include "screen/program_mode.h"
 #include "sim/asteroids.h"
 #include "sim/sim_settings.h"
 #include "view/view_settings.h"
@@ -47,10 +48,10 @@ TEST(LongRunTest, FourteenPlanetsAndAsteroidsForAMillionStepsKeepTheDateValid) {
     // Normal turns flip vectors, light horizons and centring and select the next body;
     // the others are demo mode.
     Press(turn % 2 == 0 ? (turn == 0 ? "VLZ\t" : "DVLZ\t") : "D");
-    ASSERT_EQ(view.demoMode, turn % 2 == 1);
+    ASSERT_EQ(mode.activity == Activity::kDemo, turn % 2 == 1);
     // The step changes with the + and - keys in the normal turns: two hours, a day, ten
     // days (Mercury then goes round in nine steps and leaves its orbit) and backwards.
-    if (!view.demoMode) {
+    if (mode.activity != Activity::kDemo) {
       constexpr Real kSteps[] = {86400, 7200, 864000, -86400, 172800};
       const Real target = kSteps[(turn / 2) % 5];
       while (sim.timeStep < target) Press("+");

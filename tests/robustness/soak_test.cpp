@@ -22,6 +22,7 @@
 #include "driver/main_loop.h"
 #include "kepler/kepler_state.h"
 #include "robustness/robustness_fixture.h"
+#include "screen/program_mode.h"
 #include "sim/asteroids.h"
 #include "sim/scene_frame.h"
 #include "view/view_settings.h"
@@ -55,8 +56,8 @@ enum State { kNormal, kKepler, kDemo, kStates };
 const char* const kStateNames[kStates] = {"normal", "Kepler", "demo"};
 
 State CurrentState() {
-  if (view.demoMode) return kDemo;
-  return kepler.keplerActive ? kKepler : kNormal;
+  if (mode.activity == Activity::kDemo) return kDemo;
+  return mode.activity == Activity::kKeplerTest ? kKepler : kNormal;
 }
 
 // F, and an extended key whose scan code reads as F (70, 102): in the swept-area test it
@@ -95,6 +96,7 @@ class Soak {
   void RunWords(const std::vector<std::string>& words, const std::vector<std::string>& typed,
                 int passes) {
     StartProgram(words, typed);
+    AnswerTurnEnds();
     SeedRandom(static_cast<uint32_t>(random_()));
     ++coverage_.programs;
     RunPasses(passes);
@@ -146,6 +148,7 @@ class Soak {
     }
     std::shuffle(words.begin(), words.end(), random_);
     StartProgram(words);
+    AnswerTurnEnds();
     ASSERT_EQ(driver.framesPerSecond, 0) << "no pace";
     SeedRandom(static_cast<uint32_t>(random_()));
     // The asteroids start-up adds in demo mode, with a repeatable generator.
@@ -153,6 +156,12 @@ class Soak {
       for (int i = Between(0, 12); i > 0; --i) AddAsteroid();
     }
     ++coverage_.programs;
+  }
+
+  // A whole turn ends the swept-area test by itself, which then waits for a key as after F:
+  // the user presses one, each time.
+  void AnswerTurnEnds() {
+    for (int i = 0; i < 3000; ++i) HeadlessWhenWaiting([this] { Post(AnyKeyButF()); });
   }
 
   Key AnyPlainKey() {
@@ -258,13 +267,14 @@ class Soak {
       const State before = state_;
       const bool ends = MainLoopPass();
       ++coverage_.passes[before];
-      if (before == kKepler && !kepler.keplerActive) ++coverage_.keplerFinished;
-      if (before != kDemo && view.demoMode) ++coverage_.demoEntered;
+      if (before == kKepler && mode.activity != Activity::kKeplerTest) ++coverage_.keplerFinished;
+      if (before != kDemo && mode.activity == Activity::kDemo) ++coverage_.demoEntered;
       ASSERT_TRUE(StateIsSound()) << Where(pass);
       ASSERT_FALSE(HeadlessInputExhausted()) << "waited for a key nobody pressed, " << Where(pass);
       Observe();
       if (ends) {
-        ASSERT_TRUE(view.demoMode) << "only demo mode ends on a key but Esc, " << Where(pass);
+        ASSERT_EQ(mode.activity, Activity::kDemo)
+            << "only demo mode ends on a key but Esc, " << Where(pass);
         ++coverage_.endedInDemo;
         return;
       }
@@ -362,30 +372,31 @@ TEST(SoakExtremeWordsTest, ProgramsStartedWithExtremeWordsStaySound) {
               c.passes[kNormal] + c.passes[kKepler] + c.passes[kDemo]);
 }
 
-// Long enough in the test for the sector outline to fill its 10000 points: from then on the
-// last point follows the body. The end fills a polygon of all of them.
+// Long enough in the test for the sector outline to fill its 10000 points, and short of a
+// whole turn, which would end the test: from then on the last point follows the body. The
+// end fills a polygon of all of them.
 TEST(SoakKeplerTest, TheSectorOutlineStopsAtItsLastPointAndStillFills) {
   SeedRandom(1);
-  StartProgram({"fps=0", "planet=14", "speed=10"});
-  PostKey(9);  // Merkur: a few pixels a step, a new point nearly every step
+  StartProgram({"fps=0", "planet=14", "speed=60"});
+  view.selectedBody = 10;  // Pluto: two pixels a five-day step, 164 of its 248 years
   PostKey('F');
   ASSERT_FALSE(MainLoopPass());
   ASSERT_FALSE(MainLoopPass());
   std::mt19937 random(99);
   int filled = 0;
-  for (int pass = 0; pass < 10500; ++pass) {
+  for (int pass = 0; pass < 12000; ++pass) {
     if (!KeyWaiting() && random() % 50 == 0)
       PostKey(static_cast<uint8_t>("xV7+<Dd "[random() % 8]));
     ASSERT_FALSE(MainLoopPass());
     ASSERT_TRUE(StateIsSound()) << "pass " << pass;
-    ASSERT_TRUE(kepler.keplerActive) << "only F ends the test";
+    ASSERT_EQ(mode.activity, Activity::kKeplerTest) << "only F or a whole turn ends the test";
     filled += kepler.keplerPointCount == kMaxKeplerPoints;
   }
   EXPECT_GT(filled, 100) << "the table was full for a while";
   PostKey('F');
   PostKey(' ');  // the key the finished test waits for
   ASSERT_FALSE(MainLoopPass());
-  EXPECT_FALSE(kepler.keplerActive);
+  EXPECT_NE(mode.activity, Activity::kKeplerTest);
   ASSERT_FALSE(HeadlessInputExhausted());
   PostKey(kEsc);
   EXPECT_TRUE(MainLoopPass());

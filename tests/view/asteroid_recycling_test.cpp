@@ -6,6 +6,7 @@
 
 #include "base/random.h"
 #include "screen/framebuffer.h"
+#include "screen/program_mode.h"
 #include "sim/asteroids.h"
 #include "sim/body_table.h"
 #include "sim/scene_frame.h"
@@ -20,7 +21,7 @@ class Recycling : public SceneTest {
   void SetUp() override {
     SceneTest::SetUp();
     SeedRandom(1974);
-    view.demoMode = true;
+    mode.activity = Activity::kDemo;
     frame.centreX = 319;
     AddTestBody("Sonne", 1.985e30, {0, 0, 0}, {0, 0, 0}, 14, 16);
   }
@@ -86,7 +87,7 @@ TEST_F(Recycling, TheBodyMovedDownIsExaminedInTheNextPass) {
 }
 
 TEST_F(Recycling, OnlyInDemoMode) {
-  view.demoMode = false;
+  mode.activity = Activity::kNormal;
   AddAt("Asteroid 1", 2 * Limit());
   RecycleAsteroids();
   EXPECT_EQ(Names(), "Sonne;Asteroid 1;");

@@ -1,4 +1,5 @@
 #include "view/scene.h"
+#include "screen/program_mode.h"
 
 #include <gtest/gtest.h>
 
@@ -269,7 +270,7 @@ TEST_F(Scene, DrawsIntoTheSceneAreaOnlyOutsideDemoMode) {
   for (const bool demo : {false, true}) {
     SCOPED_TRACE(demo);
     SetUp();
-    view.demoMode = demo;
+    mode.activity = demo ? Activity::kDemo : Activity::kNormal;
     AddTestBody("Sonne", kSunMass, {220, 0, 0}, {}, 14, 6);  // at x 435
     StartLoop();
     DrawScene();

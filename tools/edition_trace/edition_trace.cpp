@@ -218,9 +218,9 @@ int Random() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::string_view mode = argc > 1 ? argv[1] : "";
-  if ((mode == "planets" || mode == "demo") && (argc == 3 || argc == 4)) {
-    if (mode == "planets") {
+  const std::string_view run = argc > 1 ? argv[1] : "";
+  if ((run == "planets" || run == "demo") && (argc == 3 || argc == 4)) {
+    if (run == "planets") {
       Start({"planet=14", "fps=0"});
     } else {
       StartDemoWithFixedSeed();
@@ -228,8 +228,8 @@ int main(int argc, char** argv) {
     if (argc == 4 && !TakeFirstState(argv[3])) return 1;
     return Trace(argv[2]);
   }
-  if ((mode == "picture" || mode == "demo-picture") && (argc == 3 || argc == 4)) {
-    if (mode == "picture") {
+  if ((run == "picture" || run == "demo-picture") && (argc == 3 || argc == 4)) {
+    if (run == "picture") {
       Start({"planet=14", "fps=0"});
       PostInput(KeyInput('V'));
       PostInput(KeyInput('L'));
@@ -238,8 +238,8 @@ int main(int argc, char** argv) {
     }
     return Picture(argv[2], argc == 4 ? std::atol(argv[3]) : kPicturePasses);
   }
-  if (mode == "time") return Time();
-  if (mode == "random") return Random();
+  if (run == "time") return Time();
+  if (run == "random") return Random();
   std::fprintf(stderr,
                "usage: edition_trace planets|demo FILE [START] | picture|demo-picture FILE "
                "[PASSES] | time | random\n");

@@ -1,7 +1,7 @@
 """The tool's own integrator: the bodies' mutual attraction with its post-Newtonian terms and
-the Earth's oblateness acting on the Moon, carried by an implicit
-Gauss-Legendre Runge-Kutta method of order 8 (four stages at the Legendre nodes, solved by
-fixed-point iteration). Units: km, days, GM in km^3/day^2."""
+the Earth's oblateness acting on the Moon, carried by an implicit Gauss-Legendre Runge-Kutta
+method of order 8 (four stages at the Legendre nodes, solved by fixed-point iteration).
+Units: km, days, GM in km^3/day^2."""
 
 import math
 import numpy as np

@@ -18,7 +18,7 @@ bool inputExhausted = false;
 bool displayMissing = false;
 bool showsPaused = false;
 std::string_view title;  // as the window would show it
-InputMode shownInputMode = InputMode::Commands;
+ProgramMode shownMode;
 std::deque<std::function<void()>> whileWaiting;  // one a wait for an event
 HeadlessTextListener textListener;
 }  // namespace
@@ -48,7 +48,7 @@ void PlatformShowPaused(bool paused) {
 // As in the window.
 std::string_view PlatformScreenshotKey() { return "F12"; }
 
-void PlatformShowInputMode(InputMode mode) { shownInputMode = mode; }
+void PlatformShowInputMode(const ProgramMode& now) { shownMode = now; }
 
 // No touch bar.
 void PlatformOfferTouchButton(const TouchButton&, ModeSet) {}
@@ -78,7 +78,7 @@ bool HeadlessInputExhausted() { return inputExhausted; }
 bool HeadlessShowsPaused() { return showsPaused; }
 std::string_view HeadlessWindowTitle() { return title; }
 
-InputMode HeadlessShownInputMode() { return shownInputMode; }
+ProgramMode HeadlessShownInputMode() { return shownMode; }
 void HeadlessWhenWaiting(std::function<void()> action) {
   whileWaiting.push_back(std::move(action));
 }
@@ -90,7 +90,7 @@ void HeadlessResetDisplay() {
   displayMissing = false;
   showsPaused = false;
   title = {};
-  shownInputMode = InputMode::Commands;
+  shownMode = ProgramMode{};
   whileWaiting.clear();
   textListener = nullptr;
 }

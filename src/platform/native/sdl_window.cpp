@@ -159,5 +159,5 @@ void PlatformShowPaused(bool paused) {
 }
 
 // The window's keys are the keyboard's: nothing to show.
-void PlatformShowInputMode(InputMode) {}
+void PlatformShowInputMode(const ProgramMode&) {}
 void PlatformOfferTouchButton(const TouchButton&, ModeSet) {}

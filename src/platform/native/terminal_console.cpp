@@ -80,10 +80,10 @@ bool TerminalSize(int16_t& columns, int16_t& rows) {
 }
 
 bool TerminalEchoesInput() {
-  termios mode{};
+  termios settings{};
   struct stat in {};
   struct stat out {};
-  return tcgetattr(STDIN_FILENO, &mode) == 0 && (mode.c_lflag & ECHO) != 0 &&
+  return tcgetattr(STDIN_FILENO, &settings) == 0 && (settings.c_lflag & ECHO) != 0 &&
          isatty(STDOUT_FILENO) == 1 && fstat(STDIN_FILENO, &in) == 0 &&
          fstat(STDOUT_FILENO, &out) == 0 && in.st_rdev == out.st_rdev;
 }

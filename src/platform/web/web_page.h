@@ -21,14 +21,15 @@ void UmlaufwerkWebShowPaused(bool paused, const char* title, int titleLength);
 // prefers it, so that page and program speak the same. Returns the length.
 int UmlaufwerkWebPageLanguage(char* out, int capacity);
 
-// Which keys act (InputMode of screen/backend.h: 0 every command, 1 the Kepler test's,
-// 2 demo mode's): the page enables the buttons of its touch bar that act.
-void UmlaufwerkWebShowInputMode(int mode);
+// Which keys act (the Activity of screen/program_mode.h: 0 every command, 1 the Kepler
+// test's, 2 demo mode's): the page enables the buttons of its touch bar that act.
+void UmlaufwerkWebShowInputMode(int activity);
 
 // One button of the touch bar, in the bar's order (TouchButton of screen/backend.h, its
 // texts UTF-8 with their lengths): it posts the key named key (with Shift when shift),
 // shows shows and the page's text word, asks first when asks, and acts in the modes of
-// the bit set modes (bit InputMode for each mode, bit 3 while paused).
+// the bit set modes (ModeSet of screen/program_mode.h: a bit for each Activity, bit 3
+// while paused).
 void UmlaufwerkWebOfferTouchButton(const char* id, int idLength, const char* key, int keyLength,
                                    bool shift, const char* shows, int showsLength, const char* word,
                                    int wordLength, bool asks, int modes);

@@ -185,13 +185,14 @@ void PlatformShareMoment(std::string_view words) {
   UmlaufwerkWebShareMoment(words.data(), static_cast<int>(words.size()));
 }
 
-// The page hears of a mode once, when it changes.
-void PlatformShowInputMode(InputMode mode) {
-  static int toldMode = -1;
-  const int now = static_cast<int>(mode);
-  if (now == toldMode) return;
-  toldMode = now;
-  UmlaufwerkWebShowInputMode(now);
+// The page hears of an activity once, when it changes (of the pause from
+// PlatformShowPaused).
+void PlatformShowInputMode(const ProgramMode& now) {
+  static int toldActivity = -1;
+  const int activity = static_cast<int>(now.activity);
+  if (activity == toldActivity) return;
+  toldActivity = activity;
+  UmlaufwerkWebShowInputMode(activity);
 }
 
 void PlatformOfferTouchButton(const TouchButton& button, ModeSet modes) {

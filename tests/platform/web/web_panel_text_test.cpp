@@ -14,6 +14,7 @@
 #include "driver/main_loop.h"
 #include "kepler/kepler_state.h"
 #include "screen/framebuffer.h"
+#include "screen/program_mode.h"
 #include "screen/raster.h"
 #include "support/screen_text.h"
 #include "view/view_settings.h"
@@ -139,7 +140,7 @@ TEST(WebPanelText, TheCopyIsThePanelColumnAsTheCanvasShowsIt) {
     const std::vector<CopyRow> rows = PanelCopy();
     ExpectCopyMatchesPicture(rows);
     ExpectRows(rows, c.shown, c.absent);
-    if (!view.demoMode) {
+    if (mode.activity != Activity::kDemo) {
       ASSERT_FALSE(rows.empty());
       EXPECT_EQ(rows.front().text.rfind("Datum: ", 0), 0u) << rows.front().text;
     } else {
@@ -163,7 +164,7 @@ TEST(WebPanelText, TheKeplerResultIsInTheCopyWhileTheProgramWaits) {
   });
   PostKey('f');
   Passes(1);
-  ASSERT_FALSE(kepler.keplerActive);
+  ASSERT_NE(mode.activity, Activity::kKeplerTest);
   ExpectRows(waiting, {"Drücken Sie eine Taste um", "fortzufahren.", "Test 2.Keplersche Gesetz"},
              {"F Stop Kreisausschnitt"});
   const auto area = std::find_if(waiting.begin(), waiting.end(), [](const CopyRow& row) {

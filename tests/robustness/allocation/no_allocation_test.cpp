@@ -24,6 +24,7 @@
 #include "driver/driver_state.h"
 #include "driver/main_loop.h"
 #include "kepler/kepler_state.h"
+#include "screen/program_mode.h"
 #include "sim/asteroids.h"
 #include "sim/body_table.h"
 #include "support/scripted_input.h"
@@ -187,8 +188,8 @@ class NoAllocationTest : public ::testing::Test {
   void Passes(int n) {
     for (int i = 0; i < n; ++i) {
       ended = MainLoopPass() || ended;
-      sawKepler = sawKepler || kepler.keplerActive;
-      sawDemo = sawDemo || view.demoMode;
+      sawKepler = sawKepler || mode.activity == Activity::kKeplerTest;
+      sawDemo = sawDemo || mode.activity == Activity::kDemo;
     }
   }
 
@@ -302,14 +303,19 @@ TEST_F(NoAllocationTest, RandomKeysAtTheExtremesAllocateNothing) {
   std::mt19937 random(7);
   long passes = 0;
   bool exhausted = false;  // a wait for a key that never came
-  for (const char* speed : kWords) {
+  // A whole turn ends the swept-area test by itself, which then waits for a key as after F.
+  const auto startProgram = [](const char* speed) {
     StartProgram({"fps=0", "planet=14", speed});
+    for (int i = 0; i < 3000; ++i) HeadlessWhenWaiting([] { PostKey(' '); });
+  };
+  for (const char* speed : kWords) {
+    startProgram(speed);
     Arm();
     for (int pass = 0; pass < 3000; ++pass, ++passes) {
       if (!KeyWaiting() && random() % 3 == 0) {
-        if (!kepler.keplerActive && random() % 20 == 0) {
+        if (mode.activity != Activity::kKeplerTest && random() % 20 == 0) {
           Burst("\tF", 0);  // the swept-area test
-        } else if (kepler.keplerActive && random() % 50 == 0) {
+        } else if (mode.activity == Activity::kKeplerTest && random() % 50 == 0) {
           Burst("F ", 0);
         } else {
           PostKey(static_cast<uint8_t>(kKeys[random() % (sizeof kKeys - 1)]));
@@ -318,7 +324,7 @@ TEST_F(NoAllocationTest, RandomKeysAtTheExtremesAllocateNothing) {
       if (MainLoopPass()) {
         Disarm();
         exhausted = exhausted || HeadlessInputExhausted();
-        StartProgram({"fps=0", "planet=14", speed});
+        startProgram(speed);
         Arm();
       }
     }

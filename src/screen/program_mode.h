@@ -1,0 +1,41 @@
+#pragma once
+// The program's mode: what it is doing now, which decides what its keys, its pointer, its
+// scene and its panels do. One value, set where a mode begins and ends and read wherever
+// behaviour depends on it, as Quake's key_dest says where the keys go. It lives here, low
+// in the stack, since the input ring's pause filter sets and reads the pause.
+#include <cstdint>
+
+enum class Activity : uint8_t {
+  kNormal,      // every command acts
+  kKeplerTest,  // the swept-area test runs: F ends it, Esc ends the program
+  kDemo,        // the scene fills the screen: D goes back, any other key ends the program
+};
+
+// What the control panel's rectangle shows, cycled by K; kept through the test and demo
+// mode.
+enum class ControlPage : uint8_t {
+  kLegend,    // the keys and the settings
+  kFirstLaw,  // the selected body's ellipse about the Sun
+  kThirdLaw,  // the measured periods
+};
+
+struct ProgramMode {
+  Activity activity = Activity::kNormal;
+  ControlPage page = ControlPage::kLegend;
+  bool paused = false;  // frozen by the Pause key: no step, and a key only goes on
+
+  bool operator==(const ProgramMode&) const = default;
+};
+
+extern ProgramMode mode;
+
+// The modes in which a command acts: one bit for each activity, and one for the pause
+// (while paused, the pause and its single step act, and any other key only goes on).
+using ModeSet = uint8_t;
+constexpr ModeSet InActivity(Activity activity) {
+  return static_cast<ModeSet>(1u << static_cast<int>(activity));
+}
+constexpr ModeSet kWhilePaused = 1u << 3;
+
+// The bit of the mode the program is in: the pause's while paused, else its activity's.
+ModeSet PresentModeBit();
