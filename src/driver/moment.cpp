@@ -32,8 +32,8 @@ Text DateWord(const SimDate& d) {
                             "T%02d:%02d", d.hour, d.minute);
   }
   if (d.second != 0) {
-    length += std::snprintf(text + length, sizeof text - static_cast<std::size_t>(length),
-                            ":%02d", d.second);
+    length += std::snprintf(text + length, sizeof text - static_cast<std::size_t>(length), ":%02d",
+                            d.second);
   }
   return Text::FromBytes(std::string_view(text, static_cast<std::size_t>(length)));
 }
@@ -47,8 +47,7 @@ void AppendReal(Text& words, std::string_view name, Real value) {
 void AppendCount(Text& words, std::string_view name, long long value) {
   char digits[24];
   const int length = std::snprintf(digits, sizeof digits, "%lld", value);
-  words.Append(' ').Append(name).Append(
-      std::string_view(digits, static_cast<std::size_t>(length)));
+  words.Append(' ').Append(name).Append(std::string_view(digits, static_cast<std::size_t>(length)));
 }
 
 bool MomentDateReached(const SimDate& wanted, int direction) {

@@ -54,7 +54,8 @@ bool ReadDate(std::string_view text, SimDate& date) {
   }
   read.year = negative ? -static_cast<int32_t>(year) : static_cast<int32_t>(year);
   text.remove_prefix(yearEnd + 1);
-  if (text.size() < 5 || text[2] != '-' || !ReadDateField(text.substr(0, 2), 2, 1, 12, read.month) ||
+  if (text.size() < 5 || text[2] != '-' ||
+      !ReadDateField(text.substr(0, 2), 2, 1, 12, read.month) ||
       !ReadDateField(text.substr(3, 2), 2, 1, 31, read.day)) {
     return false;
   }
@@ -66,9 +67,8 @@ bool ReadDate(std::string_view text, SimDate& date) {
       return false;
     }
     text.remove_prefix(6);
-    if (!text.empty() &&
-        (text.size() != 3 || text[0] != ':' ||
-         !ReadDateField(text.substr(1, 2), 2, 0, 59, read.second))) {
+    if (!text.empty() && (text.size() != 3 || text[0] != ':' ||
+                          !ReadDateField(text.substr(1, 2), 2, 0, 59, read.second))) {
       return false;
     }
   }
@@ -80,7 +80,7 @@ bool ReadDate(std::string_view text, SimDate& date) {
 bool ReadSwitches(std::string_view text, SceneSwitches& switches) {
   SceneSwitches read;
   for (const char c : text) {
-    bool* field = c == 'V' ? &read.vectors
+    bool* field = c == 'V'   ? &read.vectors
                   : c == 'Z' ? &read.centring
                   : c == 'L' ? &read.lightHorizon
                   : c == 'B' ? &read.orbitLines
@@ -110,9 +110,7 @@ constexpr StartWord kStartWords[] = {
        return true;
      }},
     {"asteroid=", TextName::kUsageAsteroids,
-     [](std::string_view value, StartOptions& o) {
-       return CountOr(value, 10, o.asteroidCount);
-     }},
+     [](std::string_view value, StartOptions& o) { return CountOr(value, 10, o.asteroidCount); }},
     {"speed=", TextName::kUsageSpeed,
      [](std::string_view value, StartOptions& o) {
        Real speed = 10;
@@ -151,11 +149,9 @@ constexpr StartWord kStartWords[] = {
     {"turn1=", TextName::kUsageTurns,
      [](std::string_view value, StartOptions& o) { return ConvertReal(value, o.turn1); }},
     {"turn2=", TextName::kUsageTurns,
-     [](std::string_view value, StartOptions& o) { return ConvertReal(value, o.turn2); },
-     false},
+     [](std::string_view value, StartOptions& o) { return ConvertReal(value, o.turn2); }, false},
     {"turn3=", TextName::kUsageTurns,
-     [](std::string_view value, StartOptions& o) { return ConvertReal(value, o.turn3); },
-     false},
+     [](std::string_view value, StartOptions& o) { return ConvertReal(value, o.turn3); }, false},
     {"on=", TextName::kUsageSwitches,
      [](std::string_view value, StartOptions& o) {
        return o.switchesGiven = ReadSwitches(value, o.switches);

@@ -37,27 +37,29 @@ struct StartOptions {
   bool version = false;                   // --version: the version, and the end
 
   // The moment a link names: what a person set while the program ran, and how far it ran.
-  bool seedGiven = false;         // seed=N: the random numbers' seed; else the clock's
-  uint32_t seed = 0;              //   the seed, once given
-  int16_t selectedBody = 1;       // body=N: the selected body
-  int16_t zoomSteps = 0;          // zoom=N: N times "<" from the start (negative: ">")
-  Real turn1 = 0, turn2 = 0;      // turn1=X, turn2=X, turn3=X: the three turns, radians
-  Real turn3 = 0;                 //
-  bool switchesGiven = false;     // on=VZLB: the switches that are on (the others off)
-  SceneSwitches switches;         //   the switches, once given
-  int8_t keplerPage = 0;          // kepler=1|3: the page of Kepler's first or third law
-  bool runToGiven = false;        // at=YYYY-MM-DD[Thh:mm[:ss]]: the steps run until the
-  SimDate runTo;                  //   date line shows this date
-  bool paused = false;            // pause: starts paused at the first picture
-  Text badWords;                  // the words not understood, named in one line at start
+  bool seedGiven = false;      // seed=N: the random numbers' seed; else the clock's
+  uint32_t seed = 0;           //   the seed, once given
+  int16_t selectedBody = 1;    // body=N: the selected body
+  int16_t zoomSteps = 0;       // zoom=N: N times "<" from the start (negative: ">")
+  Real turn1 = 0;              // turn1=X: the first turn, radians (7 and 9)
+  Real turn2 = 0;              // turn2=X: the second (4 and 6)
+  Real turn3 = 0;              // turn3=X: the third (1 and 3)
+  bool switchesGiven = false;  // on=VZLB: the switches that are on (the others off)
+  SceneSwitches switches;      //   the switches, once given
+  int8_t keplerPage = 0;       // kepler=1|3: the page of Kepler's first or third law
+  bool runToGiven = false;     // at=YYYY-MM-DD[Thh:mm[:ss]]: the steps run until the
+  SimDate runTo;               //   date line shows this date
+  bool paused = false;         // pause: starts paused at the first picture
+  Text badWords;               // the words not understood, named in one line at start
 
   bool operator==(const StartOptions&) const = default;
 };
 
 // The options of the words, first to last, so that a later word overrides an earlier one;
 // the words are exact and case-sensitive, a bad number falls back to its default and any
-// other word is ignored; either is named in badWords. The language is the last lang= word's, else the first of the
-// platform's preferred languages the program speaks, else German.
+// other word is ignored; either is named in badWords. The language is the last lang=
+// word's, else the first of the platform's preferred languages the program speaks, else
+// German.
 StartOptions ParseStartOptions(std::span<const std::string_view> words);
 
 // The time step of speed=X: X times two hours.

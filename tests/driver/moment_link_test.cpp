@@ -12,8 +12,8 @@
 #include "driver/number_conversion.h"
 #include "driver/state_copies.h"
 #include "panels/control_page.h"
-#include "screen/program_mode.h"
 #include "panels/date_line.h"
+#include "screen/program_mode.h"
 #include "sim/body_table.h"
 #include "sim/calendar.h"
 #include "view/view_settings.h"
@@ -65,7 +65,10 @@ TEST(MomentLink, StartsWithThePictureItWasTakenFrom) {
   const Moment moments[] = {
       {"the start, legend", {"planet=9"}, {}, 40},
       {"asteroids, first law", {"planet=4", "asteroid=3"}, {'\t', '\t', '\t', 'K', '<', 'V'}, 60},
-      {"comet, third law, turned", {"planet=14", "comet", "speed=4"}, {'K', 'K', '7', '7', '4', '3', 'L'}, 90},
+      {"comet, third law, turned",
+       {"planet=14", "comet", "speed=4"},
+       {'K', 'K', '7', '7', '4', '3', 'L'},
+       90},
       {"asteroids, zoomed out, centred, half a step",
        {"planet=6", "asteroid=5", "speed=0.5"},
        {'>', '>', 'Z', '\t', '\t', '\t', '1'},
@@ -125,8 +128,8 @@ TEST(MomentLink, BadWordsAreNamedAndTheRestStarts) {
   EXPECT_EQ(table.bodyCount, 5);
   EXPECT_EQ(driver.zoomSteps, 2);
 
-  StartProgram({"planet=3", "fps=0", "seed=4294967295", "at=-0044-03-15T12:00:30", "on=",
-                "kepler=3", "body=4", "turn3=1e-3"});
+  StartProgram({"planet=3", "fps=0", "seed=4294967295", "at=-0044-03-15T12:00:30",
+                "on=", "kepler=3", "body=4", "turn3=1e-3"});
   EXPECT_EQ(HeadlessConsoleErrors(), "");
   EXPECT_EQ(driver.seed, 4294967295u);
   EXPECT_EQ(driver.startOptions.runTo, (SimDate{-44, 3, 15, 12, 0, 30}));
@@ -163,12 +166,8 @@ TEST(WriteReal, TheShortestDecimalThatReadsBackExactly) {
   const struct {
     Real value;
     const char* written;
-  } cases[] = {{0.5, "0.5"},
-               {0.1, "0.1"},
-               {0.15707963267948966 * 3, "0.47123889803846897"},
-               {-0.0, "-0"},
-               {1e300, "1e+300"},
-               {5e-324, "5e-324"}};
+  } cases[] = {{0.5, "0.5"}, {0.1, "0.1"},      {0.15707963267948966 * 3, "0.47123889803846897"},
+               {-0.0, "-0"}, {1e300, "1e+300"}, {5e-324, "5e-324"}};
   for (const auto& c : cases) {
     char out[40];
     EXPECT_EQ(std::string(out, WriteReal(c.value, out, sizeof out)), c.written);
