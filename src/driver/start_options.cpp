@@ -225,7 +225,7 @@ StartOptions ParseStartOptions(std::span<const std::string_view> words) {
 Text StartWords(const StartOptions& options) {
   const StartOptions plain;
   Text words = Text::FromBytes("lang=").Append(LanguageCode(options.language));
-  const auto word = [&words](std::string_view name, std::string_view value = {}) {
+  const auto word = [&words](std::string_view name, std::string_view value = "") {
     words.Append(' ').Append(name).Append(value);
   };
   const auto count = [&word](std::string_view name, int value) {
