@@ -1,7 +1,11 @@
 // One whole pass of the main loop in demo mode (keyboard poll, recycling, centring, date,
-// scene, step, memory figure) on the headless backend, beside the physics step alone; and
-// a normal pass with each of the Kepler pages.
+// scene, step, memory figure) on the headless backend, beside the physics step alone; a
+// normal pass with each of the Kepler pages; the pass of the real sky beside the built-in
+// start's, and the real sky's start.
 #include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
 
 #include "driver/key_commands.h"
 #include "driver/main_loop.h"
@@ -14,6 +18,8 @@
 #include "screen/input.h"
 #include "sim/body_table.h"
 #include "sim/gravity.h"
+#include "sim/julian_day.h"
+#include "sim/sky_table.h"
 #include "view/view_settings.h"
 
 namespace {
@@ -71,6 +77,48 @@ void BM_PassWithPage(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_PassWithPage)->Arg(0)->Arg(1)->Arg(2)->ArgName("page");
+
+// "umlaufwerk planet=N fps=0", the built-in start (0) or the real sky of a date (1), at
+// the default step of a day: the real sky may cost at most four times the built-in's.
+void StartEither(int sky, char* planets) {
+  static char program[] = "umlaufwerk";
+  static char fast[] = "fps=0";
+  static char day[] = "date=2027-01-03";
+  char* argv[] = {program, planets, fast, day, nullptr};
+  StartWith(sky != 0 ? 4 : 3, argv);
+}
+
+void BM_PassOfEachStart(benchmark::State& state) {
+  static char fourteen[] = "planet=14";
+  static char nine[] = "planet=9";
+  StartEither(static_cast<int>(state.range(0)), state.range(1) == 14 ? fourteen : nine);
+  for (auto _ : state) benchmark::DoNotOptimize(MainLoopPass());
+  state.counters["bodies"] = table.bodyCount;
+  state.counters["passes/s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_PassOfEachStart)
+    ->Args({0, 14})
+    ->Args({1, 14})
+    ->Args({0, 9})
+    ->Args({1, 9})
+    ->ArgNames({"sky", "planets"});
+
+// The whole start of the real sky with fourteen planets, on an epoch of the table (0) and
+// midway between two (1), as far as a start integrates.
+void BM_RealSkyStart(benchmark::State& state) {
+  static char program[] = "umlaufwerk";
+  static char planets[] = "planet=14";
+  static char day[] = "date=0000-00-00";
+  const int e = kSkyEpochCount / 2;
+  const double days = state.range(0) * (kSkyEpochs[e + 1] - kSkyEpochs[e]) / 2;
+  const CivilDate start = GregorianDateOf(int32_t(std::lround(kSkyEpochs[e] + 0.5 + days)));
+  std::snprintf(day + 5, sizeof day - 5, "%04d-%02d-%02d", int(start.year), int(start.month),
+                int(start.day));
+  char* argv[] = {program, planets, day, nullptr};
+  for (auto _ : state) StartWith(3, argv);
+}
+BENCHMARK(BM_RealSkyStart)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_PhysicsStepAlone(benchmark::State& state) {
   StartDemo();

@@ -32,8 +32,10 @@ function shownDay(picture) {
 const server = await startStaticServer(site);
 const browser = await launchBrowser();
 try {
+  // The real sky (date=) beside the built-in start: at most four times its cost.
   const runs = [['planet=9'], ['planet=9', 'fps=0'], ['planet=14', 'fps=0'],
-    ['planet=14', 'fps=0', 'v', 'l'], ['demo', 'fps=0']];
+    ['planet=14', 'fps=0', 'v', 'l'], ['demo', 'fps=0'], ['planet=9', 'date=2027-01-03'],
+    ['planet=9', 'fps=0', 'date=2027-01-03'], ['planet=14', 'fps=0', 'date=2027-01-03']];
   for (const words of runs) {
     // Single letters are keys pressed once the program runs; the rest are words.
     const pageWords = words.filter((w) => w.length > 1);

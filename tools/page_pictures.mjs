@@ -1,7 +1,8 @@
-// Screenshots of the browser edition on the devices a class has, to look at: a phone
+// Screenshots of the browser edition on the devices a class has, to look at: two phones
 // upright and lying, a tablet, a small laptop and a large screen, each running nine
-// planets (and the phone at the prompt), in headless chromium through the browser tests'
-// harness (npm ci in tests/web first).
+// planets (and the phones at the prompt; upright, the scene above the panel column, and the
+// page scrolled down to the panel's last row too), in headless chromium through the browser
+// tests' harness (npm ci in tests/web first).
 //   node tools/page_pictures.mjs FOLDER [SITE] [WORDS]   (site: build-web/site)
 import { mkdirSync } from 'node:fs';
 import path from 'node:path';
@@ -33,6 +34,17 @@ try {
         const box = await page.locator(name === 'prompt' ? '#text-screen' : '#screen').boundingBox();
         console.log(`${file}: picture ${box.width.toFixed(1)} x ${box.height.toFixed(1)} CSS px ` +
           `at (${box.x.toFixed(1)}, ${box.y.toFixed(1)})`);
+        if (await page.evaluate(() => window.umlaufwerk.layout === 'split')) {
+          await page.evaluate(() => {
+            const stage = document.getElementById('stage');
+            stage.scrollTop = stage.scrollHeight;
+          });
+          const panelFile = path.join(folder, `${viewport.name}-${name}-panel.png`);
+          await page.screenshot({ path: panelFile });
+          const panel = await page.locator('#panel-screen').boundingBox();
+          console.log(`${panelFile}: the panel column ${panel.width.toFixed(1)} x ` +
+            `${panel.height.toFixed(1)} CSS px, scrolled to its last row`);
+        }
         await page.close();
       }
     } finally {

@@ -2,9 +2,9 @@
 // planets, run through the main loop's own steps and keys, and the screen written as a
 // PNG at the moments worth seeing (start, another selection, a Kepler test from its run
 // to its end, a whole turn of Mars and of Halley's comet in slices of equal time, the
-// longest asteroid names, the axis cross turned), and the pages of
-// Kepler's first and third law with the ellipse in the scene, Halley's comet among them;
-// in German and again in English.
+// longest asteroid names, the axis cross turned), and the pages of Kepler's first and
+// third law with the ellipse in the scene, Halley's comet among them, and the orbit lines
+// before and after the first-law page; in German and again in English.
 //   umlaufwerk_panel_pictures FOLDER   writes FOLDER/start.png, merkur.png, ... and the
 //                                      English en-start.png, en-merkur.png, ... (FOLDER is
 //                                      made when missing)
@@ -168,7 +168,23 @@ void Pictures() {
   Steps(91000);
   Picture("third-law");
 
-  // Halley's comet, its ellipse on the first-law page, before and at its perihelion.
+  // The orbit lines before the first-law page of the Earth, and after it showed for eight
+  // seconds at the default pace (with it) and went again (K K K): its ellipse put back what
+  // it lay on.
+  StartProgram();
+  view.selectedBody = 4;  // Erde, Earth
+  Steps(200);
+  Picture("orbit-lines-before");
+  Key('K');
+  Steps(480);
+  Picture("orbit-lines-page");
+  Key('K');
+  Key('K');
+  Steps(1);
+  Picture("orbit-lines-after");
+
+  // Halley's comet, its ellipse on the first-law page (at zoom 800), before and at its
+  // perihelion.
   StartProgram(true);
   view.selectedBody = table.bodyCount;
   Key('K');

@@ -2,22 +2,58 @@
 // the header, beside or above the touch bar) at the scale chooseScale gives; the text
 // screen, 640 pixels wide too, fills the stage the same way, and at the end, below the
 // picture, takes what room is left, no larger than the picture.
+//
+// On a phone held upright the whole picture would leave the panel column's text a few CSS
+// pixels high: there the scene and the panel column stand one above the other, each as wide
+// as the stage, and the stage scrolls down to the panel's lower rows.
 import { chooseScale } from './scaling.js';
 
-//   below: CSS pixels the stage keeps below the text screen (the prompt's number field).
-export function fitPictures(stage, picture, textScreen, ended, below = 0) {
+// The framebuffer's two parts (the line between them, x 431, is left out), and the whole.
+export const kScenePart = { left: 0, top: 0, width: 431, height: 480 };
+export const kPanelPart = { left: 432, top: 0, width: 208, height: 480 };
+export const kWholePicture = { left: 0, top: 0, width: 640, height: 480 };
+
+// The parts are as wide as the stage: a whole scale only where it is that wide within 2 %
+// (the whole picture's rule, within 15 %, would leave the phone's panel text under 14 CSS
+// pixels at 390 CSS pixels of 3 device pixels: 13.3 at scale 5 of the largest 5.6).
+const kPartWholeShare = 0.98;
+
+// The canvases the picture is shown on and the regions they show: [{ view, region }].
+//   below: CSS pixels the stage keeps below the text screen (the prompt's number field);
+//   panelView: the canvas of the panel column when the parts are shown one above the other
+//   (split), else not used.
+export function fitPictures(stage, picture, textScreen, { ended, below = 0, split, panelView }) {
   const ratio = window.devicePixelRatio || 1;
   const width = stage.clientWidth;
   const height = stage.clientHeight;
-  const scale = chooseScale(width, height, ratio, picture.width, picture.height);
-  picture.show(scale, ratio);
+  let parts;
+  let pictureHeight;
+  let pictureScale;
+  if (split) {
+    // The scene no taller than the stage, so that all of it can be seen at once.
+    const scene = chooseScale(width, height, ratio, kScenePart.width, kScenePart.height,
+      kPartWholeShare);
+    const panel = chooseScale(width, Infinity, ratio, kPanelPart.width, kPanelPart.height,
+      kPartWholeShare);
+    parts = [{ view: picture.view, region: kScenePart, scale: scene },
+      { view: panelView, region: kPanelPart, scale: panel }];
+    pictureHeight = (kScenePart.height * (scene.scale + panel.scale)) / ratio;
+    pictureScale = scene;
+  } else {
+    const scale = chooseScale(width, height, ratio, picture.width, picture.height);
+    parts = [{ view: picture.view, region: null, scale }];
+    pictureHeight = (picture.height * scale.scale) / ratio;
+    pictureScale = scale;
+  }
+  picture.showParts(parts, ratio);
   let textScale = chooseScale(width, height - below, ratio, textScreen.width, textScreen.height);
   if (ended) {
-    const room = height - (picture.height * scale.scale) / ratio;
+    const room = height - pictureHeight;
     textScale = chooseScale(width, room, ratio, textScreen.width, textScreen.height);
-    if (textScale.scale > scale.scale) textScale = scale;
+    if (textScale.scale > pictureScale.scale) textScale = pictureScale;
     // Too little room left: the text at one device pixel a pixel, and the stage scrolls.
     if (textScale.scale < 1) textScale = { scale: 1, enlargement: 1, smooth: false };
   }
   textScreen.show(textScale, ratio);
+  return parts.map(({ view, region }) => ({ view, region: region ?? kWholePicture }));
 }

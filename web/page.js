@@ -9,19 +9,22 @@
 //   mode           while running: "commands", "kepler" (the Kepler test runs) or "demo"
 //   paused         whether the program is paused
 //   language       the page's language, a code of page_texts.js
+//   layout         "whole" (the picture on one canvas) or "split" (the scene above the
+//                  panel column, on a phone held upright)
 //   framebuffer()  a new Uint8Array of 640 * 480 palette indices, as the canvas shows them
 //   closingNumber  the number the program wrote at its end, as text; null before
 //   heapBytes()    the size of the module's memory in bytes
 //   screenshots    how many screenshots were saved
 //   link           the address the last link (U) made; undefined before
 import { EarlyKeys } from './early_keys.js';
-import { fitPictures } from './fitting.js';
+import { fitPictures, kWholePicture } from './fitting.js';
 import { loadProgram } from './loader.js';
 import { keepSiteOffline } from './offline.js';
 import { PanelCopy } from './panel_copy.js';
 import { Prompt } from './prompt.js';
 import { ScaledCanvas } from './scaling.js';
 import { Screenshots } from './screenshots.js';
+import { wireSkyDate } from './sky_date.js';
 import { Terminal } from './terminal.js';
 import { TextScreen } from './text_screen.js';
 import { postKey, TouchBar } from './touch_bar.js';
@@ -29,7 +32,13 @@ import { postKey, TouchBar } from './touch_bar.js';
 const { words, language, texts } = window.umlaufwerkLanguage;
 
 const canvas = document.getElementById('screen');
+const panelCanvas = document.getElementById('panel-screen');
 const picture = new ScaledCanvas(canvas, 640, 480);
+// The canvases the picture is shown on now, each with the framebuffer's region it shows.
+let shownParts = [{ view: canvas, region: kWholePicture }];
+// A screen taller than wide and too narrow for the whole picture at a CSS pixel a pixel
+// (a phone held upright, not a tablet): the scene above the panel column.
+const upright = window.matchMedia('(orientation: portrait) and (max-width: 639.98px)');
 const room = document.getElementById('room');
 const stage = document.getElementById('stage');
 const pauseButton = document.getElementById('pause');
@@ -62,6 +71,7 @@ const hooks = {
   mode: 'commands',
   paused: false,
   language,
+  layout: 'whole',
   closingNumber: null,
   get screenshots() { return screenshots.count; },
   framebuffer() {
@@ -74,12 +84,30 @@ window.umlaufwerk = hooks;
 const answer = document.getElementById('answer');
 
 function fit() {
+  const classes = document.body.classList;
   // Ended without a picture, the text screen has the stage as at the prompt.
-  const below = document.body.classList.contains('ended') &&
-    !document.body.classList.contains('no-picture');
-  fitPictures(stage, picture, screen.picture, below, answer.hidden ? 0 : answer.offsetHeight);
+  const ended = classes.contains('ended') && !classes.contains('no-picture');
+  // Upright, the scene above the panel column; in demo mode the scene is all of the picture.
+  const split = upright.matches && hooks.mode !== 'demo' &&
+    (classes.contains('running') || ended);
+  hooks.layout = split ? 'split' : 'whole';
+  stage.classList.toggle('split', split);
+  shownParts = fitPictures(stage, picture, screen.picture, {
+    ended, below: answer.hidden ? 0 : answer.offsetHeight, split, panelView: panelCanvas });
 }
 window.addEventListener('resize', fit);
+// A phone turned: the layout follows at once (its resize may come later).
+upright.addEventListener('change', fit);
+
+// The part of the picture a pointer at (x, y) of the page is on: the lowest shown canvas
+// whose top is above it (the first one above them all), with the region it shows.
+function partAt(x, y) {
+  let found = shownParts[0];
+  for (const part of shownParts) {
+    if (part.view.getBoundingClientRect().top <= y) found = part;
+  }
+  return { canvas: found.view, region: found.region, scrolls: found.view === panelCanvas };
+}
 
 function setState(state) {
   hooks.state = state;
@@ -155,7 +183,11 @@ function shareMoment(momentWords) {
   }
 }
 
-function end() {
+// The program's exit code for a word it refuses (a bad date=): the page shows the
+// program's line and, below it, the start page to choose again.
+const kRefusedWord = 2;
+
+function end(code) {
   showLinkState({ running: false });
   const lines = terminal.writtenLines();
   hooks.closingNumber = lines.length > 0 ? lines[lines.length - 1].trim() : '';
@@ -169,11 +201,16 @@ function end() {
   setState('ended');
   // Without a picture (--help, --version) the text stands alone, as large as it fits.
   document.body.classList.toggle('no-picture', !screenshots.picture);
+  const refused = code === kRefusedWord;
+  document.body.classList.toggle('refused', refused);
+  if (refused) document.getElementById('start').hidden = false;
   fit();
   // The stage scrolls now, when the text is longer than its room: the keyboard can too.
   stage.tabIndex = 0;
   screen.draw();
 }
+
+wireSkyDate();
 
 // The start page for an address without words but the language.
 document.getElementById('start').hidden = words.some((word) => !/^lang=/.test(word));
@@ -207,8 +244,9 @@ window.Module = {
     putImage(image, x, y, width, height) {
       picture.put(image, x, y, width, height);
     },
-    // Where the pointer acts (the canvas and the black around it), and the pause.
-    canvas,
+    // Where the pointer acts (the canvases and the black around them), the part of the
+    // picture under it, and the pause.
+    partAt,
     stage,
     pauseButton,
     showPaused(paused) {
@@ -227,6 +265,8 @@ window.Module = {
       canvas.setAttribute('aria-label', texts[mode === 'demo' ? 'pictureDemo' : 'picture']);
       touchBar.show({ mode });
       showLinkState({ mode });
+      fit();
+  showLinkState({ running: false });
     },
     requestScreenshot: () => screenshots.request(),
     takeWantedScreenshot: () => screenshots.takeWanted(),

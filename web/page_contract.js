@@ -20,8 +20,11 @@ export const kPageContract = {
   closeCanvas: 'function',
   // putImage(image, x, y, width, height): a changed rectangle of the picture.
   putImage: 'function',
-  // Where the pointer acts: the canvas, and the stage around it.
-  canvas: 'element',
+  // partAt(x, y): the part of the picture a pointer at (x, y) of the page is on, as
+  // { canvas, region, scrolls }: the canvas, the framebuffer's rectangle it shows
+  // ({ left, top, width, height }) and whether the wheel over it scrolls the page.
+  partAt: 'function',
+  // Where the pointer acts: the stage, the canvases and the black around them.
   stage: 'element',
   // The header's pause button, whose clicks the backend takes.
   pauseButton: 'element',

@@ -1,8 +1,8 @@
 // The prompt's line input: it stands at the text screen's cursor, what is typed shows on
 // the text screen with a blinking underline for the cursor, and Enter hands the line to
 // the program, echoed as a terminal does. On a touch screen a number field with an OK
-// button feeds the same line: a tap on the text screen gives it the device's number
-// keyboard.
+// button feeds the same line: a tap anywhere, on the line input too, gives it the device's
+// number keyboard (the line input asks for one as well, should it get the focus by touch).
 const kBlinkMs = 266;
 
 export class Prompt {
@@ -18,13 +18,23 @@ export class Prompt {
     this.touch = window.matchMedia('(pointer: coarse)');
     this.blinking = 0;
     this.done = null;
-    // While the prompt asks, a click or tap anywhere gives the line its keyboard again.
+    this.touched = false;  // whether the last press was a finger's or a pen's
+    document.addEventListener('pointerdown', (event) => {
+      this.touched = event.pointerType === 'touch' || event.pointerType === 'pen';
+    }, true);
+    // While the prompt asks, a click or tap anywhere gives the line its keyboard again: a
+    // tap the number field's, a click on the line input the line input's own.
     document.addEventListener('mousedown', (event) => {
-      if (!this.asking() || event.target === this.input || this.form.contains(event.target)) {
-        return;
-      }
+      if (!this.asking() || this.form.contains(event.target)) return;
+      const byTouch = this.touched || this.touch.matches;
+      if (event.target === this.input && !byTouch) return;
       event.preventDefault();
-      this.focus();
+      this.focus(byTouch);
+    });
+    // The line input focused on a touch screen some other way (a screen reader's tap): the
+    // number field, whose OK a number keyboard without Enter needs.
+    this.input.addEventListener('focus', () => {
+      if (this.asking() && this.touch.matches) this.focus(true);
     });
     this.input.addEventListener('keydown', (event) => {
       if (!this.asking()) return;
@@ -47,10 +57,18 @@ export class Prompt {
     return this.done !== null;
   }
 
-  // The number field on touch screens, the line input otherwise.
-  focus() {
-    if (this.touch.matches) this.number.focus();
-    else this.input.focus();
+  // The number field for a touch (shown, should a screen with a fine pointer have hidden
+  // it), the line input otherwise.
+  focus(byTouch) {
+    if (!byTouch) {
+      this.input.focus();
+      return;
+    }
+    if (this.form.hidden) {
+      this.form.hidden = false;
+      this.screen.onResize();
+    }
+    this.number.focus();
   }
 
   typed(line) {

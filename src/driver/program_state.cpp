@@ -20,6 +20,7 @@ void SetStartValues(const StartOptions& options) {
       .gravConst = Real(6.67L * Power(10, -11)),
       .planetCount = options.planetCount,
       .comet = options.comet,
+      .skyDate = options.skyDate,
       .stepRoutine = IntegrationStep,
   };
   // The scene's origin is the middle of the scene area; demo mode moves it (StartUp).

@@ -43,6 +43,7 @@ void ForEachStateRecord(Visit&& visit) {
   visit(dateLine);
   visit(kepler);
   visit(orbitPicture);
+  visit(orbitOverlay);
   visit(periods);
   visit(driver);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/text.h"
+#include "driver/date_word.h"
 #include "driver/number_conversion.h"
 #include "screen/backend.h"
 #include "screen/console.h"
@@ -122,6 +123,15 @@ constexpr StartWord kStartWords[] = {
      [](std::string_view value, StartOptions& o) { return CountOr(value, 4, o.planetCount); }},
     {"comet", TextName::kUsageComet,
      [](std::string_view, StartOptions& o) { return o.comet = true; }},
+    // A date it refuses has its own rule: its line, and the end (StartUp).
+    {"date=", TextName::kUsageDate,
+     [](std::string_view value, StartOptions& o) {
+       if (!ParseDateWord(value, TodayInUniversalTime(), o.skyDate)) {
+         o.dateRefused = true;
+         o.refusedDate = value;
+       }
+       return true;
+     }},
     {"fps=", TextName::kUsageFps,
      [](std::string_view value, StartOptions& o) {
        return CountOr(value, StartOptions{}.framesPerSecond, o.framesPerSecond);
@@ -242,6 +252,12 @@ Text StartWords(const StartOptions& options) {
   }
   if (options.planetCount != 0) count("planet=", options.planetCount);
   if (options.comet) word("comet");
+  if (options.skyDate.year != 0) {  // the day itself: "today" is another day tomorrow
+    char day[32];
+    const int length = std::snprintf(day, sizeof day, "%04d-%02d-%02d", options.skyDate.year,
+                                     options.skyDate.month, options.skyDate.day);
+    word("date=", std::string_view(day, static_cast<std::size_t>(length)));
+  }
   return words;
 }
 

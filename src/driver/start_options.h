@@ -13,6 +13,7 @@
 #include "base/real.h"
 #include "base/text.h"
 #include "sim/calendar.h"
+#include "sim/julian_day.h"
 #include "texts/catalogue.h"
 
 // The scene's four switches, as the words of a link name them (on=VZLB).
@@ -32,9 +33,14 @@ struct StartOptions {
   Real timeStep = 86400;                  // speed=X: X times two hours; one day without it
   int16_t planetCount = 0;                // planet=N; 0: the prompt asks (demo: 4)
   bool comet = false;                     // comet
-  int16_t framesPerSecond = 60;           // fps=N: steps a second; 0: no pace
-  bool help = false;                      // --help: the usage text, and the end
-  bool version = false;                   // --version: the version, and the end
+  // date=YYYY-MM-DD or date=today: the real sky of that day; year 0: the built-in start.
+  CivilDate skyDate{};
+  // A date= word named no sky date: the program says so and ends (exit code 2).
+  bool dateRefused = false;
+  std::string_view refusedDate;  // that word's value, pointing into the words given
+  int16_t framesPerSecond = 60;  // fps=N: steps a second; 0: no pace
+  bool help = false;             // --help: the usage text, and the end
+  bool version = false;          // --version: the version, and the end
 
   // The moment a link names: what a person set while the program ran, and how far it ran.
   bool seedGiven = false;      // seed=N: the random numbers' seed; else the clock's

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "base/random.h"
+#include "driver/date_word.h"
 #include "driver/driver_state.h"
 #include "driver/moment.h"
 #include "driver/pacing.h"
@@ -15,12 +16,14 @@
 #include "panels/command_table.h"
 #include "panels/control_panel.h"
 #include "screen/backend.h"
+#include "screen/console.h"
 #include "screen/graphics.h"
 #include "screen/input.h"
 #include "screen/program_mode.h"
 #include "screen/screen_update.h"
 #include "sim/asteroids.h"
 #include "sim/body_table.h"
+#include "sim/real_sky.h"
 #include "sim/scene_frame.h"
 #include "sim/sim_settings.h"
 #include "sim/solar_system.h"
@@ -33,6 +36,16 @@ namespace {
 void SeedThisStart(uint32_t seed) {
   driver.seed = seed;
   SeedRandom(seed);
+}
+
+// The built-in solar system, or the real sky of the word date=: each start brings its own
+// bodies, constants and step routine.
+void BuildStart() {
+  if (sim.skyDate.year != 0) {
+    BuildRealSky(sim.skyDate);
+  } else {
+    BuildSolarSystem();
+  }
 }
 
 }  // namespace
@@ -57,6 +70,12 @@ void StartUp(StartOptions options) {
     EndProgram(0);
   }
 
+  // A day that is no sky date is not replaced by another: the program ends before it asks.
+  if (options.dateRefused) {
+    ConsoleWriteErrorLine(BadDateLine(options.refusedDate));
+    EndProgram(2);
+  }
+
   // Whether a window can open at all, before anyone answers the prompt in vain.
   if (!PlatformDisplayReady()) std::exit(1);
 
@@ -71,7 +90,7 @@ void StartUp(StartOptions options) {
   SeedThisStart(options.seedGiven ? options.seed : ClockSeed());
 
   // 5. Writes its line on the text screen.
-  BuildSolarSystem();
+  BuildStart();
 
   // 6. The graphics screen, with the driver codes of the start values.
   OpenGraphics(driver.graphDriver, driver.graphMode, "");
@@ -124,7 +143,7 @@ void Restart() {
   const uint32_t seed = driver.seed;
   SetStartValues(options);
   SeedThisStart(seed);
-  BuildSolarSystem();
+  BuildStart();
   ClearScreen();
   BeginRun();
 }

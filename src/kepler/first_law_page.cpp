@@ -40,14 +40,28 @@ int64_t NameKey(const Text& name) {
   return static_cast<int64_t>(hash % 1000000007);
 }
 
+// Lengths keep four significant figures: four decimals from 0.1 AE up, more below (the
+// Moon's 0.002570 AE about the Earth), as many as the eight cells hold.
+int LengthDecimals(Real au) {
+  const Real size = std::fabs(au);
+  if (!(size < 0.1)) return 4;
+  if (size >= 0.01) return 5;
+  return 6;
+}
+
 // A label, the value right-aligned after it, and its unit.
 void LengthRow(int16_t row, TextName label, Ext metres, RowKind kind = kValue) {
   const Real au = Real(metres / units.astroUnit);
-  if (SameRowKey(row, RowKey(kind, au, 4) + static_cast<int64_t>(label) * 1000003)) return;
-  PageRow(
-      row,
-      SayCp437(label).Append(FormatReal(au, kLengthWidth, 4)).Append(SayCp437(TextName::kUnitAu)),
-      kWhite);
+  const int decimals = LengthDecimals(au);
+  if (SameRowKey(row, RowKey(kind, au, decimals) + static_cast<int64_t>(label) * 1000003 +
+                          decimals * 7919)) {
+    return;
+  }
+  PageRow(row,
+          SayCp437(label)
+              .Append(FormatReal(au, kLengthWidth, static_cast<int16_t>(decimals)))
+              .Append(SayCp437(TextName::kUnitAu)),
+          kWhite);
 }
 
 void EccentricityRow(int16_t row, Real e, RowKind kind = kValue) {
@@ -69,24 +83,51 @@ void EmptyRow(int16_t row) {
 }  // namespace
 
 void DrawFirstLawPage() {
-  const int16_t s = view.selectedBody;
+  const OrbitingBody orbiting = OrbitingBodyOf(view.selectedBody);
+  const Text name = orbiting.body == 0 ? Text{} : table.bodies[orbiting.body].name;
   if (!SameRowKey(0, 0)) PageRow(0, SayCp437(TextName::kFirstLawTitle), kWhite);
-  if (!SameRowKey(1, NameKey(table.bodies[s].name))) {
-    PageRow(1, SayCp437(TextName::kFirstLawOrbitOf).Append(table.bodies[s].name), kWhite);
+  if (!SameRowKey(1, NameKey(name))) {
+    PageRow(1, SayCp437(TextName::kFirstLawOrbitOf).Append(name), kWhite);
   }
-  if (!SameRowKey(kFirstLawTabRow, 0)) {
+  // Row 2 names the body gone round, row 9 notes the moons taken in with the body.
+  const Text centreName = orbiting.centre == 0 ? Text{} : table.bodies[orbiting.centre].name;
+  if (!SameRowKey(2, NameKey(centreName))) {
+    PageRow(2,
+            orbiting.centre == 0 ? Text{} : SayCp437(TextName::kFirstLawAbout).Append(centreName),
+            kWhite);
+  }
+  if (orbiting.moons == 0) {
+    EmptyRow(9);
+  } else {
+    TextRow(9, orbiting.moons == 1 ? TextName::kFirstLawWithMoon : TextName::kFirstLawWithMoons);
+  }
+  // Alone, there is no other body to select.
+  if (table.bodyCount <= 1) {
+    EmptyRow(kFirstLawTabRow);
+  } else if (!SameRowKey(kFirstLawTabRow, 0)) {
     PageKeyRow(kFirstLawTabRow, Text::FromBytes("TAB"), SayCp437(TextName::kFirstLawChangeBody));
   }
   if (!SameRowKey(kFirstLawKRow, 0)) {
     PageKeyRow(kFirstLawKRow, Text::FromBytes("  K"), SayCp437(TextName::kFirstLawNextPage));
   }
-  if (s <= 1) {
-    TextRow(3, TextName::kFirstLawSelectOther);
-    TextRow(4, TextName::kFirstLawSelectOtherMore);
+  if (!MotionComputable(orbiting)) {
+    TextRow(3, TextName::kMotionNotComputable);
+    for (int16_t row = 4; row <= 8; ++row) EmptyRow(row);
+    return;
+  }
+  if (orbiting.centre == 0) {
+    // The body every other goes round, or the last one left.
+    if (table.bodyCount <= 1) {
+      TextRow(3, TextName::kNothingInOrbit);
+      EmptyRow(4);
+    } else {
+      TextRow(3, TextName::kFirstLawSelectOther);
+      TextRow(4, TextName::kFirstLawSelectOtherMore);
+    }
     for (int16_t row = 5; row <= 8; ++row) EmptyRow(row);
     return;
   }
-  const TwoBodyOrbit orbit = OrbitAboutBodyOne(s, sim.timeStep);
+  const TwoBodyOrbit orbit = OsculatingOrbit(orbiting, sim.timeStep);
   if (orbit.shape == OrbitShape::kEllipse) {
     LengthRow(3, TextName::kFirstLawSemiMajor, orbit.semiMajorAxis);
     LengthRow(4, TextName::kFirstLawSemiMinor, orbit.semiMinorAxis);

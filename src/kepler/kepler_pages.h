@@ -10,8 +10,9 @@ void DrawControlPage();
 void DrawFirstLawPage();
 void DrawThirdLawPage();
 
-// The selected body's ellipse about the Sun in the scene while the first-law page shows,
-// through the view transform of the bodies: erases the last drawn picture in colour 0
-// where it changed, then draws the present one. Called before the scene, so that the
-// bodies are painted over it.
+// The selected body's ellipse about the body it goes round, in the scene while the
+// first-law page shows, through the view transform of the bodies: when the orbit or the
+// view changed, the last picture is taken away (what it covered comes back) and the
+// present one laid; otherwise it is laid again only where the scene drew over it. Called
+// before the scene, so that the bodies are painted over it.
 void DrawOrbitPicture();

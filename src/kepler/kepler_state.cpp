@@ -6,4 +6,5 @@
 
 KeplerState kepler;
 OrbitPicture orbitPicture;
+Overlay orbitOverlay;
 PeriodTable periods;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "base/real.h"
 #include "kepler/kepler_pages.h"
 #include "kepler/osculating_orbit.h"
 #include "panels/control_page.h"
@@ -15,69 +16,129 @@
 #include "view/screen_layout.h"
 #include "view/view_settings.h"
 
+// The picture's pixels, and why kMaxOverlayPixels holds them. The projected ellipse is
+// convex: cut at its leftmost, rightmost, top and bottom points it falls into four arcs,
+// along each of which x and y only grow or only fall, and rounding to the pixel keeps that
+// order. Traced one pixel at a time, each new pixel of such an arc moves x or y on by one,
+// and the arc meets the scene (431 x 480 pixels) in one piece, so it has at most
+// 1 + 430 + 479 = 910 pixels there: 3640 for the outline. The major axis is one such arc
+// (910 more, fewer where it runs over the outline), the two focus crosses 9 pixels each:
+// 4568 in all.
+static_assert(4 * 910 + 910 + 2 * 9 <= kMaxOverlayPixels);
+
 namespace {
 
 constexpr uint8_t kEllipseColour = 8;  // dark grey: no body has it
 constexpr uint8_t kFocusColour = 15;
-constexpr int16_t kCrossArm = 2;  // pixels either side of a focus
-// Points farther off than this are left out rather than wrapped by the 16-bit screen
-// arithmetic, which would throw a line right across the scene.
-constexpr double kReach = 16000;
+constexpr int32_t kCrossArm = 2;  // pixels either side of a focus
+// A guard on the samples of one curve: steps of at most a pixel are taken only near the
+// scene, so even a whole ellipse in view takes 2 pi times the sum of its semi-axes in
+// pixels, far below the cap.
+constexpr int32_t kMostSamples = 1 << 20;
 
-// A world position on the screen as the bodies get there; false when it lies beyond reach.
-// The view only turns, so no rotated component exceeds the length of the point in pixels.
-bool Place(const Vec3& world, ScreenPoint& point) {
-  const double scale = frame.viewScale;
-  const double stretch = view.aspectRatio > 1 ? view.aspectRatio : 1;
-  const double x = world.x / scale, y = world.y / scale, z = world.z / scale;
-  if (!(std::sqrt(x * x + y * y + z * z) * stretch < kReach)) return false;
-  PlaceOnScreen(world, point.x, point.y);
-  return true;
-}
-
-// The corners sit at equal steps of the direction of the ellipse's normal, so that the
-// polygon turns by the same angle at each: dense at the sharp ends of an eccentric orbit,
-// sparse along its flat sides. The normal at angle phi meets the ellipse x = a cos E,
-// y = b sin E where (cos E, sin E) = (b cos phi, a sin phi) / D,
-// D = sqrt(b^2 cos^2 phi + a^2 sin^2 phi). The unit circle of the phis is computed once.
-struct UnitCircle {
-  double cosine[kOrbitSegments];
-  double sine[kOrbitSegments];
+struct ScreenVector {
+  double x = 0, y = 0;  // pixels
 };
 
-const UnitCircle& Corners() {
-  static const UnitCircle circle = [] {
-    UnitCircle c{};
-    for (int k = 0; k < kOrbitSegments; ++k) {
-      const double phi = 2 * static_cast<double>(kPi) * k / kOrbitSegments;
-      c.cosine[k] = std::cos(phi);
-      c.sine[k] = std::sin(phi);
+struct Pixel {
+  int32_t x = 0, y = 0;
+
+  bool operator==(const Pixel&) const = default;
+};
+
+// A world vector (metres) in screen pixels, turned and scaled as the bodies' places are,
+// before their rounding.
+ScreenVector Turned(const Vec3& v) {
+  Vec3 q;
+  VecDiv(q, v, frame.viewScale);
+  RotateToView(q);
+  return {q.x, static_cast<double>(Ext(q.y) * view.aspectRatio)};
+}
+
+ScreenVector Plus(ScreenVector u, ScreenVector v) { return {u.x + v.x, u.y + v.y}; }
+ScreenVector Times(ScreenVector u, double s) { return {u.x * s, u.y * s}; }
+double Length(ScreenVector u) { return std::hypot(u.x, u.y); }
+
+// The pixel of an offset from the scene origin: rounded, then the origin added, as
+// PlaceOnScreen does (without its 16-bit wrap: the picture is clipped instead).
+Pixel PixelOf(ScreenVector offset) {
+  const auto round = [](double v) { return RoundToInt32Saturated(std::clamp(v, -1e6, 1e6)); };
+  return {round(offset.x) + frame.centreX, round(offset.y) + frame.centreY};
+}
+
+bool InScene(Pixel p) { return p.x >= 0 && p.x <= kSceneRight && p.y >= 0 && p.y <= kSceneBottom; }
+
+// How far an offset lies outside the scene, in pixels along x or y, whichever is more.
+double Outside(ScreenVector offset) {
+  const double x = offset.x + frame.centreX, y = offset.y + frame.centreY;
+  const double dx = std::max({0.0, -0.5 - x, x - (kSceneRight + 0.5)});
+  const double dy = std::max({0.0, -0.5 - y, y - (kSceneBottom + 0.5)});
+  return std::max(dx, dy);
+}
+
+// The pixels of a traced curve, one pixel thin: a pixel that only turns the corner
+// between two pixels that touch diagonally is left out.
+template <typename Plot>
+struct ThinTrail {
+  explicit ThinTrail(Plot p) : plot(p) {}
+
+  Plot plot;
+  bool hasLast = false, hasPending = false;
+  Pixel last, pending;
+
+  static bool Touch(Pixel p, Pixel q) {
+    return std::abs(p.x - q.x) <= 1 && std::abs(p.y - q.y) <= 1;
+  }
+
+  void Take(Pixel p) {
+    if (hasPending && p == pending) return;
+    if (hasPending && !(hasLast && Touch(last, p))) {
+      plot(pending);
+      last = pending;
+      hasLast = true;
     }
-    return c;
-  }();
-  return circle;
+    pending = p;
+    hasPending = true;
+  }
+
+  void Break() {
+    if (hasPending) plot(pending);
+    hasPending = hasLast = false;
+  }
+};
+
+// The curve at(t), t from 0 to end, an offset from the scene origin that moves by at most
+// speed pixels per unit of t. Near the scene each step moves it by at most a pixel, so
+// every pixel it gets is the rounding of a point of the curve and the trail has no gaps;
+// farther out the steps grow with the distance, which the curve cannot cover in one.
+template <typename At, typename Plot>
+void Trace(At at, double end, double speed, Plot plot) {
+  ThinTrail<Plot> trail(plot);
+  if (!(speed > 1e-9)) speed = 1e-9;
+  double t = 0;
+  for (int32_t n = 0; n < kMostSamples; ++n) {
+    const ScreenVector offset = at(t);
+    const Pixel p = PixelOf(offset);
+    if (InScene(p)) {
+      trail.Take(p);
+    } else {
+      trail.Break();
+    }
+    if (!(t < end)) break;
+    t = std::min(end, t + std::max(1.0, Outside(offset)) / speed);
+  }
+  trail.Break();
 }
 
-// The point at (cos E, sin E) of the ellipse, in the world: Sun + centre + a cos E P +
-// b sin E Q.
-Vec3 OnEllipse(const TwoBodyOrbit& orbit, const Vec3& sun, double cosE, double sinE) {
-  const double a = orbit.semiMajorAxis, b = orbit.semiMinorAxis;
-  const Vec3& m = orbit.ellipseCentre;
-  const Vec3& p = orbit.towardsPerihelion;
-  const Vec3& q = orbit.alongMotion;
-  return {sun.x + m.x + a * cosE * p.x + b * sinE * q.x,
-          sun.y + m.y + a * cosE * p.y + b * sinE * q.y,
-          sun.z + m.z + a * cosE * p.z + b * sinE * q.z};
-}
-
-OrbitSource SourceOf(int16_t body, const TwoBodyOrbit& orbit) {
+OrbitSource SourceOf(const OrbitingBody& orbiting, const TwoBodyOrbit& orbit) {
   const Vec3& p = orbit.towardsPerihelion;
   const Vec3& q = orbit.alongMotion;
   const double a = orbit.semiMajorAxis, b = orbit.semiMinorAxis;
   OrbitSource source;
-  source.body = body;
-  source.sun = table.bodies[1].position;
-  source.centre = orbit.ellipseCentre;
+  source.body = orbiting.body;
+  source.centre = orbiting.centre;
+  source.focus = table.bodies[orbiting.centre].position;
+  source.middle = orbit.ellipseCentre;
   source.major = {a * p.x, a * p.y, a * p.z};
   source.minor = {b * q.x, b * q.y, b * q.z};
   source.viewScale = frame.viewScale;
@@ -93,51 +154,63 @@ double Apart(const Vec3& u, const Vec3& v) {
   return std::fabs(u.x - v.x) + std::fabs(u.y - v.y) + std::fabs(u.z - v.z);
 }
 
-// The picture made from then still stands for now: the same body and view, and no point
-// of the ellipse moved by more than a tenth of a pixel.
+// The picture made from then still stands for now: the same bodies and view, and no
+// point of the ellipse moved by more than a tenth of a pixel.
 bool StillStands(const OrbitSource& then, const OrbitSource& now) {
-  if (then.body != now.body || then.viewScale != now.viewScale || then.angleW1 != now.angleW1 ||
-      then.angleW2 != now.angleW2 || then.angleW3 != now.angleW3 || then.centreX != now.centreX ||
-      then.centreY != now.centreY) {
+  if (then.body != now.body || then.centre != now.centre || then.viewScale != now.viewScale ||
+      then.angleW1 != now.angleW1 || then.angleW2 != now.angleW2 || then.angleW3 != now.angleW3 ||
+      then.centreX != now.centreX || then.centreY != now.centreY) {
     return false;
   }
-  const double moved = Apart(then.sun, now.sun) + Apart(then.centre, now.centre) +
+  const double moved = Apart(then.focus, now.focus) + Apart(then.middle, now.middle) +
                        Apart(then.major, now.major) + Apart(then.minor, now.minor);
   return moved < 0.1 * now.viewScale;
 }
 
-// The picture of the selected body's ellipse now.
-void Compose(const TwoBodyOrbit& orbit, OrbitPicture& picture) {
-  const Vec3 sun = table.bodies[1].position;
-  const double a = orbit.semiMajorAxis, b = orbit.semiMinorAxis;
-  const UnitCircle& corners = Corners();
-  for (int16_t k = 0; k <= kOrbitSegments; ++k) {
-    const int i = k % kOrbitSegments;
-    const double bc = b * corners.cosine[i], as = a * corners.sine[i];
-    const double d = std::sqrt(bc * bc + as * as);
-    picture.onScreen[k] = d > 0 && Place(OnEllipse(orbit, sun, bc / d, as / d), picture.ellipse[k]);
+bool OnCross(Pixel p, Pixel focus) {
+  return (p.y == focus.y && std::abs(p.x - focus.x) <= kCrossArm) ||
+         (p.x == focus.x && std::abs(p.y - focus.y) <= kCrossArm);
+}
+
+// The picture of the source, laid into orbitOverlay: the two foci's white crosses first,
+// then the ellipse and its major axis in grey around them, so that each pixel is laid once.
+void Lay(const OrbitSource& source) {
+  const ScreenVector focus = Turned(source.focus);
+  const ScreenVector middle = Plus(focus, Turned(source.middle));
+  const ScreenVector major = Turned(source.major);
+  const ScreenVector minor = Turned(source.minor);
+  // The empty focus lies twice as far from the centre's focus as the ellipse's middle.
+  const Pixel foci[2] = {PixelOf(focus), PixelOf(Plus(focus, Times(Turned(source.middle), 2)))};
+
+  for (const Pixel f : foci) {
+    for (int32_t d = -kCrossArm; d <= kCrossArm; ++d) {
+      LayOverlayPixel(orbitOverlay, f.x + d, f.y, kFocusColour);
+      LayOverlayPixel(orbitOverlay, f.x, f.y + d, kFocusColour);
+    }
   }
-  const Vec3 emptyFocus = {sun.x + orbit.emptyFocus.x, sun.y + orbit.emptyFocus.y,
-                           sun.z + orbit.emptyFocus.z};
-  picture.axisOnScreen = Place(OnEllipse(orbit, sun, 1, 0), picture.perihelion) &&
-                         Place(OnEllipse(orbit, sun, -1, 0), picture.aphelion) &&
-                         Place(sun, picture.sunFocus) && Place(emptyFocus, picture.emptyFocus);
-  picture.drawn = true;
-  ScreenBox& box = picture.bounds;
+  const auto grey = [&foci](Pixel p) {
+    if (!OnCross(p, foci[0]) && !OnCross(p, foci[1])) {
+      LayOverlayPixel(orbitOverlay, p.x, p.y, kEllipseColour);
+    }
+  };
+  // The ellipse by its eccentric anomaly E: middle + a cos E P + b sin E Q. Its speed,
+  // |-a sin E P + b cos E Q| on the screen, is never more than the two axes' lengths.
+  Trace(
+      [&](double e) {
+        return Plus(middle, Plus(Times(major, std::cos(e)), Times(minor, std::sin(e))));
+      },
+      2 * static_cast<double>(kPi), Length(major) + Length(minor), grey);
+  // The major axis from the perihelion to the aphelion.
+  const ScreenVector perihelion = Plus(middle, major);
+  const ScreenVector axis = Times(major, -2);
+  Trace([&](double t) { return Plus(perihelion, Times(axis, t)); }, 1, Length(axis), grey);
+
+  ScreenBox& box = orbitPicture.bounds;
   box = {INT16_MAX, INT16_MAX, INT16_MIN, INT16_MIN};
-  const auto take = [&box](ScreenPoint p) {
+  for (int32_t i = 0; i < orbitOverlay.count; ++i) {
+    const OverlayPixel& p = orbitOverlay.pixels[i];
     box = {std::min(box.x1, p.x), std::min(box.y1, p.y), std::max(box.x2, p.x),
            std::max(box.y2, p.y)};
-  };
-  for (int16_t k = 0; k <= kOrbitSegments; ++k) {
-    if (picture.onScreen[k]) take(picture.ellipse[k]);
-  }
-  if (picture.axisOnScreen) {
-    for (const ScreenPoint p :
-         {picture.perihelion, picture.aphelion, picture.sunFocus, picture.emptyFocus}) {
-      take({static_cast<int16_t>(p.x - kCrossArm), static_cast<int16_t>(p.y - kCrossArm)});
-      take({static_cast<int16_t>(p.x + kCrossArm), static_cast<int16_t>(p.y + kCrossArm)});
-    }
   }
 }
 
@@ -145,163 +218,66 @@ bool Overlap(const ScreenBox& a, const ScreenBox& b) {
   return a.x1 <= b.x2 && b.x1 <= a.x2 && a.y1 <= b.y2 && b.y1 <= a.y2;
 }
 
-ScreenBox BoxOf(ScreenPoint p, ScreenPoint q) {
-  return {std::min(p.x, q.x), std::min(p.y, q.y), std::max(p.x, q.x), std::max(p.y, q.y)};
+bool Holds(const ScreenBox& box, const OverlayPixel& p) {
+  return p.x >= box.x1 && p.x <= box.x2 && p.y >= box.y1 && p.y <= box.y2;
 }
 
-void Cross(ScreenPoint at) {
-  DrawLine(static_cast<int16_t>(at.x - kCrossArm), at.y, static_cast<int16_t>(at.x + kCrossArm),
-           at.y);
-  DrawLine(at.x, static_cast<int16_t>(at.y - kCrossArm), at.x,
-           static_cast<int16_t>(at.y + kCrossArm));
-}
-
-bool SideShown(const OrbitPicture& picture, int16_t k) {
-  return picture.drawn && picture.onScreen[k - 1] && picture.onScreen[k];
-}
-
-bool SameSide(const OrbitPicture& a, const OrbitPicture& b, int16_t k) {
-  return SideShown(a, k) == SideShown(b, k) &&
-         (!SideShown(a, k) ||
-          (a.ellipse[k - 1] == b.ellipse[k - 1] && a.ellipse[k] == b.ellipse[k]));
-}
-
-ScreenBox SideBox(const OrbitPicture& picture, int16_t k) {
-  return BoxOf(picture.ellipse[k - 1], picture.ellipse[k]);
-}
-
-void Side(const OrbitPicture& picture, int16_t k) {
-  DrawLine(picture.ellipse[k - 1].x, picture.ellipse[k - 1].y, picture.ellipse[k].x,
-           picture.ellipse[k].y);
-}
-
-bool Cut(const ScreenBox& side, const ScreenBox* cuts, int16_t count) {
-  for (int16_t c = 0; c < count; ++c) {
-    if (Overlap(side, cuts[c])) return true;
+// The picture stays: its pixels are laid again where something drew over them since,
+// within the discs the scene erased in the last pass (all of them when all is asked for,
+// after erasing along lines beyond the discs or a page drawn anew). What the scene left
+// there is then what they cover.
+void Renew(bool all) {
+  ScreenBox cuts[kMaxBodies];
+  int16_t cutCount = 0;
+  for (int16_t c = 0; c < erasures.count; ++c) {
+    if (Overlap(erasures.discs[c], orbitPicture.bounds)) cuts[cutCount++] = erasures.discs[c];
   }
-  return false;
-}
-
-// Whether the line from p to q passes through the box: the box's corners lie on both sides
-// of the line (or on it), and the line's own box meets the box.
-bool Crosses(ScreenPoint p, ScreenPoint q, const ScreenBox& box) {
-  if (!Overlap(BoxOf(p, q), box)) return false;
-  const auto side = [&](int x, int y) {
-    const long cross =
-        static_cast<long>(q.x - p.x) * (y - p.y) - static_cast<long>(q.y - p.y) * (x - p.x);
-    return cross > 0 ? 1 : (cross < 0 ? -1 : 0);
-  };
-  const int a = side(box.x1, box.y1), b = side(box.x2, box.y1), c = side(box.x1, box.y2),
-            d = side(box.x2, box.y2);
-  return !(a == b && b == c && c == d && a != 0);
-}
-
-bool AxisCut(const OrbitPicture& picture, const ScreenBox* cuts, int16_t count) {
-  for (int16_t c = 0; c < count; ++c) {
-    if (Crosses(picture.perihelion, picture.aphelion, cuts[c])) return true;
-    for (const ScreenPoint focus : {picture.sunFocus, picture.emptyFocus}) {
-      const ScreenBox arms{
-          static_cast<int16_t>(focus.x - kCrossArm), static_cast<int16_t>(focus.y - kCrossArm),
-          static_cast<int16_t>(focus.x + kCrossArm), static_cast<int16_t>(focus.y + kCrossArm)};
-      if (Overlap(arms, cuts[c])) return true;
-    }
-  }
-  return false;
-}
-
-// The axis and the two crosses; the foci are drawn last, over the axis.
-void Axis(const OrbitPicture& picture, bool erase) {
-  if (!picture.drawn || !picture.axisOnScreen) return;
-  SetDrawColour(erase ? 0 : kEllipseColour);
-  DrawLine(picture.perihelion.x, picture.perihelion.y, picture.aphelion.x, picture.aphelion.y);
-  SetDrawColour(erase ? 0 : kFocusColour);
-  Cross(picture.sunFocus);
-  Cross(picture.emptyFocus);
-}
-
-// From the picture on the screen (before) to the new one (after): the sides that changed
-// are painted over in colour 0 and drawn anew; a side that stayed is drawn again where an
-// erasing may have cut it (a changed side beside it, a disc the scene erased after the
-// picture was drawn), or everywhere when
-// all is asked for. Either picture may be none (drawn false).
-void Repaint(const OrbitPicture& before, const OrbitPicture& after, bool all) {
-  if (!all && before.drawn && after.drawn && before.source == after.source) {
-    // The same picture: only where the bodies' discs were erased, of those the discs
-    // that reach it at all.
-    ScreenBox cuts[kMaxBodies];
-    int16_t cutCount = 0;
-    for (int16_t c = 0; c < erasures.count; ++c) {
-      if (Overlap(erasures.discs[c], after.bounds)) cuts[cutCount++] = erasures.discs[c];
-    }
-    if (cutCount == 0) return;
-    SetDrawColour(kEllipseColour);
-    for (int16_t k = 1; k <= kOrbitSegments; ++k) {
-      if (SideShown(after, k) && Cut(SideBox(after, k), cuts, cutCount)) Side(after, k);
-    }
-    if (AxisCut(after, cuts, cutCount)) Axis(after, false);
-    return;
-  }
-  ScreenBox erased[kOrbitSegments + 1];
-  int16_t erasedCount = 0;
-  SetDrawColour(0);
-  for (int16_t k = 1; k <= kOrbitSegments; ++k) {
-    if (!SideShown(before, k) || SameSide(before, after, k)) continue;
-    Side(before, k);
-    erased[erasedCount++] = SideBox(before, k);
-  }
-  const bool axisMoved =
-      !(before.drawn == after.drawn && before.axisOnScreen == after.axisOnScreen &&
-        before.perihelion == after.perihelion && before.aphelion == after.aphelion &&
-        before.sunFocus == after.sunFocus && before.emptyFocus == after.emptyFocus);
-  if (axisMoved) Axis(before, true);
-  SetDrawColour(kEllipseColour);
-  for (int16_t k = 1; k <= kOrbitSegments; ++k) {
-    if (!SideShown(after, k)) continue;
-    const ScreenBox box = SideBox(after, k);
-    if (all || !SameSide(before, after, k) || Cut(box, erased, erasedCount) ||
-        Cut(box, erasures.discs, erasures.count)) {
-      Side(after, k);
-    }
-  }
-  if (all || axisMoved || AxisCut(after, erased, erasedCount) ||
-      AxisCut(after, erasures.discs, erasures.count)) {
-    Axis(after, false);
+  if (!all && cutCount == 0) return;
+  for (int32_t i = 0; i < orbitOverlay.count; ++i) {
+    bool cut = all;
+    for (int16_t c = 0; c < cutCount && !cut; ++c) cut = Holds(cuts[c], orbitOverlay.pixels[i]);
+    if (cut) RenewOverlayPixel(orbitOverlay, i);
   }
 }
 
 }  // namespace
 
 void DrawOrbitPicture() {
-  const int16_t s = view.selectedBody;
-  const bool wanted = mode.activity != Activity::kDemo && mode.page == ControlPage::kFirstLaw &&
-                      s > 1 && s <= table.bodyCount;
+  // While the swept-area test runs, the picture rests: the test draws its radii over it,
+  // and at its end erases the sector and asks for the page anew, which lays the picture
+  // again where the sector took it.
+  if (mode.activity == Activity::kKeplerTest) return;
+  const bool wanted = mode.activity != Activity::kDemo && mode.page == ControlPage::kFirstLaw;
+  OrbitingBody orbiting;
   TwoBodyOrbit orbit;
-  if (wanted) orbit = OrbitAboutBodyOne(s, sim.timeStep);
-  const bool shows = wanted && orbit.shape == OrbitShape::kEllipse;
+  if (wanted) orbiting = OrbitingBodyOf(view.selectedBody);
+  if (orbiting.centre != 0 && MotionComputable(orbiting)) {
+    orbit = OsculatingOrbit(orbiting, sim.timeStep);
+  }
+  const bool shows = orbit.shape == OrbitShape::kEllipse && std::isfinite(orbit.semiMajorAxis) &&
+                     std::isfinite(orbit.semiMinorAxis);
   if (!orbitPicture.drawn && !shows) return;
   ClipToSceneArea();
-  const OrbitSource source = shows ? SourceOf(s, orbit) : OrbitSource{};
+  const OrbitSource source = shows ? SourceOf(orbiting, orbit) : OrbitSource{};
   // Force vectors and light horizons are erased along lines beyond the discs, and a page
-  // drawn anew follows something that cleared more (the swept sector's black fill): then
-  // the whole picture is drawn again.
+  // drawn anew follows something that cleared more (the swept sector's black fill).
   const bool all = view.showVectors || view.vectorKeyRead || view.lightHorizon ||
                    view.previousLightHorizon || pages.stale;
   if (shows && orbitPicture.drawn && StillStands(orbitPicture.source, source)) {
-    Repaint(orbitPicture, orbitPicture, all);
+    Renew(all);
   } else {
-    OrbitPicture now;
+    LiftOverlay(orbitOverlay);
+    orbitPicture.drawn = false;
     if (shows) {
-      Compose(orbit, now);
-      now.source = source;
-    }
-    Repaint(orbitPicture, now, all);
-    if (now.drawn) {
-      orbitPicture = now;
-    } else {
-      orbitPicture.drawn = false;
+      orbitPicture.source = source;
+      Lay(source);
+      orbitPicture.drawn = true;
     }
   }
   ClipToWholeScreen();
 }
 
-void ForgetOrbitPicture() { orbitPicture.drawn = false; }
+void ForgetOrbitPicture() {
+  orbitPicture.drawn = false;
+  orbitOverlay.count = 0;
+}

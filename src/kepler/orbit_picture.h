@@ -1,21 +1,20 @@
 #pragma once
-// The first law's ellipse as it was last drawn in the scene: the screen points of every
-// line, so that the picture can be painted over in colour 0 exactly as it was drawn.
+// The first law's ellipse as it lies in the scene: what the picture was made from, and its
+// pixels with what each of them covered (an overlay), so that taking the picture away puts
+// back what lay beneath it (the orbit lines, the other bodies' trails) instead of black.
 #include <cstdint>
 
 #include "base/vector.h"
-#include "screen/graphics.h"
-#include "sim/body_table.h"
+#include "screen/overlay.h"
 #include "view/scene.h"
 
-constexpr int16_t kOrbitSegments = 96;  // the ellipse as a polygon of this many sides
-
-// What a picture was made from: while none of it moves by more than a fiftieth of a pixel,
+// What a picture was made from: while none of it moves by more than a tenth of a pixel,
 // the picture on the screen still stands for the orbit and is not made again.
 struct OrbitSource {
   int16_t body = 0;
-  Vec3 sun;            // m, the Sun's place, the focus
-  Vec3 centre;         // m, from the Sun to the ellipse's centre
+  int16_t centre = 0;  // the body it goes round, at the ellipse's focus
+  Vec3 focus;          // m, the centre's place
+  Vec3 middle;         // m, from the focus to the ellipse's centre
   Vec3 major, minor;   // m, the semi-axes as vectors: a P and b Q
   Real viewScale = 0;  // and the view the picture was projected in
   Real angleW1 = 0, angleW2 = 0, angleW3 = 0;
@@ -25,20 +24,16 @@ struct OrbitSource {
 };
 
 struct OrbitPicture {
-  bool drawn = false;                         // the picture below is on the screen
-  ScreenPoint ellipse[kOrbitSegments + 1]{};  // closed: the last point is the first
-  bool onScreen[kOrbitSegments + 1]{};        // within reach of the 16-bit screen arithmetic
-  ScreenPoint perihelion{}, aphelion{};       // the major axis between them
-  ScreenPoint sunFocus{}, emptyFocus{};       // each marked by a small cross
-  bool axisOnScreen = false;
-  OrbitSource source;  // what the picture was made from
-  ScreenBox bounds;    // of every point above
+  bool drawn = false;  // the picture of source is on the screen, its pixels in orbitOverlay
+  OrbitSource source;  // what it was made from
+  ScreenBox bounds;    // of its pixels
 
   bool operator==(const OrbitPicture&) const = default;
 };
 
 extern OrbitPicture orbitPicture;
+extern Overlay orbitOverlay;  // the picture's pixels, each with the colour it covered
 
 // The scene area was wiped: the picture is no longer on the screen and is drawn in full at
-// the next step, with nothing to erase.
+// the next step, with nothing to put back.
 void ForgetOrbitPicture();

@@ -12,10 +12,11 @@ int32_t SaturatingAdd(int32_t a, int32_t b) {
   return static_cast<int32_t>(sum);
 }
 
-// No century rule: 1900 and 2100 are leap years too.
-int32_t MonthLength(int32_t month, int32_t year) {
+// Without the century rule 1900 and 2100 are leap years too.
+int32_t MonthLength(int32_t month, int32_t year, bool centuryRule) {
   constexpr int32_t kLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (month == 2 && year % 4 == 0) return 29;
+  const bool skipped = centuryRule && year % 100 == 0 && year % 400 != 0;
+  if (month == 2 && year % 4 == 0 && !skipped) return 29;
   if (month < 1 || month > 12) return 31;  // only a date that was never set up
   return kLengths[month - 1];
 }
@@ -53,10 +54,10 @@ void AdvanceCalendar(Real dt) {
       d.month = 12;
       d.year = SaturatingAdd(d.year, -1);
     }
-    d.day += MonthLength(d.month, d.year);
+    d.day += MonthLength(d.month, d.year, d.centuryRule);
   }
-  while (d.day > MonthLength(d.month, d.year)) {
-    d.day -= MonthLength(d.month, d.year);
+  while (d.day > MonthLength(d.month, d.year, d.centuryRule)) {
+    d.day -= MonthLength(d.month, d.year, d.centuryRule);
     d.month += 1;
     if (d.month > 12) {
       d.month = 1;

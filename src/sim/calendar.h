@@ -11,6 +11,9 @@ struct SimDate {
   int32_t hour = 0;    // 0..23
   int32_t minute = 0;  // 0..59
   int32_t second = 0;  // 0..59
+  // The Gregorian century rule (the real sky's calendar): a year divisible by 100 but not
+  // by 400 has no 29 February. Without it every fourth year is a leap year.
+  bool centuryRule = false;
 
   bool operator==(const SimDate&) const = default;
 };
@@ -18,9 +21,9 @@ struct SimDate {
 extern SimDate date;  // the simulated date and time of day
 
 // Adds dt seconds, rounded to the nearest whole second (halves to even). February has 29
-// days in every year divisible by 4, centuries included. A step of any size or sign
-// leaves a valid date: the seconds are added with saturation, and the year stops at the
-// ends of its 32-bit range.
+// days in every year divisible by 4, centuries included unless centuryRule says otherwise. A step
+// of any size or sign leaves a valid date: the seconds are added with saturation, and the year
+// stops at the ends of its 32-bit range.
 void AdvanceCalendar(Real dt);
 
 // Which of two dates comes first: negative when a is earlier than b, 0 when they are the

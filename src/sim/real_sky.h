@@ -12,7 +12,7 @@ inline constexpr CivilDate kFirstSkyDate{1900, 1, 1};
 inline constexpr CivilDate kLastSkyDate{2099, 12, 31};
 
 // Whether date is a Gregorian date from kFirstSkyDate to kLastSkyDate.
-bool IsSkyDate(CivilDate date);
+bool IsSkyDate(CivilDate day);
 
 // The gravitational constant of this start, CODATA 2018, m^3 kg^-1 s^-2. Gravity uses
 // only the products G m, which are the table's GM: each mass is stored as GM / G, the

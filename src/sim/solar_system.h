@@ -9,7 +9,7 @@
 
 // The units of the planet table, set by DefineUnits.
 struct SolarUnits {
-  Real astroUnit = 0;        // one astronomical unit, 149.6e9 m
+  Real astroUnit = 0;        // one astronomical unit, 149.6e9 m (the real sky: 149 597 870 700 m)
   Real earthMass = 0;        // 5.975e24 kg
   Real minorPlanetMass = 0;  // 1e20 kg, the mass of each minor planet
 

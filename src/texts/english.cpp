@@ -107,6 +107,9 @@ constexpr Catalogue kEnglishTexts = [] {
   t[TextName::kFirstLawHyperbola] = "Hyperbolic path: the body";
   t[TextName::kFirstLawParabola] = "Parabolic path: the body";
   t[TextName::kFirstLawOpenMore] = "does not come back.";
+  t[TextName::kFirstLawAbout] = "about ";
+  t[TextName::kFirstLawWithMoon] = "(barycentre with moon)";
+  t[TextName::kFirstLawWithMoons] = "(barycentre with moons)";
   t[TextName::kFirstLawChangeBody] = "another body";
   t[TextName::kFirstLawNextPage] = "periods";
   t[TextName::kThirdLawTitle] = "Third law (AU, years)";
@@ -118,6 +121,8 @@ constexpr Catalogue kEnglishTexts = [] {
   t[TextName::kUnitAu] = " AU";
   t[TextName::kUnitYears] = " years";
   t[TextName::kBodyHalley] = "Halley";
+  t[TextName::kUsageDate] = "  date=DAY      the real sky on DAY (YYYY-MM-DD, 1900 to 2099) or today";
+  t[TextName::kErrorBadDate] = "umlaufwerk: date={v}: no day from {a} to {b} (YYYY-MM-DD or today)";
   t[TextName::kUsageSeed] = "  seed=N        seed of the random numbers (else from the clock)";
   t[TextName::kUsageBody] = "  body=N        the selected body (1: the Sun)";
   t[TextName::kUsageZoom] = "  zoom=N        N times < (negative: N times >)";

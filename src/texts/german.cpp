@@ -107,6 +107,9 @@ constexpr Catalogue kGermanTexts = [] {
   t[TextName::kFirstLawHyperbola] = "Hyperbelbahn: der Körper";
   t[TextName::kFirstLawParabola] = "Parabelbahn: der Körper";
   t[TextName::kFirstLawOpenMore] = "kommt nicht wieder.";
+  t[TextName::kFirstLawAbout] = "um ";
+  t[TextName::kFirstLawWithMoon] = "(Schwerpunkt mit Mond)";
+  t[TextName::kFirstLawWithMoons] = "(Schwerpunkt mit Monden)";
   t[TextName::kFirstLawChangeBody] = "anderer Körper";
   t[TextName::kFirstLawNextPage] = "Umlaufzeiten";
   t[TextName::kThirdLawTitle] = "3. Gesetz (AE, Jahre)";
@@ -118,6 +121,8 @@ constexpr Catalogue kGermanTexts = [] {
   t[TextName::kUnitAu] = " AE";
   t[TextName::kUnitYears] = " Jahre";
   t[TextName::kBodyHalley] = "Halley";
+  t[TextName::kUsageDate] = "  date=TAG      der wahre Himmel am TAG (JJJJ-MM-TT, 1900 bis 2099) oder today";
+  t[TextName::kErrorBadDate] = "umlaufwerk: date={v}: kein Tag von {a} bis {b} (JJJJ-MM-TT oder today)";
   t[TextName::kUsageSeed] = "  seed=N        Startwert der Zufallszahlen (sonst aus der Uhr)";
   t[TextName::kUsageBody] = "  body=N        der gewählte Körper (1: die Sonne)";
   t[TextName::kUsageZoom] = "  zoom=N        N-mal < (negativ: N-mal >)";

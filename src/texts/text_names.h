@@ -124,8 +124,11 @@
   X(kBodyMoon,             kPanel, 10)                                                      \
   X(kAsteroidName,         kPanel, 9)                                                       \
   /* Kepler's first and third law: the key that cycles the pages, the --help lines, the  \
-     first-law page's rows (labels before their values), the third-law page's title and  \
-     header over its table, the units, the comet's name. */                             \
+     first-law page's rows (labels before their values; "about" before the name of the  \
+     body gone round; the note that a planet is described with its moon or moons by     \
+     their barycentre), the third-law page's title and header over its table, the lines \
+     either page shows when the numbers are no longer finite and when nothing is left   \
+     in orbit, the units, the comet's name. */                                          \
   X(kUsageComet, kTextScreen, 80)                                                            \
   X(kUsageKepler, kTextScreen, 80)                                                           \
   X(kLegendKepler, kPanel, 11)                                                               \
@@ -142,6 +145,9 @@
   X(kFirstLawHyperbola, kPanel, 25)                                                          \
   X(kFirstLawParabola, kPanel, 25)                                                           \
   X(kFirstLawOpenMore, kPanel, 25)                                                           \
+  X(kFirstLawAbout, kPanel, 6)                                                               \
+  X(kFirstLawWithMoon, kPanel, 25)                                                           \
+  X(kFirstLawWithMoons, kPanel, 25)                                                          \
   X(kFirstLawChangeBody, kPanel, 21)                                                         \
   X(kFirstLawNextPage, kPanel, 21)                                                           \
   X(kThirdLawTitle, kPanel, 25)                                                              \
@@ -153,6 +159,10 @@
   X(kUnitAu, kPanel, 3)                                                                      \
   X(kUnitYears, kPanel, 6)                                                                   \
   X(kBodyHalley, kPanel, 10)                                                                 \
+  /* The real sky: the --help line of the word date=; the line on standard error for a   \
+     word date= it refuses, its value at {v}, the first and the last day at {a} and {b}. */\
+  X(kUsageDate, kTextScreen, 80)                                                             \
+  X(kErrorBadDate, kOutside, 100)                                                            \
   /* The words that name a moment (a link): their --help lines, the key that writes    \
      them, and the line that names the words not understood. */                         \
   X(kUsageSeed, kTextScreen, 80)                                                             \

@@ -69,6 +69,11 @@ TEST(MomentLink, StartsWithThePictureItWasTakenFrom) {
        {"planet=14", "comet", "speed=4"},
        {'K', 'K', '7', '7', '4', '3', 'L'},
        90},
+      {"the real sky, the first law", {"date=2027-01-03", "planet=9"}, {'\t', '\t', '\t', 'K'}, 50},
+      {"the real sky with asteroids, third law",
+       {"date=1999-08-11", "planet=5", "asteroid=4", "speed=6"},
+       {'K', 'K', '4', '4', 'V'},
+       70},
       {"asteroids, zoomed out, centred, half a step",
        {"planet=6", "asteroid=5", "speed=0.5"},
        {'>', '>', 'Z', '\t', '\t', '\t', '1'},
@@ -104,11 +109,13 @@ TEST(MomentLink, OldLinksKeepTheirPictures) {
       {"lang=de planet=9 seed=1 body=1 on=B", 14404478955663809141ull},
       {"lang=en planet=9 seed=1 body=4 on=B at=1975-06-01", 11394137234358620855ull},
       {"lang=de planet=4 asteroid=3 seed=7 body=4 zoom=1 on=VB kepler=1 at=1975-02-17",
-       7606296081595939989ull},
+       5530592517071438362ull},
       {"lang=en planet=14 comet speed=4 seed=2 body=1 turn1=0.3 turn2=-0.15707963267948966 "
        "on=LB kepler=3 at=1975-09-05T00:00",
        145904342438586197ull},
       {"lang=de demo seed=3 body=2 at=1975-01-31", 6454281133204373335ull},
+      {"lang=en planet=9 date=2027-01-03 seed=4 body=4 kepler=1 on=B at=2027-03-01",
+       8758906947793379104ull},
   };
   for (const Case& c : cases) {
     PictureOfLink(c.link);

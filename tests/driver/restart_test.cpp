@@ -22,8 +22,8 @@ void Press(const std::vector<uint8_t>& keys, int passesEach) {
   }
 }
 
-TEST(Restart, GivesTheStateAndPictureOfAFreshStartWithTheSameWords) {
-  const std::vector<std::string> words = {"planet=9", "comet", "speed=5", "fps=0"};
+void RestartsAsFresh(const std::vector<std::string>& words) {
+  SCOPED_TRACE(words.back());
   StartProgram(words);
   MainLoopPass();  // the first step
   const std::vector<std::function<bool()>> fresh = SameAsNow();
@@ -44,6 +44,12 @@ TEST(Restart, GivesTheStateAndPictureOfAFreshStartWithTheSameWords) {
     ++index;
   });
   EXPECT_TRUE(Screen() == freshScreen);
+}
+
+// The built-in start and the real sky of a date alike.
+TEST(Restart, GivesTheStateAndPictureOfAFreshStartWithTheSameWords) {
+  RestartsAsFresh({"planet=9", "comet", "speed=5", "fps=0"});
+  RestartsAsFresh({"planet=9", "comet", "speed=5", "fps=0", "date=2031-07-14"});
 }
 
 // The planet count that the prompt gave is kept, and the language: R asks nothing.

@@ -2,6 +2,7 @@
 // terminal's environment gives it.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 
 #include "e2e/e2e_pictures.h"
@@ -57,7 +58,8 @@ TEST_F(EnglishTest, TheWordOutweighsTheUsersLanguage) {
   StartWithWindow({"planet=3", "lang=de"});
   const IndexedImage screen = ScreenshotShowing(session, "1. Objekt: Sonne");
   const std::string dateLine = RowFrom(screen, "Datum: ", 17);
-  EXPECT_EQ(dateLine.substr(9, 4) + dateLine.substr(13), ".12.1974") << dateLine;
+  EXPECT_TRUE(std::regex_match(dateLine, std::regex("Datum: [ \\d]\\d\\.[ \\d]\\d\\.19\\d\\d")))
+      << dateLine;
   EXPECT_TRUE(Shows(screen, "Esc Ende"));
   ASSERT_TRUE(session.Keys({"Escape"}));
   ExpectClosedNormally();

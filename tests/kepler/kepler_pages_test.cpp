@@ -2,6 +2,7 @@
 // calculations of their own, the ellipse in the scene, and how it goes again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -58,16 +59,14 @@ Vec Cross(Vec a, Vec b) {
   return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
 
-// The textbook values of body k's ellipse about body 1, by other formulas than the page's:
-// vis-viva for a, the angular momentum for e. The velocity taken half a step on, as the
-// kick-then-drift step leaves it half a step behind the place.
+// The textbook values of an ellipse from the offset and the motion relative to the centre,
+// by other formulas than the page's: vis-viva for a, the angular momentum for e. The
+// velocity taken half a step on, as the kick-then-drift step leaves it half a step behind
+// the place.
 struct Textbook {
   double a, b, e, q, Q, T;
 };
-Textbook TextbookOrbit(int16_t k) {
-  const Vec r = Minus(Of(table.bodies[k].position), Of(table.bodies[1].position));
-  Vec v = Minus(Of(table.bodies[k].velocity), Of(table.bodies[1].velocity));
-  const double mu = sim.gravConst * (table.bodies[1].mass + table.bodies[k].mass);
+Textbook TextbookOrbit(Vec r, Vec v, double mu) {
   const double rl = std::sqrt(Dot(r, r));
   const double kick = -mu / (rl * rl * rl) * sim.timeStep / 2;
   v = {v.x + kick * r.x, v.y + kick * r.y, v.z + kick * r.z};
@@ -79,12 +78,54 @@ Textbook TextbookOrbit(int16_t k) {
           a * (1 + e), 2 * kPiD * std::sqrt(a * a * a / mu)};
 }
 
+int16_t Named(const char* name) {
+  for (int16_t k = 1; k <= table.bodyCount; ++k) {
+    if (std::strcmp(table.bodies[k].name.chars, name) == 0) return k;
+  }
+  return 0;
+}
+
+// Body k about the Sun (body 1); the Moon about the Earth; the Earth by the barycentre of
+// the Earth and the Moon.
+Textbook TextbookOrbit(int16_t k) {
+  const Body& sun = table.bodies[1];
+  const Body& body = table.bodies[k];
+  const int16_t earth = Named("Erde"), moon = Named("Mond");
+  if (k == moon) {
+    const Body& centre = table.bodies[earth];
+    return TextbookOrbit(Minus(Of(body.position), Of(centre.position)),
+                         Minus(Of(body.velocity), Of(centre.velocity)),
+                         sim.gravConst * (centre.mass + body.mass));
+  }
+  if (k == earth && moon != 0) {
+    const Body& m = table.bodies[moon];
+    const double total = body.mass + m.mass;
+    const auto weighed = [&](Vec3 e, Vec3 l) {
+      return Vec{(body.mass * e.x + m.mass * l.x) / total, (body.mass * e.y + m.mass * l.y) / total,
+                 (body.mass * e.z + m.mass * l.z) / total};
+    };
+    return TextbookOrbit(Minus(weighed(body.position, m.position), Of(sun.position)),
+                         Minus(weighed(body.velocity, m.velocity), Of(sun.velocity)),
+                         sim.gravConst * (sun.mass + total));
+  }
+  return TextbookOrbit(Minus(Of(body.position), Of(sun.position)),
+                       Minus(Of(body.velocity), Of(sun.velocity)),
+                       sim.gravConst * (sun.mass + body.mass));
+}
+
+// A length as the page shows it: four significant figures below 0.1 AE.
+std::string Length(double au) {
+  const int decimals = au >= 0.1 ? 4 : (au >= 0.01 ? 5 : 6);
+  return Utf8(FormatReal(Real(au), 8, static_cast<int16_t>(decimals))) + " AE";
+}
+
 std::string Number(double value, int width, int decimals) {
   return Utf8(FormatReal(Real(value), static_cast<int16_t>(width), static_cast<int16_t>(decimals)));
 }
 
 // Every body of the fourteen-planet system, each selected in its turn at the start of the
-// program: the page shows its ellipse's a, b, e, q, Q and T as the textbook has them.
+// program: the page shows its ellipse's a, b, e, q, Q and T as the textbook has them, the
+// body it goes round, and for the Earth that it is described with the Moon.
 TEST(FirstLawPage, ShowsEachBodysEllipseAtTheStart) {
   for (int16_t k = 2; k <= 16; ++k) {
     StartProgram({"planet=14"});
@@ -93,15 +134,54 @@ TEST(FirstLawPage, ShowsEachBodysEllipseAtTheStart) {
     const Textbook t = TextbookOrbit(k);
     SimulationStep();  // draws the state before its step
     const double au = units.astroUnit;
-    SCOPED_TRACE(Utf8(table.bodies[k].name));
+    const std::string name = Utf8(table.bodies[k].name);
+    SCOPED_TRACE(name);
     EXPECT_EQ(Trimmed(PageRowText(0)), "1. Keplersches Gesetz");
-    EXPECT_EQ(Trimmed(PageRowText(1)), "Bahn von " + Utf8(table.bodies[k].name));
-    EXPECT_EQ(PageRowText(3, 23), "Halbachse a=" + Number(t.a / au, 8, 4) + " AE");
-    EXPECT_EQ(PageRowText(4, 23), "Halbachse b=" + Number(t.b / au, 8, 4) + " AE");
+    EXPECT_EQ(Trimmed(PageRowText(1)), "Bahn von " + name);
+    EXPECT_EQ(Trimmed(PageRowText(2)), name == "Mond" ? "um Erde" : "um Sonne");
+    EXPECT_EQ(PageRowText(3, 23), "Halbachse a=" + Length(t.a / au));
+    EXPECT_EQ(PageRowText(4, 23), "Halbachse b=" + Length(t.b / au));
     EXPECT_EQ(PageRowText(5, 20), "Exzentr.  e=" + Number(t.e, 8, 5));
-    EXPECT_EQ(PageRowText(6, 23), "Perihel   q=" + Number(t.q / au, 8, 4) + " AE");
-    EXPECT_EQ(PageRowText(7, 23), "Aphel     Q=" + Number(t.Q / au, 8, 4) + " AE");
+    EXPECT_EQ(PageRowText(6, 23), "Perihel   q=" + Length(t.q / au));
+    EXPECT_EQ(PageRowText(7, 23), "Aphel     Q=" + Length(t.Q / au));
     EXPECT_EQ(PageRowText(8, 25), "Umlauf    T=" + Number(t.T / kYear, 7, 3) + " Jahre");
+    EXPECT_EQ(Trimmed(PageRowText(9)), name == "Erde" ? "(Schwerpunkt mit Mond)" : "");
+  }
+}
+
+// The Earth's numbers, described by the barycentre with the Moon, no longer swing with the
+// Moon's month (a through 18 units of its last shown digit, e through 90): they move only
+// with the planets' slow pull, as Mars's do. Over a year, within any month a moves by at
+// most one unit of its last digit and e by at most five, and no step changes either by
+// more than one.
+TEST(FirstLawPage, NumbersStandStillFromStepToStep) {
+  for (const char* body : {"Erde", "Mars"}) {
+    StartProgram({"planet=9", "fps=0"});
+    view.selectedBody = Named(body);
+    CarryOutCommand('K');
+    SCOPED_TRACE(body);
+    std::vector<long> a, e;  // in units of the last shown digit
+    for (int i = 0; i < 365; ++i) {
+      SimulationStep();
+      const std::string aRow = PageRowText(3, 23), eRow = PageRowText(5, 20);
+      ASSERT_EQ(aRow.substr(0, 12), "Halbachse a=");
+      ASSERT_EQ(eRow.substr(0, 12), "Exzentr.  e=");
+      a.push_back(std::lround(std::stod(aRow.substr(12, 8)) * 1e4));
+      e.push_back(std::lround(std::stod(eRow.substr(12, 8)) * 1e5));
+    }
+    for (std::size_t i = 1; i < a.size(); ++i) {
+      EXPECT_LE(std::abs(a[i] - a[i - 1]), 1) << i;
+      EXPECT_LE(std::abs(e[i] - e[i - 1]), 1) << i;
+    }
+    long monthA = 0, monthE = 0;
+    for (std::size_t i = 0; i + 30 <= a.size(); ++i) {
+      const auto [aLow, aHigh] = std::minmax_element(a.begin() + i, a.begin() + i + 30);
+      const auto [eLow, eHigh] = std::minmax_element(e.begin() + i, e.begin() + i + 30);
+      monthA = std::max(monthA, *aHigh - *aLow);
+      monthE = std::max(monthE, *eHigh - *eLow);
+    }
+    EXPECT_LE(monthA, 1);
+    EXPECT_LE(monthE, 5);
   }
 }
 
@@ -111,7 +191,7 @@ TEST(FirstLawPage, TheSunAndOpenPaths) {
   SimulationStep();
   EXPECT_EQ(Trimmed(PageRowText(3)), "Für eine Bahn bitte einen");
   EXPECT_EQ(Trimmed(PageRowText(4)), "anderen Körper wählen.");
-  EXPECT_EQ(Trimmed(PageRowText(5)), "");
+  for (const int row : {2, 5, 9}) EXPECT_EQ(Trimmed(PageRowText(row)), "") << row;
 
   // The Earth thrown out at 1.5 times its speed: a hyperbola, no axes, no period. Then
   // back to the Sun: the rows of the numbers go.
@@ -136,6 +216,52 @@ TEST(FirstLawPage, TheSunAndOpenPaths) {
   for (int row = 5; row <= 8; ++row) EXPECT_EQ(Trimmed(PageRowText(row)), "") << row;
 }
 
+// The body gone round is found by what the bodies are: without the Sun the planets are
+// described about Jupiter, the heaviest left (not about the new body 1); Jupiter itself
+// asks for another body; the last body left has nothing to go round and no other to choose.
+TEST(FirstLawPage, TheCentreAfterTheSunIsDeletedAndTheLastBodyLeft) {
+  StartProgram({"planet=5", "fps=0"});  // the Sun, Merkur .. Jupiter, the Moon
+  CarryOutCommand('K');
+  view.selectedBody = 1;
+  CarryOutCommand(8);  // Del: the Sun goes
+  view.selectedBody = Named("Erde");
+  SimulationStep();
+  EXPECT_EQ(Trimmed(PageRowText(1)), "Bahn von Erde");
+  EXPECT_EQ(Trimmed(PageRowText(2)), "um Jupiter");
+  EXPECT_EQ(Trimmed(PageRowText(3)), "Hyperbelbahn: der Körper");
+  EXPECT_EQ(Trimmed(PageRowText(9)), "(Schwerpunkt mit Mond)");
+
+  view.selectedBody = Named("Jupiter");
+  SimulationStep();
+  EXPECT_EQ(Trimmed(PageRowText(2)), "");
+  EXPECT_EQ(Trimmed(PageRowText(3)), "Für eine Bahn bitte einen");
+  EXPECT_EQ(PageRowText(10, 18), "TAB anderer Körper");
+
+  while (table.bodyCount > 1) CarryOutCommand(8);
+  SimulationStep();
+  EXPECT_EQ(Trimmed(PageRowText(3)), "Nichts mehr im Umlauf");
+  for (const int row : {2, 4, 5, 9, 10}) EXPECT_EQ(Trimmed(PageRowText(row)), "") << row;
+  EXPECT_EQ(Trimmed(PageRowText(11)), "  K Umlaufzeiten");
+  EXPECT_FALSE(orbitPicture.drawn);
+}
+
+// A step far too large for the orbits throws the numbers into infinities and NaN: the page
+// says in one line that the motion can no longer be computed, and draws no ellipse.
+TEST(FirstLawPage, ABlownUpSimulation) {
+  StartProgram({"planet=9", "speed=2000", "fps=0"});
+  view.selectedBody = Named("Erde");
+  CarryOutCommand('K');
+  for (int i = 0; i < 5000 && MotionComputable(OrbitingBodyOf(view.selectedBody)); ++i) {
+    SimulationStep();
+  }
+  ASSERT_FALSE(MotionComputable(OrbitingBodyOf(view.selectedBody)));
+  SimulationStep();
+  EXPECT_EQ(Trimmed(PageRowText(1)), "Bahn von Erde");
+  EXPECT_EQ(Trimmed(PageRowText(3)), "Bahnen nicht berechenbar");
+  for (int row = 4; row <= 8; ++row) EXPECT_EQ(Trimmed(PageRowText(row)), "") << row;
+  EXPECT_FALSE(orbitPicture.drawn);
+}
+
 int CountColour(uint8_t colour, int x1 = 0, int x2 = 430) {
   int n = 0;
   for (int y = 0; y < 480; ++y) {
@@ -148,7 +274,7 @@ int CountColour(uint8_t colour, int x1 = 0, int x2 = 430) {
 // screen through the bodies' own projection: how many of those in the scene lie on a pixel
 // of the ellipse's colour (or within one pixel of one).
 double ShareOnTheDrawnEllipse(int16_t k) {
-  const TwoBodyOrbit orbit = OrbitAboutBodyOne(k, sim.timeStep);
+  const TwoBodyOrbit orbit = OsculatingOrbit(OrbitingBodyOf(k), sim.timeStep);
   const double p = orbit.semiMajorAxis * (1 - orbit.eccentricity * orbit.eccentricity);
   int inside = 0, onIt = 0;
   for (int i = 0; i < 72; ++i) {
@@ -184,7 +310,7 @@ TEST(OrbitPicture, DrawnTurnedAndErasedWithoutATrace) {
       EXPECT_GT(CountColour(8), 300);
       EXPECT_GT(ShareOnTheDrawnEllipse(2), 0.9);
       // The empty focus: a white cross 2ae from the Sun, opposite the perihelion.
-      const TwoBodyOrbit orbit = OrbitAboutBodyOne(2, sim.timeStep);
+      const TwoBodyOrbit orbit = OsculatingOrbit(OrbitingBodyOf(2), sim.timeStep);
       Vec3 focus = table.bodies[1].position;
       focus = {focus.x + orbit.emptyFocus.x, focus.y + orbit.emptyFocus.y,
                focus.z + orbit.emptyFocus.z};

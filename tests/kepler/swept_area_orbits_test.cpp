@@ -29,7 +29,7 @@ TEST(SweptAreaOnOrbits, HalleySweepsItsEllipseInOneTurnAtOneRate) {
   const int16_t halley = table.bodyCount;
   view.selectedBody = halley;
   SimulationStep();
-  const TwoBodyOrbit orbit = OrbitAboutBodyOne(halley, sim.timeStep);
+  const TwoBodyOrbit orbit = OsculatingOrbit(OrbitingBodyOf(halley), sim.timeStep);
   ASSERT_EQ(orbit.shape, OrbitShape::kEllipse);
   StartKeplerTest();
   PostKey(' ');  // for the pause at the end

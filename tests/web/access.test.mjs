@@ -269,7 +269,7 @@ describe('keys typed while the module loads', () => {
 });
 
 describe('the prompt and the keyboard', () => {
-  test('Tab and Shift+Tab move the focus from the line to the start links and back', async () => {
+  test('Tab and Shift+Tab move the focus from the line to the start page and back', async () => {
     await withProgram([], async (page) => {
       await waitForState(page, 'prompt');
       const focused = () => page.evaluate(() => {
@@ -278,7 +278,7 @@ describe('the prompt and the keyboard', () => {
       });
       assert.equal(await focused(), 'INPUT#line');
       await page.keyboard.press('Shift+Tab');
-      assert.equal(await focused(), 'A?planet=9&fps=0', 'the last start link');
+      assert.equal(await focused(), 'BUTTON#sky-date-start', 'the start page\'s last control');
       await page.keyboard.press('Tab');
       assert.equal(await focused(), 'INPUT#line');
       await page.keyboard.press('Tab');

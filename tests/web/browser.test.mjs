@@ -155,6 +155,43 @@ describe('the page', () => {
     });
   });
 
+  test('the start page\'s date field starts the real sky of its day; Heute and the link ' +
+    'take the browser\'s date', async () => {
+    await withProgram(['lang=de'], async (page) => {
+      await waitForState(page, 'prompt');
+      const now = new Date();
+      const pad = (n) => String(n).padStart(2, '0');
+      const today = `${now.getFullYear()}-${pad(now.getMonth() + 1)}-${pad(now.getDate())}`;
+      const field = page.locator('#sky-date-day');
+      assert.equal(await field.inputValue(), today, 'today at first');
+      assert.equal(await page.locator('#start-today').getAttribute('href'),
+        `?planet=9&date=${today}&lang=de`, 'the address\'s language kept');
+      await field.fill('1999-08-11');
+      await page.locator('#sky-date-today').click();
+      assert.equal(await field.inputValue(), today, 'Heute');
+      await field.fill('2031-07-14');
+      await page.locator('#sky-date-start').click();
+      await page.waitForURL(/index\.html\?planet=9&date=2031-07-14&lang=de$/);
+      const picture = await runningProgram(page, ['1. Objekt: Sonne', 'Pluto']);
+      // The run has begun: the day shown is the start's or a few weeks after it.
+      const shown = /^Datum: +(\d+)\. *(\d+)\.(\d+)$/.exec(text.rowFrom(picture, 'Datum:', 17));
+      assert.ok(shown, text.rowFrom(picture, 'Datum:', 17));
+      const days = (Date.UTC(Number(shown[3]), Number(shown[2]) - 1, Number(shown[1])) -
+        Date.UTC(2031, 6, 14)) / 86400000;
+      assert.ok(days >= 0 && days < 120, `${days} days after the start`);
+    });
+  });
+
+  test('?date=27-1-3: the program\'s line, and the start page to choose again', async () => {
+    await withProgram(['date=27-1-3', 'lang=en'], async (page) => {
+      await waitForState(page, 'ended');
+      assert.match(await consoleText(page),
+        /umlaufwerk: date=27-1-3: no day from 1900-01-01 to 2099-12-31/);
+      assert.ok(await page.locator('#start').isVisible(), 'the start page');
+      assert.ok(await page.locator('#sky-date-day').isVisible(), 'with its date field');
+    });
+  });
+
   test('the picture fills the stage: whole device pixels near the largest fit, else ' +
     'a whole enlargement reduced smoothly; the canvas still reads exactly', async () => {
     await withProgram(['planet=2'], async (page) => {

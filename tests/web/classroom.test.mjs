@@ -39,6 +39,9 @@ function layout(page) {
       headerScrollWidth: document.getElementById('bar').scrollWidth,
       headerClientWidth: document.getElementById('bar').clientWidth,
       picture: box('screen'),
+      panel: box('panel-screen'),
+      stage: box('stage'),
+      split: window.umlaufwerk.layout === 'split',
       bar: box('touch-bar'),
       largest: Math.min(stage.clientWidth * ratio / 640, stage.clientHeight * ratio / 480),
       // Everything one can tap or click that is shown, with its size.
@@ -64,13 +67,23 @@ describe('the picture on every device', () => {
         const l = await layout(page);
         const { viewport, picture, header } = l;
         const where = JSON.stringify({ viewport, picture, header, largest: l.largest });
-        // The largest fit, or whole device pixels no smaller than 85 % of it.
-        const scale = (picture.width * l.ratio) / 640;
-        assert.ok(scale <= l.largest + 0.01 && scale >= 0.85 * l.largest, `scale ${scale}: ${where}`);
-        assert.ok(Number.isInteger(Number(scale.toFixed(3))) || Math.abs(scale - l.largest) < 0.01,
-          `whole or the largest: ${scale}`);
         const upright = viewport.height > viewport.width;
-        if (upright) {
+        // A phone upright: the scene above the panel column, each as wide as the stage
+        // (upright.test.mjs measures them); else the whole picture at the largest fit, or at
+        // whole device pixels no smaller than 85 % of it.
+        assert.equal(l.split, upright && viewport.width < 640, `the layout: ${where}`);
+        const scale = (picture.width * l.ratio) / (l.split ? 431 : 640);
+        if (!l.split) {
+          assert.ok(scale <= l.largest + 0.01 && scale >= 0.85 * l.largest, `scale ${scale}: ${where}`);
+          assert.ok(Number.isInteger(Number(scale.toFixed(3))) || Math.abs(scale - l.largest) < 0.01,
+            `whole or the largest: ${scale}`);
+        }
+        if (l.split) {
+          assert.ok(picture.width >= viewport.width - 1 && l.panel.width >= viewport.width - 1,
+            `the parts as wide as the screen: ${JSON.stringify({ viewport, picture, panel: l.panel })}`);
+          assert.ok(l.bar.y >= l.stage.bottom - 0.5,
+            `the touch bar below the stage: ${JSON.stringify(l.bar)}`);
+        } else if (upright) {
           assert.ok(picture.width >= viewport.width - 1, `the full width: ${where}`);
           assert.ok(options.hasTouch ? l.bar.y >= picture.bottom - 0.5 : l.bar === null,
             `the touch bar below the picture: ${JSON.stringify(l.bar)}`);
@@ -301,6 +314,38 @@ describe('the start page on a phone', () => {
 });
 
 describe('the prompt by touch', () => {
+  // However a finger reaches the prompt, the number field gets the focus, with its number
+  // keyboard: a tap on the text screen, on the line input where it stands (transparent, over
+  // the text screen), on the field's label or on the black around; on a screen whose main
+  // pointer is a mouse too (a laptop with a touch screen).
+  const devices = [...kViewports.filter((v) => ['phone-portrait', 'phone-landscape', 'tablet']
+    .includes(v.name)), { name: 'touch-laptop', options: { viewport: { width: 1366, height: 768 },
+    hasTouch: true } }];
+  for (const { name, options } of devices) {
+    test(`${name}: every tap opens the number field`, async () => {
+      const browser = await site.browser(options);
+      await withProgram(browser, [], async (page) => {
+        await waitForState(page, 'prompt');
+        const paths = [['the text screen', '#text', undefined], ['the line input', '#line', undefined],
+          ['the label', '#answer label', undefined], ['the black', '#stage', { x: 3, y: 3 }]];
+        for (const [path, selector, position] of paths) {
+          await page.evaluate(() => document.activeElement?.blur());
+          if (!(await page.locator(selector).isVisible())) {
+            assert.equal(path, 'the label', `${path} not shown`);  // hidden until a tap
+            await page.locator('#text').tap();
+            await page.evaluate(() => document.activeElement?.blur());
+          }
+          await page.locator(selector).tap({ position });
+          const focused = await page.evaluate(() => ({
+            id: document.activeElement?.id, mode: document.activeElement?.inputMode }));
+          assert.deepEqual(focused, { id: 'answer-number', mode: 'numeric' }, `a tap on ${path}`);
+          assert.ok(await page.locator('#answer').isVisible(), `${path}: the field shown`);
+        }
+        assert.equal(await page.locator('#line').getAttribute('inputmode'), 'numeric');
+      });
+    });
+  }
+
   test('a tap on the text screen opens the number field; its answer starts the program',
     async () => {
       const phone = kViewports.find((v) => v.name === 'phone-portrait');

@@ -199,13 +199,14 @@ export async function waitForState(page, state, timeout = kTimeout) {
 // text screen, which is at most 640 wide and 480 high; what lies beyond it reads as black.
 // The page may hold the picture enlarged by a whole number (data-enlargement), each pixel
 // a square: its middle gives the pixel back. A canvas that holds the picture reduced to a
-// fractional scale (data-enlargement "reduced") mixes neighbouring pixels at their edges:
-// then the pixels are read from the canvas it is drawn from (its umlaufwerkSource), and
-// `reducedPicture` compares the two.
+// fractional scale (data-enlargement "reduced") mixes neighbouring pixels at their edges,
+// and a canvas that shows a part of the picture (data-region, on a phone held upright) only
+// that part: then the pixels are read from the canvas it is drawn from (its
+// umlaufwerkSource), and `shownPictureDifference` compares the two.
 export async function canvasPicture(page, id = 'screen') {
   const base64 = await page.evaluate(([palette, canvasId]) => {
     const shown = document.getElementById(canvasId);
-    const reduced = shown.dataset.enlargement === 'reduced';
+    const reduced = shown.dataset.enlargement === 'reduced' || shown.dataset.region !== undefined;
     const canvas = reduced ? shown.umlaufwerkSource : shown;
     const k = reduced ? 1 : Number(shown.dataset.enlargement ?? 1);
     const width = Math.min(canvas.width / k, 640);
@@ -233,18 +234,19 @@ export async function canvasPicture(page, id = 'screen') {
   return new Uint8Array(Buffer.from(base64, 'base64'));
 }
 
-// A canvas that holds its picture reduced (data-enlargement "reduced") against the picture
-// it is made from as "sharp bilinear" defines it: the source enlarged by the whole
-// k = ceil(scale), each pixel a k x k square, and sampled bilinearly at the middle of each
-// device pixel of the canvas (the enlarged pixels' values at their middles, the edges
-// held) -- what the browser's smooth CSS reduction of such an enlarged canvas shows. The
-// largest difference in any colour channel, where it is and the canvas's size; null for a
-// canvas that is not reduced.
-export async function reducedPictureDifference(page, id = 'screen') {
+// A canvas against the picture it is made from (its region of it, data-region "left top
+// width height", or all of it), as "sharp bilinear" defines the reduction: the region
+// enlarged by the whole k = ceil(scale), each pixel a k x k square, and sampled bilinearly
+// at the middle of each device pixel of the canvas (the enlarged pixels' values at their
+// middles, the edges held) -- what the browser's smooth CSS reduction of such an enlarged
+// canvas shows. A canvas at a whole scale holds the region's pixels as they are (k = 1).
+// The largest difference in any colour channel, where it is and the canvas's size.
+export async function shownPictureDifference(page, id = 'screen') {
   return page.evaluate((canvasId) => {
     const shown = document.getElementById(canvasId);
-    if (shown.dataset.enlargement !== 'reduced') return null;
     const source = shown.umlaufwerkSource;
+    const [left, top, width, height] = shown.dataset.region?.split(' ').map(Number) ??
+      [0, 0, source.width, source.height];
     const pixels = (canvas) => {
       const copy = document.createElement('canvas');
       copy.width = canvas.width;
@@ -255,26 +257,27 @@ export async function reducedPictureDifference(page, id = 'screen') {
     };
     const from = pixels(source);
     const actual = pixels(shown);
-    const k = Math.ceil(shown.width / source.width);
+    const k = Math.ceil(shown.width / width);
     // Along one axis: the two source pixels a device pixel's middle lies between in the
     // enlarged picture, and the second one's share.
-    const taps = (length, size) => Array.from({ length: size }, (_, i) => {
+    const taps = (start, length, size) => Array.from({ length: size }, (_, i) => {
       const at = Math.min(Math.max(((i + 0.5) * length * k) / size - 0.5, 0), length * k - 1);
       const low = Math.floor(at);
-      return [Math.floor(low / k), Math.floor(Math.min(low + 1, length * k - 1) / k), at - low];
+      return [start + Math.floor(low / k), start + Math.floor(Math.min(low + 1, length * k - 1) / k),
+        at - low];
     });
-    const columns = taps(source.width, shown.width);
-    const rows = taps(source.height, shown.height);
+    const columns = taps(left, width, shown.width);
+    const rows = taps(top, height, shown.height);
     let largest = 0;
     let where = null;
     for (let y = 0; y < shown.height; y += 1) {
-      const [top, bottom, down] = rows[y];
+      const [upperRow, lowerRow, down] = rows[y];
       for (let x = 0; x < shown.width; x += 1) {
-        const [left, right, across] = columns[x];
+        const [leftColumn, rightColumn, across] = columns[x];
         for (let c = 0; c < 3; c += 1) {
           const value = (row, column) => from[(row * source.width + column) * 4 + c];
-          const upper = value(top, left) * (1 - across) + value(top, right) * across;
-          const lower = value(bottom, left) * (1 - across) + value(bottom, right) * across;
+          const upper = value(upperRow, leftColumn) * (1 - across) + value(upperRow, rightColumn) * across;
+          const lower = value(lowerRow, leftColumn) * (1 - across) + value(lowerRow, rightColumn) * across;
           const expected = upper * (1 - down) + lower * down;
           const difference = Math.abs(actual[(y * shown.width + x) * 4 + c] - expected);
           if (difference > largest) {
@@ -289,6 +292,14 @@ export async function reducedPictureDifference(page, id = 'screen') {
   }, id);
 }
 
+// As shownPictureDifference for a canvas that holds its picture reduced (data-enlargement
+// "reduced"); null for one that does not.
+export async function reducedPictureDifference(page, id = 'screen') {
+  const reduced = await page.evaluate((canvasId) =>
+    document.getElementById(canvasId).dataset.enlargement === 'reduced', id);
+  return reduced ? shownPictureDifference(page, id) : null;
+}
+
 // The program's framebuffer as last presented, through the page's hook.
 export async function exportedFramebuffer(page) {
   const base64 = await page.evaluate(() => {
@@ -298,6 +309,32 @@ export async function exportedFramebuffer(page) {
     return btoa(text);
   });
   return new Uint8Array(Buffer.from(base64, 'base64'));
+}
+
+// The centre of the pixels of a colour in the scene area.
+export function centreOfColour(picture, colour) {
+  let sumX = 0, sumY = 0, count = 0;
+  for (let y = 0; y < 480; y += 1) {
+    for (let x = 0; x <= 430; x += 1) {
+      if (picture[y * 640 + x] !== colour) continue;
+      sumX += x;
+      sumY += y;
+      count += 1;
+    }
+  }
+  assert.ok(count > 0, `no pixel of colour ${colour} in the scene`);
+  return { x: Math.round(sumX / count), y: Math.round(sumY / count) };
+}
+
+// Touch through the browser's protocol, one session a page (a touch lives in its session):
+// playwright's touchscreen has only the tap.
+const sessions = new WeakMap();
+
+export async function touches(page, type, points) {
+  if (!sessions.has(page)) sessions.set(page, await page.context().newCDPSession(page));
+  await sessions.get(page).send('Input.dispatchTouchEvent', {
+    type, touchPoints: points.map((p, id) => ({ x: p.x, y: p.y, id })),
+  });
 }
 
 // The next frame the browser draws: the pace at which a poll looks again.

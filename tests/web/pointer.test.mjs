@@ -5,8 +5,8 @@ import assert from 'node:assert/strict';
 import { after, describe, test } from 'node:test';
 
 import {
-  canvasPicture, nextFrame, pictureShowing, runningPicture, servedSite, text, waitForPicture,
-  withProgramPage,
+  canvasPicture, centreOfColour, nextFrame, pictureShowing, runningPicture, servedSite, text,
+  touches, waitForPicture, withProgramPage,
 } from './harness.mjs';
 
 const kErdeColour = 9;  // light blue: the only body of that colour with planet=9
@@ -39,21 +39,6 @@ function textAt(picture, words, dx = 3) {
   const at = text.find(picture, words);
   assert.ok(at, `"${words}" not on the canvas: ${JSON.stringify(text.panelRows(picture))}`);
   return { x: at.x + dx, y: at.y + 3 };
-}
-
-// The centre of the pixels of a colour in the scene area.
-function centreOfColour(picture, colour) {
-  let sumX = 0, sumY = 0, count = 0;
-  for (let y = 0; y < 480; y += 1) {
-    for (let x = 0; x <= 430; x += 1) {
-      if (picture[y * 640 + x] !== colour) continue;
-      sumX += x;
-      sumY += y;
-      count += 1;
-    }
-  }
-  assert.ok(count > 0, `no pixel of colour ${colour} in the scene`);
-  return { x: Math.round(sumX / count), y: Math.round(sumY / count) };
 }
 
 // The centre of a body of that colour once the canvas shows it (after a turn the scene is
@@ -89,17 +74,6 @@ async function staysStill(page, picture, what) {
     const now = await canvasPicture(page);
     assert.equal(dateOf(now), dateOf(picture), `${what}: the date moved`);
   }
-}
-
-// Touch through the browser's protocol, one session a page (a touch lives in its session):
-// playwright's touchscreen has only the tap.
-const sessions = new WeakMap();
-
-async function touches(page, type, points) {
-  if (!sessions.has(page)) sessions.set(page, await page.context().newCDPSession(page));
-  await sessions.get(page).send('Input.dispatchTouchEvent', {
-    type, touchPoints: points.map((p, id) => ({ x: p.x, y: p.y, id })),
-  });
 }
 
 describe('the mouse', () => {

@@ -92,14 +92,23 @@ mergeInto(LibraryManager.library, {
     pointers: null,  // a Map, made when the canvas opens
     pointerType: '',
     pinching: false,
+    pressedPart: null,  // the part of the picture the gesture began on: its places count from it
+
+    // The place (x, y) of the page on a part of the picture ({canvas, region}, the page's):
+    // CSS pixels from its canvas's corner, the canvas's size, the framebuffer's region it shows.
+    placeOn: function(part, x, y) {
+      var box = part.canvas.getBoundingClientRect();
+      var region = part.region;
+      return [x - box.left, y - box.top, box.width, box.height, region.left, region.top,
+              region.width, region.height];
+    },
 
     pinch: function(kind) {
       var points = Array.from(UmlaufwerkWeb.pointers.values());
       var a = points[0], b = points[1];
       var distance = Math.hypot(a.x - b.x, a.y - b.y);
-      var box = Module['page'].canvas.getBoundingClientRect();
-      Module['_UmlaufwerkWebPinch'](kind, (a.x + b.x) / 2 - box.left, (a.y + b.y) / 2 - box.top,
-                                    box.width, box.height, distance);
+      var place = UmlaufwerkWeb.placeOn(UmlaufwerkWeb.pressedPart, (a.x + b.x) / 2, (a.y + b.y) / 2);
+      Module['_UmlaufwerkWebPinch'].apply(null, [kind].concat(place, [distance]));
     },
 
     onPointerDown: function(event) {
@@ -111,6 +120,7 @@ mergeInto(LibraryManager.library, {
       pointers.set(event.pointerId, {x: event.clientX, y: event.clientY});
       UmlaufwerkWeb.pointerType = event.pointerType;
       if (pointers.size === 1) {
+        UmlaufwerkWeb.pressedPart = Module['page'].partAt(event.clientX, event.clientY);
         UmlaufwerkWeb.pinching = false;
         UmlaufwerkWeb.send(0, event);
       } else {
@@ -145,16 +155,20 @@ mergeInto(LibraryManager.library, {
     onPointerCancel: function(event) { UmlaufwerkWeb.onPointerEnd(event, 3); },
 
     send: function(kind, event) {
-      var box = Module['page'].canvas.getBoundingClientRect();
-      Module['_UmlaufwerkWebPointer'](kind, event.clientX - box.left, event.clientY - box.top,
-                                      box.width, box.height, event.button, event.shiftKey);
+      var place = UmlaufwerkWeb.placeOn(UmlaufwerkWeb.pressedPart, event.clientX, event.clientY);
+      Module['_UmlaufwerkWebPointer'].apply(null,
+                                            [kind].concat(place, [event.button, event.shiftKey]));
     },
 
     onWheel: function(event) {
+      var part = Module['page'].partAt(event.clientX, event.clientY);
+      // Over the panel column shown below the scene the wheel scrolls the page down to its
+      // rows (the program's wheel acts in the scene only).
+      if (part.scrolls) return;
       event.preventDefault();  // neither the page scrolls nor the browser zooms
-      var box = Module['page'].canvas.getBoundingClientRect();
-      Module['_UmlaufwerkWebWheel'](event.clientX - box.left, event.clientY - box.top, box.width,
-                                    box.height, event.deltaY, event.deltaMode, event.timeStamp);
+      var place = UmlaufwerkWeb.placeOn(part, event.clientX, event.clientY);
+      Module['_UmlaufwerkWebWheel'].apply(null,
+          place.concat([event.deltaY, event.deltaMode, event.timeStamp]));
       UmlaufwerkWeb.wake();
     },
 

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "screen/framebuffer.h"
-
 namespace {
 
 // The travel of a single event that is a wheel's click, not a touchpad's stroke.
@@ -29,14 +27,14 @@ double InPixels(double delta, WheelUnit unit) {
 
 }  // namespace
 
-void CanvasToFramebuffer(double x, double y, double width, double height, int16_t& framebufferX,
-                         int16_t& framebufferY) {
-  if (!(width > 0) || !(height > 0)) {
+void CanvasToFramebuffer(double x, double y, double width, double height, const ShownRegion& region,
+                         int16_t& framebufferX, int16_t& framebufferY) {
+  if (!(width > 0) || !(height > 0) || region.width <= 0 || region.height <= 0) {
     framebufferX = framebufferY = -1;  // no canvas shown: nothing is under the pointer
     return;
   }
-  framebufferX = ToPixel(x * kScreenWidth / width);
-  framebufferY = ToPixel(y * kScreenHeight / height);
+  framebufferX = ToPixel(region.left + x * region.width / width);
+  framebufferY = ToPixel(region.top + y * region.height / height);
 }
 
 int TakeWheelNotches(WheelTravel& travel, double deltaY, WheelUnit unit, double timeMs) {

@@ -5,11 +5,23 @@
 // of those values, so they test without a browser.
 #include <cstdint>
 
-// The framebuffer pixel under a CSS pixel of the canvas shown width x height CSS pixels.
-// Left of or above the canvas the result is negative (-1 just beside it), right of or below
-// it 640 or 480 and more: the black border, on nothing. Clamped to the int16_t range.
-void CanvasToFramebuffer(double x, double y, double width, double height, int16_t& framebufferX,
-                         int16_t& framebufferY);
+#include "screen/framebuffer.h"
+
+// The framebuffer's rectangle a canvas shows: the whole picture, or, on a screen taller than
+// wide, one of its two parts (the scene, the panel column) in a canvas of its own.
+struct ShownRegion {
+  int16_t left = 0;
+  int16_t top = 0;
+  int16_t width = kScreenWidth;
+  int16_t height = kScreenHeight;
+};
+
+// The framebuffer pixel under a CSS pixel of the canvas shown width x height CSS pixels,
+// the canvas showing the region. Beyond the canvas the places go on in the same measure:
+// left of or above the whole picture the result is negative (-1 just beside it), right of or
+// below it 640 or 480 and more: the black border, on nothing. Clamped to the int16_t range.
+void CanvasToFramebuffer(double x, double y, double width, double height, const ShownRegion& region,
+                         int16_t& framebufferX, int16_t& framebufferY);
 
 // WheelEvent.deltaMode.
 enum class WheelUnit : uint8_t { kPixel = 0, kLine = 1, kPage = 2 };

@@ -77,15 +77,27 @@ extern "C" EMSCRIPTEN_KEEPALIVE int UmlaufwerkWebKeyDown(int shift, int ctrl, in
   return count > 0 ? 1 : 0;
 }
 
+namespace {
+
+// The framebuffer's rectangle a canvas of the page shows (all of it, or a part).
+ShownRegion Region(int left, int top, int width, int height) {
+  return ShownRegion{static_cast<int16_t>(left), static_cast<int16_t>(top),
+                     static_cast<int16_t>(width), static_cast<int16_t>(height)};
+}
+
+}  // namespace
+
 // The page's pointer: kind 0 a press, 1 a move while pressed, 2 the release, 3 the press
 // taken away (by the system, or by a second finger). (x, y) is the place in CSS pixels from
-// the canvas's corner, the canvas shown width x height; button is PointerEvent.button (0
-// the main one, 2 the secondary one), shift whether Shift is held.
+// the corner of the canvas the gesture began on, that canvas shown width x height and
+// showing the framebuffer's rectangle at (left, top), regionWidth x regionHeight; button is
+// PointerEvent.button (0 the main one, 2 the secondary one), shift whether Shift is held.
 extern "C" EMSCRIPTEN_KEEPALIVE void UmlaufwerkWebPointer(int kind, double x, double y,
-                                                          double width, double height, int button,
-                                                          int shift) {
+                                                          double width, double height, int left,
+                                                          int top, int regionWidth,
+                                                          int regionHeight, int button, int shift) {
   int16_t atX = 0, atY = 0;
-  CanvasToFramebuffer(x, y, width, height, atX, atY);
+  CanvasToFramebuffer(x, y, width, height, Region(left, top, regionWidth, regionHeight), atX, atY);
   switch (kind) {
     case 0:
       if (button != 0 && button != 2) return;  // the middle button means nothing here
@@ -98,26 +110,33 @@ extern "C" EMSCRIPTEN_KEEPALIVE void UmlaufwerkWebPointer(int kind, double x, do
   }
 }
 
-// The wheel at (x, y) as above; deltaY, deltaMode and timeStamp of the WheelEvent.
+// The wheel at (x, y) of the canvas under it, as above; deltaY, deltaMode and timeStamp of
+// the WheelEvent.
 extern "C" EMSCRIPTEN_KEEPALIVE void UmlaufwerkWebWheel(double x, double y, double width,
-                                                        double height, double deltaY, int deltaMode,
+                                                        double height, int left, int top,
+                                                        int regionWidth, int regionHeight,
+                                                        double deltaY, int deltaMode,
                                                         double timeMs) {
   const int notches =
       TakeWheelNotches(wheelTravel, deltaY, static_cast<WheelUnit>(deltaMode & 3), timeMs);
   if (notches == 0) return;
   int16_t atX = 0, atY = 0;
-  CanvasToFramebuffer(x, y, width, height, atX, atY);
+  CanvasToFramebuffer(x, y, width, height, Region(left, top, regionWidth, regionHeight), atX, atY);
   PostInput(WheelInput(atX, atY, static_cast<int16_t>(notches)));
 }
 
 // Two fingers on the canvas: kind 0 the second one came (the first one's press is no click
-// and no drag now), 1 they moved. (x, y) between them, distance between them, in CSS pixels.
+// and no drag now), 1 they moved. (x, y) between them, distance between them, in CSS pixels;
+// the canvas as for the pointer.
 extern "C" EMSCRIPTEN_KEEPALIVE void UmlaufwerkWebPinch(int kind, double x, double y, double width,
-                                                        double height, double distance) {
+                                                        double height, int left, int top,
+                                                        int regionWidth, int regionHeight,
+                                                        double distance) {
   if (kind == 0) {
     PostInput(CancelInput());
     StartPinch(pinch, distance);
-    CanvasToFramebuffer(x, y, width, height, pinchX, pinchY);
+    CanvasToFramebuffer(x, y, width, height, Region(left, top, regionWidth, regionHeight), pinchX,
+                        pinchY);
     return;
   }
   const int notches = TakePinchNotches(pinch, distance);

@@ -12,7 +12,15 @@ struct PlaceCase {
   const char* what;
   double x, y, width, height;  // CSS pixels from the canvas's corner, the canvas's size
   int framebufferX, framebufferY;
+  ShownRegion region = {};  // what the canvas shows: all of the picture, or a part
 };
+
+// On a screen taller than wide the scene (x 0..430) and the panel column (x 432..639) are
+// two canvases, each as wide as the screen (390 CSS pixels here).
+constexpr ShownRegion kScenePart{0, 0, 431, 480};
+constexpr ShownRegion kPanelPart{432, 0, 208, 480};
+constexpr double kSceneHeight = 390.0 * 480 / 431;
+constexpr double kPanelHeight = 390.0 * 480 / 208;
 
 // The page scales the canvas by whole device pixels; in CSS pixels that may be a fraction
 // (a device pixel ratio of 1.5 shows scale 1 at 426.67 x 320 CSS pixels).
@@ -31,10 +39,21 @@ TEST(WebPointer, CanvasPlacesAreFramebufferPixelsAndTheBorderIsOutside) {
       {"farther than int16_t: clamped", 1e9, -1e9, 640, 480, 32767, -32768},
       {"no canvas shown: on nothing", 10, 10, 0, 0, -1, -1},
       {"no place: on nothing", kNaN, kNaN, 640, 480, -1, -1},
+      {"the scene part: its last pixel", 389.9, kSceneHeight - 0.1, 390, kSceneHeight, 430, 479,
+       kScenePart},
+      {"below the scene part: off the picture", 200, kSceneHeight + 8, 390, kSceneHeight, 221, 488,
+       kScenePart},
+      {"the panel part's corner is x 432", 0, 0, 390, kPanelHeight, 432, 0, kPanelPart},
+      {"the panel part: 1.875 CSS pixels a pixel", 15.1, 30.1, 390, kPanelHeight, 440, 16,
+       kPanelPart},
+      {"the panel part: its last pixel", 389.9, kPanelHeight - 0.1, 390, kPanelHeight, 639, 479,
+       kPanelPart},
+      {"above the panel part: off the picture", 100, -1, 390, kPanelHeight, 485, -1, kPanelPart},
+      {"an empty region: on nothing", 10, 10, 390, 390, -1, -1, ShownRegion{432, 0, 0, 480}},
   };
   for (const PlaceCase& c : cases) {
     int16_t x = 7, y = 7;
-    CanvasToFramebuffer(c.x, c.y, c.width, c.height, x, y);
+    CanvasToFramebuffer(c.x, c.y, c.width, c.height, c.region, x, y);
     EXPECT_EQ(x, c.framebufferX) << c.what;
     EXPECT_EQ(y, c.framebufferY) << c.what;
   }

@@ -1,0 +1,69 @@
+#include "driver/date_word.h"
+
+#include <cstdio>
+#include <ctime>
+
+#include "sim/real_sky.h"
+#include "texts/catalogue.h"
+
+namespace {
+
+// The digits of text as a number; false when text is empty or holds anything else.
+bool Digits(std::string_view text, int32_t& value) {
+  if (text.empty()) return false;
+  value = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return false;
+    value = value * 10 + (c - '0');
+  }
+  return true;
+}
+
+// The day as the word writes it.
+std::string IsoDate(CivilDate day) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", static_cast<int>(day.year),
+                static_cast<int>(day.month), static_cast<int>(day.day));
+  return text;
+}
+
+// pattern with every {name} replaced by its value.
+std::string Filled(std::string_view pattern, std::string_view name, std::string_view value) {
+  std::string text(pattern);
+  std::string field(1, '{');
+  field.append(name).push_back('}');
+  for (std::size_t at = text.find(field); at != std::string::npos; at = text.find(field, at)) {
+    text.replace(at, field.size(), value);
+    at += value.size();
+  }
+  return text;
+}
+
+}  // namespace
+
+bool ParseDateWord(std::string_view value, CivilDate today, CivilDate& date) {
+  CivilDate day = today;
+  if (value != "today") {
+    if (value.size() != 10 || value[4] != '-' || value[7] != '-') return false;
+    if (!Digits(value.substr(0, 4), day.year) || !Digits(value.substr(5, 2), day.month) ||
+        !Digits(value.substr(8, 2), day.day)) {
+      return false;
+    }
+  }
+  if (!IsSkyDate(day)) return false;
+  date = day;
+  return true;
+}
+
+CivilDate TodayInUniversalTime() {
+  const std::time_t now = std::time(nullptr);
+  const std::tm* utc = std::gmtime(&now);
+  if (utc == nullptr) return {};
+  return {utc->tm_year + 1900, utc->tm_mon + 1, utc->tm_mday};
+}
+
+std::string BadDateLine(std::string_view value) {
+  std::string line = Filled(Say(TextName::kErrorBadDate), "v", value);
+  line = Filled(line, "a", IsoDate(kFirstSkyDate));
+  return Filled(line, "b", IsoDate(kLastSkyDate));
+}

@@ -1,0 +1,111 @@
+#include "sim/real_sky.h"
+
+#include <cmath>
+
+#include "screen/console.h"
+#include "sim/body_table.h"
+#include "sim/calendar.h"
+#include "sim/sim_settings.h"
+#include "sim/sky_table.h"
+#include "sim/solar_system.h"
+#include "sim/symplectic_step.h"
+#include "texts/catalogue.h"
+
+namespace {
+
+constexpr Real kSecondsPerDay = 86400;
+constexpr Real kStartSubstep = kSecondsPerDay / 4;
+
+// The table's row of planet k of the planet table (Mercury ... Hebe): the Moon stands
+// between the Earth and Mars there.
+int SkyRowOfPlanet(int16_t k) { return k <= 3 ? kSkyRowMercury + (k - 1) : kSkyRowMars + (k - 4); }
+static_assert(kSkyRowEarth == kSkyRowMercury + 2 && kSkyRowHebe == kSkyRowMars + 10,
+              "the planet table's order, the Moon between the Earth and Mars");
+
+// The planets whose pull matters to the others (Mercury ... Pluto): they take part in
+// the start's integration also when they are not shown.
+constexpr int16_t kWeightyPlanets = 9;
+
+// The table's epoch nearest to the Julian date jd.
+int NearestEpoch(Ext jd) {
+  int best = 0;
+  for (int e = 1; e < kSkyEpochCount; ++e) {
+    if (std::fabs(kSkyEpochs[e] - jd) < std::fabs(kSkyEpochs[best] - jd)) best = e;
+  }
+  return best;
+}
+
+// Appends body row of the table at epoch, in the program's frame: the program's (x, y, z)
+// is the ecliptic's (Y, X, Z), so that the object panel's bearing from +y towards +x is
+// the ecliptic longitude (sim/comet.cpp says why the frame is a mirror image).
+void AddSkyBody(const BodyLook& look, int row, int epoch) {
+  const SkyState& state = kSkyStates[epoch][row];
+  ++table.bodyCount;
+  Body& body = table.bodies[table.bodyCount];
+  body.name = Cp437(Say(look.name));
+  body.mass = Real(Ext(kSkyGM[row]) / kSkyGravConst);
+  body.position = {state.position[1], state.position[0], state.position[2]};
+  body.velocity = {state.velocity[1], state.velocity[0], state.velocity[2]};
+  body.force = {};
+  body.colour = look.colour;
+  body.drawRadius = look.drawRadius;
+}
+
+}  // namespace
+
+bool IsSkyDate(CivilDate day) {
+  if (!IsGregorianDate(day)) return false;
+  const int32_t number = JulianDayNumber(day);
+  return number >= JulianDayNumber(kFirstSkyDate) && number <= JulianDayNumber(kLastSkyDate);
+}
+
+void BuildRealSky(CivilDate day) {
+  sim.gravConst = kSkyGravConst;
+  sim.stepRoutine = SymplecticStep;
+  units.astroUnit = kSkyAstroUnit;
+
+  // The same bodies as the built-in set-up shows, and the weighty planets besides; shown
+  // says which stay.
+  const int16_t rows = sim.comet ? kPlanetTableRows - 1 : kPlanetTableRows;
+  const int16_t shownPlanets = sim.planetCount < rows ? sim.planetCount : rows;
+  const int16_t planets = shownPlanets > kWeightyPlanets ? shownPlanets : kWeightyPlanets;
+  const Ext jd = Ext(JulianDayNumber(day)) - 0.5L;
+  const int epoch = NearestEpoch(jd);
+  bool shown[kMaxBodies + 1] = {};
+
+  ConsoleWriteLine(Cp437(Say(TextName::kSettingUpPlanets)));
+  AddSkyBody(kSunLook, kSkyRowSun, epoch);
+  shown[table.bodyCount] = true;
+  for (int16_t k = 1; k <= planets; ++k) {
+    AddSkyBody(PlanetLook(k), SkyRowOfPlanet(k), epoch);
+    shown[table.bodyCount] = k <= shownPlanets;
+  }
+  AddSkyBody(kMoonLook, kSkyRowMoon, epoch);
+  shown[table.bodyCount] = shownPlanets >= 3;  // beside the Earth
+  if (sim.comet) {
+    AddSkyBody(kHalleyLook, kSkyRowHalley, epoch);
+    shown[table.bodyCount] = true;
+  }
+
+  // In substeps of a quarter day, half the running step's: over the 2.5 years to the
+  // middle between two epochs the Moon drifts 0.04 degrees from the truth at half a day,
+  // 0.011 at a quarter; the rest is mostly the Earth's oblateness, which point masses
+  // leave out, so shorter substeps would only lengthen the start. One substep a call, as
+  // one call for the whole way would stretch its substeps (kMaxSubsteps).
+  const int32_t quarters =
+      RoundToInt32Saturated((jd - kSkyEpochs[epoch]) * kSecondsPerDay / kStartSubstep);
+  const Real quarter = Real(quarters < 0 ? -kStartSubstep : kStartSubstep);
+  for (int32_t q = 0; q < (quarters < 0 ? -quarters : quarters); ++q) AdvanceSymplectic(quarter);
+
+  // The bodies not shown leave; the others keep their order.
+  int16_t kept = 0;
+  for (int16_t i = 1; i <= table.bodyCount; ++i) {
+    if (!shown[i]) continue;
+    ++kept;
+    if (kept != i) table.bodies[kept] = table.bodies[i];
+  }
+  for (int16_t i = kept + 1; i <= table.bodyCount; ++i) table.bodies[i] = Body{};
+  table.bodyCount = kept;
+
+  date = SimDate{day.year, day.month, day.day, 0, 0, 0, true};  // with the century rule
+}
