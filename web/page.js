@@ -266,7 +266,6 @@ window.Module = {
       touchBar.show({ mode });
       showLinkState({ mode });
       fit();
-  showLinkState({ running: false });
     },
     requestScreenshot: () => screenshots.request(),
     takeWantedScreenshot: () => screenshots.takeWanted(),

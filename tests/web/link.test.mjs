@@ -61,7 +61,13 @@ describe('the link of a moment', () => {
       ready: ['1. Keplersches Gesetz'] },
     { what: 'the comet, the third law, turned, in English',
       words: ['planet=14', 'comet', 'speed=4', 'kepler=3', 'turn1=0.3', 'on=LB', 'lang=en'],
-      ready: ['Third law'] },
+      ready: ['(AU, years)'] },
+    { what: 'the real sky, the first law',
+      words: ['date=2027-01-03', 'planet=9', 'body=4', 'kepler=1'],
+      ready: ['1. Keplersches Gesetz'] },
+    { what: 'the real sky with asteroids, the third law',
+      words: ['date=1999-08-11', 'planet=5', 'asteroid=4', 'speed=6', 'kepler=3', 'on=VB'],
+      ready: ['3. Gesetz'] },
   ];
   for (const moment of moments) {
     test(`${moment.what}: the link shows the picture it was taken from`, async () => {
