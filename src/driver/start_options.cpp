@@ -13,6 +13,10 @@
 
 namespace {
 
+constexpr Real kSpeedUnit = 7200;  // speed= counts the time step in two-hour units
+
+Real TimeStepOfSpeed(Real speed) { return Real(Ext(speed) * kSpeedUnit); }
+
 // The integer of text into count, or fallBack when it is no number or negative (false).
 bool CountOr(std::string_view text, int16_t fallBack, int16_t& count) {
   int16_t value = 0;
@@ -208,8 +212,6 @@ Text UsageKeysLine() {
 
 }  // namespace
 
-Real TimeStepOfSpeed(Real speed) { return Real(Ext(speed) * 7200); }  // two-hour units
-
 StartOptions ParseStartOptions(std::span<const std::string_view> words) {
   StartOptions options;
   options.language = ChooseLanguage(words, PlatformPreferredLanguages());
@@ -247,7 +249,7 @@ Text StartWords(const StartOptions& options) {
   if (options.asteroidCount != (options.demo ? 10 : 0)) count("asteroid=", options.asteroidCount);
   if (options.timeStep != plain.timeStep) {
     char speed[32];
-    const Real twoHours = Real(Ext(options.timeStep) / 7200);
+    const Real twoHours = Real(Ext(options.timeStep) / kSpeedUnit);
     word("speed=", std::string_view(speed, WriteReal(twoHours, speed, sizeof speed)));
   }
   if (options.planetCount != 0) count("planet=", options.planetCount);

@@ -68,9 +68,6 @@ struct StartOptions {
 // German.
 StartOptions ParseStartOptions(std::span<const std::string_view> words);
 
-// The time step of speed=X: X times two hours.
-Real TimeStepOfSpeed(Real speed);
-
 // The same for main's argv (its first entry, the program's name, is skipped).
 StartOptions ParseStartOptions(int argc, char** argv);
 
