@@ -6,7 +6,6 @@
 #include "driver/driver_state.h"
 #include "driver/screen_areas.h"
 #include "driver/start_up.h"
-#include "kepler/kepler_state.h"
 #include "kepler/swept_area.h"
 #include "panels/command_table.h"
 #include "panels/control_page.h"

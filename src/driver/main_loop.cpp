@@ -6,7 +6,6 @@
 #include "driver/pointer_input.h"
 #include "driver/screen_areas.h"
 #include "kepler/kepler_pages.h"
-#include "kepler/kepler_state.h"
 #include "kepler/periods.h"
 #include "kepler/swept_area.h"
 #include "panels/command_table.h"
@@ -70,7 +69,7 @@ bool PassEnds() {
 
 // Drawing comes before the physics: the screen shows the state before the latest step.
 void SimulationStep() {
-  view.vectorKeyRead = driver.lastKey != 0 && CommandOfKey(driver.lastKey) == CommandOfKey('V');
+  view.vectorKeyRead = CommandOfKey(driver.lastKey) == CommandOfKey('V');  // V, v, Shift+F3
   RecycleAsteroids();
   if (view.centring) CentreOnSelected();
   // Each of the three draws its own part of the screen and clears only its own flags, so

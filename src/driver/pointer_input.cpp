@@ -5,7 +5,6 @@
 
 #include "driver/driver_state.h"
 #include "driver/key_commands.h"
-#include "kepler/kepler_state.h"
 #include "kepler/swept_area.h"
 #include "panels/panel_hit.h"
 #include "screen/input.h"

@@ -1,6 +1,5 @@
 #include "kepler/kepler_pages.h"
 
-#include "kepler/kepler_state.h"
 #include "kepler/orbit_picture.h"
 #include "kepler/periods.h"
 #include "panels/control_page.h"

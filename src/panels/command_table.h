@@ -17,14 +17,14 @@
 // A command's row in the legend. A row may hold two commands' keys ("+ -", "TAB" for Tab
 // and Shift-Tab): the first command draws the row, the second names only its place.
 struct LegendRow {
-  int8_t row = -1;             // 0..16 from the top of the control panel; -1: not in it
-  bool second = false;         // the row's second key, drawn by the row's first command
-  std::string_view keys = {};  // in yellow at column 0: "  V", "TAB", "+ -"
-  bool slash = false;          // a white "/" between the two keys: "+/-"
-  bool eachGlyph = false;      // each key glyph (columns 0 and 2) is its own key for a click
-  TextName text{};             // in white at column 4
-  bool (*flag)() = nullptr;    // the switch shown on or off right after the text
-  Text (*value)() = nullptr;   // in place of the text: the text with the setting's figure
+  int8_t row = -1;                // 0..16 from the top of the control panel; -1: not in it
+  bool second = false;            // the row's second key, drawn by the row's first command
+  std::string_view keyText = {};  // in yellow at column 0: "  V", "TAB", "+ -"
+  bool slash = false;             // a white "/" between the two keys: "+/-"
+  bool eachGlyph = false;         // each key glyph (columns 0 and 2) is its own key for a click
+  TextName text{};                // in white at column 4
+  bool (*flag)() = nullptr;       // the switch shown on or off right after the text
+  Text (*value)() = nullptr;      // in place of the text: the text with the setting's figure
 };
 
 constexpr int kMostKeysOfACommand = 4;

@@ -108,7 +108,7 @@ void KeyPairSlash(int row) { WhiteText(1, row, Text::FromBytes("/")); }
 // directly after the "=" of the text.
 void LegendRowOf(const LegendRow& legend) {
   const int row = legend.row;
-  KeyText(row, legend.keys);
+  KeyText(row, legend.keyText);
   if (legend.slash) KeyPairSlash(row);
   if (legend.value != nullptr) {
     WhiteText(4, row, legend.value());

@@ -1,8 +1,8 @@
 #pragma once
 // The program's mode: what it is doing now, which decides what its keys, its pointer, its
 // scene and its panels do. One value, set where a mode begins and ends and read wherever
-// behaviour depends on it, as Quake's key_dest says where the keys go. It lives here, low
-// in the stack, since the input ring's pause filter sets and reads the pause.
+// behaviour depends on it. It lives here, low in the stack, since the input ring's pause
+// filter sets and reads the pause.
 #include <cstdint>
 
 enum class Activity : uint8_t {
@@ -36,6 +36,3 @@ constexpr ModeSet InActivity(Activity activity) {
   return static_cast<ModeSet>(1u << static_cast<int>(activity));
 }
 constexpr ModeSet kWhilePaused = 1u << 3;
-
-// The bit of the mode the program is in: the pause's while paused, else its activity's.
-ModeSet PresentModeBit();

@@ -1,17 +1,15 @@
 #include "sim/julian_day.h"
 
-// The integer conversions after Fliegel and Van Flandern (Communications of the ACM 11 (1968)
-// 657) in the form of Claus Tøndering's calendar FAQ,
-// which count the year from March so that February's length comes last; integer division
-// truncates, and every dividend is positive from the year -4800 on.
+// The integer conversions after Fliegel and Van Flandern (Communications of the ACM 11
+// (1968) 657) in the form of Claus Tøndering's calendar FAQ, which count the year from March
+// so that February's length comes last; integer division truncates, and every dividend is
+// positive from the year -4800 on.
 
+// A day past its month's end (30 February) numbers a day of the next month, which the
+// inverse gives back as that day.
 bool IsGregorianDate(CivilDate date) {
-  if (date.month < 1 || date.month > 12 || date.day < 1) return false;
-  constexpr int32_t kLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const int32_t y = date.year;
-  const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-  const int32_t length = date.month == 2 && leap ? 29 : kLengths[date.month - 1];
-  return date.day <= length;
+  if (date.month < 1 || date.month > 12 || date.day < 1 || date.day > 31) return false;
+  return GregorianDateOf(JulianDayNumber(date)) == date;
 }
 
 int32_t JulianDayNumber(CivilDate date) {

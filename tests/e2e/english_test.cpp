@@ -2,7 +2,6 @@
 // terminal's environment gives it.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 
 #include "e2e/e2e_pictures.h"
@@ -11,16 +10,14 @@ namespace {
 
 class EnglishTest : public RunningProgramTest {};
 
+// A time step of 0 holds the date at the start until "+" gives it two hours, so the start's
+// date can be read however slowly the program runs.
 TEST_F(EnglishTest, TheWordGivesTheWholeProgramInEnglish) {
-  StartWithWindow({"lang=en", "planet=9"});
+  StartWithWindow({"lang=en", "planet=9", "speed=0"});
+  const IndexedImage start = ScreenshotShowing(session, "Date: 1974-12-19");
+  EXPECT_EQ(RowFrom(start, "Date:", 17), "Date: 1974-12-19") << "in ISO order";
   ASSERT_TRUE(session.Keys({"Tab", "plus", "v"}));
-  const IndexedImage screen = ScreenshotShowing(session, "Time step=26 h");
-  // The date in ISO order; twelve steps after the start it is 1975 already, which a loaded
-  // machine's screenshot may show.
-  const std::string dateRow = RowFrom(screen, "Date:", 16);
-  EXPECT_TRUE(dateRow.size() == 16 && dateRow.substr(0, 9) == "Date: 197" && dateRow[10] == '-' &&
-              dateRow[13] == '-')
-      << dateRow;
+  const IndexedImage screen = ScreenshotShowing(session, "Time step=2 h");
   EXPECT_EQ(RowFrom(screen, "2. Body:", 25), "2. Body: Mercury");
   EXPECT_EQ(RowFrom(screen, "From ", 25), "From Mercury to:");
   EXPECT_EQ(RowFrom(screen, "Vectors=", 20), "Vectors=on");
@@ -55,11 +52,9 @@ TEST_F(EnglishTest, TheUsersLanguageGivesThePromptInEnglish) {
 TEST_F(EnglishTest, TheWordOutweighsTheUsersLanguage) {
   session.SetLanguageVariable("LANGUAGE", "en_GB:en");
   session.SetLanguageVariable("LANG", "en_GB.UTF-8");
-  StartWithWindow({"planet=3", "lang=de"});
+  StartWithWindow({"planet=3", "lang=de", "speed=0"});  // the date holds still
   const IndexedImage screen = ScreenshotShowing(session, "1. Objekt: Sonne");
-  const std::string dateLine = RowFrom(screen, "Datum: ", 17);
-  EXPECT_TRUE(std::regex_match(dateLine, std::regex("Datum: [ \\d]\\d\\.[ \\d]\\d\\.19\\d\\d")))
-      << dateLine;
+  EXPECT_EQ(RowFrom(screen, "Datum: ", 17), "Datum: 19.12.1974");
   EXPECT_TRUE(Shows(screen, "Esc Ende"));
   ASSERT_TRUE(session.Keys({"Escape"}));
   ExpectClosedNormally();
