@@ -16,6 +16,7 @@
 //   heapBytes()    the size of the module's memory in bytes
 //   screenshots    how many screenshots were saved
 //   link           the address the last link (U) made; undefined before
+//   files          how many tables were saved (T, M)
 import { EarlyKeys } from './early_keys.js';
 import { fitPictures, kWholePicture } from './fitting.js';
 import { loadProgram } from './loader.js';
@@ -74,6 +75,7 @@ const hooks = {
   layout: 'whole',
   closingNumber: null,
   get screenshots() { return screenshots.count; },
+  files: 0,
   framebuffer() {
     return presentedFramebuffer ? presentedFramebuffer() : new Uint8Array(640 * 480);
   },
@@ -153,15 +155,11 @@ linkButton.addEventListener('click', (event) => {
   postKey('u');
 });
 
-// A short line over the picture; a passing one goes after a few seconds.
-const notice = document.getElementById('notice');
-let noticeTimer = 0;
-function showNotice(text, kind) {
-  clearTimeout(noticeTimer);
-  notice.textContent = text;
-  notice.className = kind;
+// The words the program did not understand: a line over the picture.
+function showError(line) {
+  const notice = document.getElementById('notice');
+  notice.textContent = line;
   notice.hidden = false;
-  if (kind === 'passing') noticeTimer = setTimeout(() => { notice.hidden = true; }, 6000);
 }
 
 // The words of the moment: the page's address with them (and the page's language) in
@@ -174,13 +172,26 @@ function shareMoment(momentWords) {
     link.href = window.umlaufwerkLanguage.addressWithLanguage(momentWords, link.hreflang);
   });
   hooks.link = address;
-  const say = (name) => showNotice(texts[name], 'passing');
+  const say = (name) => status.notice(texts[name]);
   if (navigator.clipboard && navigator.clipboard.writeText) {
     navigator.clipboard.writeText(address).then(() => say('linkCopied'),
                                                 () => say('linkInAddressBar'));
   } else {
     say('linkInAddressBar');
   }
+}
+
+// A table the program wrote (T, M): a download, and a short line under the header.
+function saveFile(name, bytes) {
+  const link = document.createElement('a');
+  link.download = name;
+  link.href = URL.createObjectURL(new Blob([bytes], { type: 'text/csv' }));
+  document.body.appendChild(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+  status.notice(texts.fileSaved + name);
+  hooks.files += 1;
 }
 
 // The program's exit code for a word it refuses (a bad date=): the page shows the
@@ -268,11 +279,12 @@ window.Module = {
       fit();
     },
     requestScreenshot: () => screenshots.request(),
+    saveFile: (name, bytes) => saveFile(name, bytes),
     takeWantedScreenshot: () => screenshots.takeWanted(),
     toggleFullScreen,
     showPanelText: (text) => panelCopy.show(text),
     shareMoment,
-    showError: (line) => showNotice(line, 'error'),
+    showError,
   },
   onExit: end,
   // Only a fault of the page or the browser gets here (a module that does not load): one

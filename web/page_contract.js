@@ -39,6 +39,9 @@ export const kPageContract = {
   // screenshots asked for meanwhile, of the picture as presented.
   requestScreenshot: 'function',
   takeWantedScreenshot: 'function',
+  // saveFile(name, bytes): a table the program wrote, as a download of that name, and a
+  // line that says so.
+  saveFile: 'function',
   // toggleFullScreen(): Alt+Enter.
   toggleFullScreen: 'function',
   // showPanelText(text): the panel column's texts for screen readers.

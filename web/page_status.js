@@ -6,6 +6,7 @@
 // window.umlaufwerkStatus:
 //   say(name)       shows the status line ("loading", "slow", "failed", "file")
 //   done()          the program has taken over: the status line goes
+//   notice(text)    a short line for a few seconds while the program runs (a file saved)
 'use strict';
 
 (function() {
@@ -48,7 +49,22 @@
     finished = true;
   }, true);
 
-  window.umlaufwerkStatus = {say: say, done: done};
+  var noticeTimer = 0;
+  var kNoticeMs = 5000;
+
+  function notice(text) {
+    line = line || document.getElementById('status');
+    if (line === null) return;
+    line.textContent = text;
+    line.hidden = false;
+    line.className = 'notice';
+    clearTimeout(noticeTimer);
+    noticeTimer = setTimeout(function() {
+      if (line.className === 'notice') line.hidden = true;
+    }, kNoticeMs);
+  }
+
+  window.umlaufwerkStatus = {say: say, done: done, notice: notice};
 
   document.addEventListener('DOMContentLoaded', function() {
     if (!finished) say('loading');

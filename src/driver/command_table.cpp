@@ -4,6 +4,8 @@
 #include "driver/key_commands.h"
 #include "driver/moment.h"
 #include "driver/start_up.h"
+#include "export/body_recording.h"
+#include "export/moment_table.h"
 #include "panels/control_page.h"
 #include "panels/control_panel.h"
 #include "screen/scan_codes.h"
@@ -122,6 +124,17 @@ constexpr Command kCommands[] = {
      .run = NextControlPage,
      .modes = kNormal,
      .touch = {.id = "kepler", .key = "k", .shows = "K", .word = "keyKepler"}},
+    // The tables: the present moment, and the selected body step by step. They act during
+    // the Kepler test too, whose figures the table holds; in demo mode, where a key ends
+    // the program, they have none.
+    {.keys = {'T'},
+     .run = RequestMomentTable,
+     .modes = kNormal | kKeplerTest,
+     .touch = {.id = "table", .key = "t", .shows = "T", .word = "keyTable"}},
+    {.keys = {'M'},
+     .run = ToggleRecording,
+     .modes = kNormal | kKeplerTest,
+     .touch = {.id = "record", .key = "m", .shows = "M", .word = "keyRecord"}},
     {.keys = {'R'},
      .run = Restart,
      .modes = kNormal,

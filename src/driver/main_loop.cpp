@@ -5,6 +5,8 @@
 #include "driver/pacing.h"
 #include "driver/pointer_input.h"
 #include "driver/screen_areas.h"
+#include "export/body_recording.h"
+#include "export/moment_table.h"
 #include "kepler/kepler_pages.h"
 #include "kepler/periods.h"
 #include "kepler/swept_area.h"
@@ -83,6 +85,9 @@ void SimulationStep() {
   DrawScene();
   if (mode.activity == Activity::kKeplerTest) KeplerStep();
   DrawControlPage();
+  // The tables take the moment just drawn.
+  SaveRequestedMomentTable();
+  RecordStep(sim.timeStep);
   SnapshotAndIntegrate();
 }
 

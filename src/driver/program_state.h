@@ -5,6 +5,7 @@
 // to a record is reset and given its start value without being named again.
 #include "driver/driver_state.h"
 #include "driver/start_options.h"
+#include "export/export_state.h"
 #include "kepler/kepler_state.h"
 #include "kepler/orbit_picture.h"
 #include "kepler/periods.h"
@@ -45,6 +46,7 @@ void ForEachStateRecord(Visit&& visit) {
   visit(orbitPicture);
   visit(orbitOverlay);
   visit(periods);
+  visit(exports);
   visit(driver);
 }
 

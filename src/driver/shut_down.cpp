@@ -4,12 +4,14 @@
 #include <cstdlib>
 
 #include "driver/driver_state.h"
+#include "export/body_recording.h"
 #include "screen/backend.h"
 #include "screen/console.h"
 #include "screen/graphics.h"
 #include "texts/catalogue.h"
 
 void ShutDown() {
+  EndRecording();
   CloseGraphics();
   char digits[16];
   const auto [end, error] = std::to_chars(digits, digits + sizeof digits, driver.largestFreeBlock);

@@ -289,6 +289,7 @@ void WriteUsage() {
   ConsoleWriteLine("");
   ConsoleWriteLine(UsageKeysLine());
   line(TextName::kUsageKepler);
+  line(TextName::kUsageTables);
   line(TextName::kUsageLink);
 }
 

@@ -12,6 +12,7 @@
 #include "driver/screen_areas.h"
 #include "driver/shut_down.h"
 #include "driver/start_options.h"
+#include "export/body_recording.h"
 #include "kepler/periods.h"
 #include "panels/command_table.h"
 #include "panels/control_panel.h"
@@ -139,6 +140,7 @@ void BeginRun() {
 // The start once more from the same options and the same seed: no prompt, the window as
 // it is.
 void Restart() {
+  EndRecording();  // its file closes before the records start again
   const StartOptions options = driver.startOptions;
   const uint32_t seed = driver.seed;
   SetStartValues(options);

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr Ext kSecondsPerYear = 365.25L * 86400;  // the Julian year
 // Labels take 12 cells; lengths follow in 8 (" 10.0487 AE"), the period in 7 before its
 // longer unit.
 constexpr int16_t kLengthWidth = 8;
@@ -134,7 +133,7 @@ void DrawFirstLawPage() {
     EccentricityRow(5, orbit.eccentricity);
     LengthRow(6, TextName::kFirstLawPerihelion, orbit.perihelion);
     LengthRow(7, TextName::kFirstLawAphelion, orbit.aphelion);
-    const Real years = Real(Ext(orbit.period) / kSecondsPerYear);
+    const Real years = Real(Ext(orbit.period) / kSecondsPerJulianYear);
     if (!SameRowKey(8, RowKey(kValue, years, 3))) {
       PageRow(8,
               SayCp437(TextName::kFirstLawPeriod)

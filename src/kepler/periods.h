@@ -36,3 +36,14 @@ void MatchPeriodEntries();
 // After an integration step of dt seconds: the entries matched, and every count advanced
 // by the step, each body's offset taken from its centre as found by name.
 void AdvancePeriodCounts(Real dt);
+
+// What the third-law page shows of a count: before the first turn how far the body has
+// got, after it the last turn's semi-major axis, period and their ratio.
+struct PeriodFigures {
+  Real firstTurnPercent = 0;
+  Real semiMajorAxis = 0;  // AE
+  Real period = 0;         // years
+  Real ratio = 0;          // T²/a³, years² / AE³
+};
+
+PeriodFigures FiguresOfCount(const PeriodCount& count);

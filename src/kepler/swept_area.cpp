@@ -76,13 +76,6 @@ void ShowSliceTime() {
   WriteAt(11, kSliceTimeRow, FormatReal(SliceTime(), 99, 3).Append(Cp437("  s")));
 }
 
-// Area per time; while no time has passed (a time step of 0) nothing has been swept
-// either, and the rate is 0 rather than 0 / 0.
-Real AreaPerTime() {
-  if (kepler.keplerTime == 0) return 0;
-  return Real(Ext(kepler.keplerArea) / kepler.keplerTime);
-}
-
 void ShowValues() {
   SetSolidFill(0);
   FillBar(PanelColumnX(11), RowY(2), ScreenMaxX(), RowY(4));
@@ -204,6 +197,13 @@ void KeplerStep() {
   DrawKeplerRadii();
   ClipToWholeScreen();
   if (turned) KeplerFinish();
+}
+
+// While no time has passed (a time step of 0) nothing has been swept either, and the rate
+// is 0 rather than 0 / 0.
+Real AreaPerTime() {
+  if (kepler.keplerTime == 0) return 0;
+  return Real(Ext(kepler.keplerArea) / kepler.keplerTime);
 }
 
 bool KeplerTurnComplete() { return std::fabs(Ext(kepler.keplerTurn.angle)) >= kTurn; }

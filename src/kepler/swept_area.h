@@ -19,6 +19,9 @@ void KeplerAddPoint(Vec3 p);
 // the two radii. At a whole turn the test finishes itself as KeplerFinish does.
 void KeplerStep();
 
+// The area swept per second so far, m²/s, as the test's panel shows it.
+Real AreaPerTime();
+
 // Whether the Sun-body line of the test has swept a whole turn (in either sense).
 bool KeplerTurnComplete();
 

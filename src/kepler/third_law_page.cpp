@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr Ext kSecondsPerYear = 365.25L * 86400;  // the Julian year
 constexpr int16_t kRowCells = 25;
 constexpr int16_t kNameCells = 7;    // then a, T and T²/a³, each a blank and 5 cells
 constexpr int16_t kColumnCells = 5;  // a, T and T²/a³ in a one-line row
@@ -107,14 +106,12 @@ struct Measured {
 };
 
 Measured MeasuredOf(const PeriodCount& count) {
-  const Real a = Real(Ext(count.semiMajorAxis) / units.astroUnit);
-  const Real t = Real(Ext(count.period) / kSecondsPerYear);
-  return {a, t, Real(Ext(t) * t / (Ext(a) * a * a))};
+  const PeriodFigures figures = FiguresOfCount(count);
+  return {figures.semiMajorAxis, figures.period, figures.ratio};
 }
 
 Text PercentText(const PeriodCount& count) {
-  const Real percent = Real(Ext(FirstTurnFraction(count)) * 100);
-  return Fixed(percent, kPercentCells, 0).Append(" %");
+  return Fixed(FiguresOfCount(count).firstTurnPercent, kPercentCells, 0).Append(" %");
 }
 
 // a, T and T²/a³ in the columns under the header.

@@ -4,6 +4,8 @@
 #include "base/real.h"
 #include "base/vector.h"
 
+constexpr Ext kSecondsPerJulianYear = 365.25L * 86400;  // the years the pages count in
+
 enum class OrbitShape {
   kEllipse,    // bound: negative orbital energy
   kParabola,   // energy exactly zero

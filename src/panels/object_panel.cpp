@@ -6,6 +6,7 @@
 #include "base/real.h"
 #include "base/text.h"
 #include "base/vector.h"
+#include "panels/body_figures.h"
 #include "panels/panel_layout.h"
 #include "panels/panel_metrics.h"
 #include "screen/graphics.h"
@@ -33,13 +34,6 @@ void WriteAt(int column, int row, const Text& text) {
 void EraseField(int first, int last, int row) {
   FillBar(PanelColumnX(first), RowY(row), PanelColumnX(last),
           static_cast<int16_t>(RowY(row) + kGlyphHeight));
-}
-
-// Elevation of dz over the x-y plane in degrees, -90..90.
-Real Latitude(Real dx, Real dy, Real dz) {
-  const Real r = Real(std::sqrt(Ext(dx) * dx + Ext(dy) * dy));
-  if (r == 0) return dz > 0 ? 90 : dz < 0 ? -90 : 0;
-  return Real(std::atan(Ext(dz) / r) / kPi * 180);
 }
 
 // The list of the other bodies, in table order, numbered from 1 below the list row.
@@ -91,25 +85,19 @@ void StaticLayer(int16_t s) {
 }
 
 // The longitude is the body's bearing from the Sun, as the set-up measures it.
-void Angles(int16_t s) {
-  const Body& body = table.bodies[s];
-  const Vec3& sun = table.bodies[1].position;
-  const Real dx = Real(Ext(body.position.x) - sun.x);
-  const Real dy = Real(Ext(body.position.y) - sun.y);
-  const Real dz = Real(Ext(body.position.z) - sun.z);
+void Angles(const BodyFigures& figures) {
   EraseField(3, 8, 2);
-  WriteAt(3, 2, FormatReal(Bearing(s), 5, 1).Append(Cp437("°")));
+  WriteAt(3, 2, FormatReal(figures.longitude, 5, 1).Append(Cp437("°")));
   EraseField(12, 17, 2);
-  WriteAt(12, 2, FormatReal(Latitude(dx, dy, dz), 5, 1).Append(Cp437("°")));
+  WriteAt(12, 2, FormatReal(figures.latitude, 5, 1).Append(Cp437("°")));
 }
 
 // The speed, and the picture with a stroke towards where the body moves in the view: 20
 // pixels when the motion lies in the screen plane, shorter the more it points into or out
 // of the screen.
-void SpeedAndPicture(const Body& body) {
+void SpeedAndPicture(const Body& body, Real speed) {
   Vec3 v = body.velocity;
   RotateToView(v);
-  const Real speed = Real(std::sqrt(Ext(v.x) * v.x + Ext(v.y) * v.y + Ext(v.z) * v.z));
   int16_t mx = 0, my = 0;
   if (speed != 0) {
     mx = RoundToInt16Wrapped(Ext(kStrokeLength) * v.x / speed);
@@ -141,8 +129,7 @@ void SpeedAndPicture(const Body& body) {
 
 void Distances(int16_t s) {
   ForOtherBodies(s, [s](int16_t i, int row) {
-    const Real d =
-        Real(Distance(table.bodies[i].position, table.bodies[s].position) / units.astroUnit);
+    const Real d = DistanceInAu(i, s);
     EraseField(objectPanel.longestNameLength + 5, objectPanel.longestNameLength + 12, row);
     WriteAt(objectPanel.longestNameLength + 5, row, FormatReal(d, 7, 4));
   });
@@ -158,8 +145,9 @@ void ObjectPanel() {
       table.bodiesChanged)
     StaticLayer(s);
   const Body& body = table.bodies[s];
-  Angles(s);
-  SpeedAndPicture(body);
+  const BodyFigures figures = FiguresOf(s);
+  Angles(figures);
+  SpeedAndPicture(body, figures.speed);
   Distances(s);
   objectPanel.clearPending = false;
   table.bodiesChanged = false;

@@ -69,6 +69,29 @@ void PlatformTextDrawn(int16_t x, int16_t y, uint8_t colour, std::string_view cp
 // standard output; the page makes its own address of them, with the page's language, puts
 // it into the address bar and on the clipboard, and says so in a short line.
 void PlatformShareMoment(std::string_view words);
+// Files: the tables the program writes (CSV), each under a new name, umlaufwerk-0001.csv
+// with the first free number, as the screenshots are named: natively in the current
+// folder beside the screenshots, never overwriting a file; in the browser a download
+// (numbered on while the page is open); headless kept for the tests.
+
+// A file's name as the program says it.
+struct FileName {
+  char chars[40] = {};
+  std::size_t length = 0;
+  std::string_view View() const { return {chars, length}; }
+};
+
+// Writes bytes as a new file with the extension ("csv"); false when it could not.
+bool PlatformSaveFile(std::string_view extension, std::string_view bytes, FileName& name);
+
+// A file written a piece at a time, one at a time: begun, appended to (without allocating:
+// natively straight into the open file, in the browser into a buffer of fixed size, whose
+// bytes become the download when the file ends), ended. Append is false once the file
+// takes no more (a full disk, the browser's buffer full): what was written before stays.
+bool PlatformBeginFile(std::string_view extension, FileName& name);
+bool PlatformAppendToFile(std::string_view bytes);
+void PlatformEndFile();
+
 // Handles pending window events, posting keys and pointer events. timeoutMs 0 only polls; a
 // negative timeout waits until at least one event arrived; a positive one waits at most that long.
 void PlatformPumpEvents(int32_t timeoutMs);

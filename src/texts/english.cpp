@@ -92,6 +92,7 @@ constexpr Catalogue kEnglishTexts = [] {
   t[TextName::kAsteroidName] = "Asteroid ";
 
   t[TextName::kUsageComet] = "  comet         adds Halley's comet (with planet=14 in place of Hebe)";
+  t[TextName::kUsageTables] = "T writes the table of the moment (CSV), M records the selected body.";
   t[TextName::kUsageKepler] = "K shows Kepler's first and third law, R starts afresh.";
   t[TextName::kLegendKepler] = "Kepler laws";
   t[TextName::kFirstLawTitle] = "Kepler's first law";
@@ -133,6 +134,30 @@ constexpr Catalogue kEnglishTexts = [] {
   t[TextName::kUsagePause] = "  pause         starts paused at the first picture";
   t[TextName::kUsageLink] = "U writes the words of this picture: a link that shows it again.";
   t[TextName::kBadWords] = "Not understood: ";
+
+  t[TextName::kTableWritten] = "Table written: ";
+  t[TextName::kRecordingBegun] = "Recording: ";
+  t[TextName::kRecordingEnded] = "Recording ended: ";
+  t[TextName::kRecordingFull] = "Recording full, ended: ";
+  t[TextName::kErrorFile] = "umlaufwerk: could not write the file";
+  t[TextName::kCsvDate] = "Date";
+  t[TextName::kCsvDateTime] = "{y}-{m}-{d} {h}:{i}:{s}";
+  t[TextName::kCsvBody] = "Body";
+  t[TextName::kCsvMass] = "Mass (kg)";
+  t[TextName::kCsvSunDistance] = "Distance from the Sun";
+  t[TextName::kCsvSpeed] = "Speed";
+  t[TextName::kCsvUnitAu] = "AU";
+  t[TextName::kCsvUnitYears] = "years";
+  t[TextName::kCsvPeriods] = "Periods as measured (Kepler's third law)";
+  t[TextName::kCsvCentre] = "Centre";
+  t[TextName::kCsvTurns] = "Turns";
+  t[TextName::kCsvFirstTurn] = "First turn (%)";
+  t[TextName::kCsvPath] = "Path";
+  t[TextName::kCsvEllipse] = "Ellipse";
+  t[TextName::kCsvParabola] = "Parabola";
+  t[TextName::kCsvHyperbola] = "Hyperbola";
+  t[TextName::kCsvRecording] = "Recording";
+  t[TextName::kCsvDays] = "Days since start";
 
   return t;
 }();

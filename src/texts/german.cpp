@@ -92,6 +92,7 @@ constexpr Catalogue kGermanTexts = [] {
   t[TextName::kAsteroidName] = "Asteroid ";
 
   t[TextName::kUsageComet] = "  comet         dazu der Halleysche Komet (bei planet=14 statt Hebe)";
+  t[TextName::kUsageTables] = "T schreibt die Tabelle des Augenblicks (CSV), M zeichnet den Körper auf.";
   t[TextName::kUsageKepler] = "K zeigt Keplers 1. und 3. Gesetz, R beginnt von vorn.";
   t[TextName::kLegendKepler] = "Kepler 1+3";
   t[TextName::kFirstLawTitle] = "1. Keplersches Gesetz";
@@ -133,6 +134,30 @@ constexpr Catalogue kGermanTexts = [] {
   t[TextName::kUsagePause] = "  pause         beginnt angehalten beim ersten Bild";
   t[TextName::kUsageLink] = "U schreibt die Wörter dieses Bildes: ein Link, der es wieder zeigt.";
   t[TextName::kBadWords] = "Nicht verstanden: ";
+
+  t[TextName::kTableWritten] = "Tabelle geschrieben: ";
+  t[TextName::kRecordingBegun] = "Aufzeichnung begonnen: ";
+  t[TextName::kRecordingEnded] = "Aufzeichnung beendet: ";
+  t[TextName::kRecordingFull] = "Aufzeichnung voll, beendet: ";
+  t[TextName::kErrorFile] = "umlaufwerk: Die Datei konnte nicht geschrieben werden";
+  t[TextName::kCsvDate] = "Datum";
+  t[TextName::kCsvDateTime] = "{d}.{m}.{y} {h}:{i}:{s}";
+  t[TextName::kCsvBody] = "Körper";
+  t[TextName::kCsvMass] = "Masse (kg)";
+  t[TextName::kCsvSunDistance] = "Abstand zur Sonne";
+  t[TextName::kCsvSpeed] = "Geschwindigkeit";
+  t[TextName::kCsvUnitAu] = "AE";
+  t[TextName::kCsvUnitYears] = "Jahre";
+  t[TextName::kCsvPeriods] = "Umlaufzeiten, gemessen (3. Keplersches Gesetz)";
+  t[TextName::kCsvCentre] = "Zentralkörper";
+  t[TextName::kCsvTurns] = "Umläufe";
+  t[TextName::kCsvFirstTurn] = "erster Umlauf (%)";
+  t[TextName::kCsvPath] = "Bahn";
+  t[TextName::kCsvEllipse] = "Ellipse";
+  t[TextName::kCsvParabola] = "Parabel";
+  t[TextName::kCsvHyperbola] = "Hyperbel";
+  t[TextName::kCsvRecording] = "Aufzeichnung";
+  t[TextName::kCsvDays] = "Tage seit Beginn";
 
   return t;
 }();

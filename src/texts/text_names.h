@@ -131,6 +131,7 @@
      in orbit, the units, the comet's name. */                                          \
   X(kUsageComet, kTextScreen, 80)                                                            \
   X(kUsageKepler, kTextScreen, 80)                                                           \
+  X(kUsageTables, kTextScreen, 80)                                                           \
   X(kLegendKepler, kPanel, 11)                                                               \
   X(kFirstLawTitle, kPanel, 25)                                                              \
   X(kFirstLawOrbitOf, kPanel, 9)                                                             \
@@ -159,6 +160,33 @@
   X(kUnitAu, kPanel, 3)                                                                      \
   X(kUnitYears, kPanel, 6)                                                                   \
   X(kBodyHalley, kPanel, 10)                                                                 \
+  /* The tables of the present moment (T) and the recording of the selected body (M):   \
+     the line on standard error that says what was written (the file's name follows),   \
+     the failure, and the rows and columns of the files (in a spreadsheet). The date's  \
+     pattern: {d} {m} {h} {i} {s} two digits, {y} the year. */                         \
+  X(kTableWritten, kOutside, 60)                                                             \
+  X(kRecordingBegun, kOutside, 60)                                                           \
+  X(kRecordingEnded, kOutside, 60)                                                           \
+  X(kRecordingFull, kOutside, 60)                                                            \
+  X(kErrorFile, kOutside, 80)                                                                \
+  X(kCsvDate, kOutside, 40)                                                                  \
+  X(kCsvDateTime, kOutside, 40)                                                              \
+  X(kCsvBody, kOutside, 40)                                                                  \
+  X(kCsvMass, kOutside, 40)                                                                  \
+  X(kCsvSunDistance, kOutside, 40)                                                           \
+  X(kCsvSpeed, kOutside, 40)                                                                 \
+  X(kCsvUnitAu, kOutside, 10)                                                                \
+  X(kCsvUnitYears, kOutside, 10)                                                             \
+  X(kCsvPeriods, kOutside, 60)                                                               \
+  X(kCsvCentre, kOutside, 40)                                                                \
+  X(kCsvTurns, kOutside, 40)                                                                 \
+  X(kCsvFirstTurn, kOutside, 40)                                                             \
+  X(kCsvPath, kOutside, 40)                                                                  \
+  X(kCsvEllipse, kOutside, 40)                                                               \
+  X(kCsvParabola, kOutside, 40)                                                              \
+  X(kCsvHyperbola, kOutside, 40)                                                             \
+  X(kCsvRecording, kOutside, 40)                                                             \
+  X(kCsvDays, kOutside, 40)                                                                  \
   /* The real sky: the --help line of the word date=; the line on standard error for a   \
      word date= it refuses, its value at {v}, the first and the last day at {a} and {b}. */\
   X(kUsageDate, kTextScreen, 80)                                                             \

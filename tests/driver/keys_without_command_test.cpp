@@ -25,7 +25,7 @@ namespace {
 // The characters with a command in the normal mode (letters in either case), and Esc,
 // which ends the program.
 bool PlainKeyHasCommand(int code) {
-  const std::string keys = "+-<>VZLBDNFAKRU791346vzlbdnfakru";
+  const std::string keys = "+-<>VZLBDNFAKTMRU791346vzlbdnfaktmru";
   return code == 9 || code == 8 || code == 27 ||
          keys.find(static_cast<char>(code)) != std::string::npos;
 }
@@ -79,7 +79,11 @@ TEST(KeysWithoutCommand, ChangeNoRecordAndNoPixel) {
          CarryOutCommand('F');
          MainLoopPass();  // its panel
        },
-       [](int code) { return code == 'F' || code == 'f' || code == 27; },
+       // F, the tables (T, M) and Esc.
+       [](int code) {
+         const std::string keys = "FfTtMm\x1b";
+         return code != 0 && keys.find(static_cast<char>(code)) != std::string::npos;
+       },
        [](int scan) { return scan == kScanCtrlF1 + 8; }},
   };
   for (const ModeCase& mode : modes) {

@@ -73,7 +73,7 @@ std::vector<char> FreshProcessState() {
 
 // A run of the program, in English, touches every record: the keys of the table (light
 // horizons and vectors, turns, zoom, centring, a deletion, asteroids), a Kepler test that
-// ends, and demo mode with its recycling, then the end. A reset then gives, field by
+// ends, a recording, and demo mode with its recycling, then the end. A reset then gives, field by
 // field, the state of a fresh process.
 TEST(ResetProgramState, GivesTheStateOfAFreshProcessAfterARun) {
   const std::vector<char> fresh = FreshProcessState();
@@ -86,7 +86,7 @@ TEST(ResetProgramState, GivesTheStateOfAFreshProcessAfterARun) {
   }
   PostKey('F');
   PostKey(' ');
-  for (uint8_t key : {'Z', '\b', 'A', 'A', 'D'}) {
+  for (uint8_t key : {'Z', '\b', 'M', 'A', 'A', 'D'}) {
     PostKey(key);
     for (int pass = 0; pass < 200; ++pass) MainLoopPass();
   }

@@ -3,6 +3,7 @@
 // button doing its key, read off the canvas; its states in demo mode and in the Kepler
 // test) and the prompt answered by touch.
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 import { describe, test } from 'node:test';
 
 import {
@@ -180,7 +181,8 @@ describe('the touch bar: each button posts its key', () => {
     { taps: ['asteroid'], shown: ['Asteroid 1'] },
     { taps: ['delete'], shown: ['1. Objekt: Merkur'], absent: ['Sonne'] },
     { taps: ['next', 'next', 'next', 'area'], shown: ['Test 2.Keplersche Gesetz'],
-      enabled: ['area', 'pause', 'end'], note: 'the Kepler test: F, the pause and the end act' },
+      enabled: ['area', 'table', 'record', 'pause', 'end'],
+      note: 'the Kepler test: F, the tables, the pause and the end act' },
     { taps: ['demo'], absent: ['Zoom=', 'Datum:'], enabled: ['demo', 'pause', 'end'],
       note: 'demo mode: D, the pause and the end act' },
     { taps: ['demo', 'demo'], shown: ['Zoom=100', 'Datum:'], note: 'and back' },
@@ -206,6 +208,36 @@ describe('the touch bar: each button posts its key', () => {
       });
     });
   }
+
+  test('T and M: the table of the moment and the recording of a body as downloads', async () => {
+    const browser = await site.browser(kPhoneLandscape);
+    await withProgram(browser, ['planet=3'], async (page) => {
+      await runningProgram(page);
+      await tap(page, ['next', 'next', 'next']);
+      await pictureShowing(page, text, ['4. Objekt: Erde']);
+      const saved = async (ids) => {
+        const [download] = await Promise.all([
+          page.waitForEvent('download', { timeout: kTimeout }), tap(page, ids)]);
+        return [download.suggestedFilename(), readFileSync(await download.path(), 'utf8')];
+      };
+      const [tableName, tableText] = await saved(['table']);
+      assert.equal(tableName, 'umlaufwerk-0001.csv');
+      assert.ok(tableText.startsWith('\uFEFFDatum;'), tableText.slice(0, 40));
+      assert.match(tableText, /\r\nErde;5,975E\+24;/);
+      await page.waitForFunction(() => document.getElementById('status').textContent ===
+        'Gespeichert: umlaufwerk-0001.csv', null, { timeout: kTimeout });
+
+      await tap(page, ['record']);
+      await page.waitForTimeout(300);  // some steps at the default pace
+      const [recordName, recordText] = await saved(['record']);
+      assert.equal(recordName, 'umlaufwerk-0002.csv');
+      const rows = recordText.split('\r\n').filter((row) => row !== '');
+      assert.equal(rows[0], '\uFEFFAufzeichnung;Erde');
+      assert.ok(rows.length >= 4, `${rows.length} rows`);
+      assert.equal(rows[2].split(';').length, 7);
+      assert.equal(await page.evaluate(() => window.umlaufwerk.files), 2);
+    });
+  });
 
   test('R: the program starts again with the same words', async () => {
     const browser = await site.browser(kPhoneLandscape);

@@ -85,8 +85,8 @@ describe('the link of a moment', () => {
         const language = moment.words.includes('lang=en') ? 'en' : 'de';
         assert.match(link, new RegExp(`[?&]lang=${language}(&|$)`));
         const notice = await page.waitForFunction(() => {
-          const line = document.getElementById('notice');
-          return !line.hidden && line.textContent;
+          const line = document.getElementById('status');
+          return !line.hidden && line.className === 'notice' && line.textContent;
         }, null, { timeout: kTimeout });
         assert.equal(await notice.jsonValue(), language === 'de'
           ? 'Link kopiert: die Adresse zeigt dieses Bild wieder.'

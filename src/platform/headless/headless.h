@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "screen/backend.h"
 
@@ -47,3 +48,17 @@ void HeadlessWhenWaiting(std::function<void()> action);
 using HeadlessTextListener =
     std::function<void(int16_t x, int16_t y, uint8_t colour, std::string_view cp437)>;
 void HeadlessWhenTextDrawn(HeadlessTextListener listener);
+
+// The files the program wrote (PlatformSaveFile, PlatformBeginFile), in order; the one
+// written piece by piece holds what was appended so far.
+struct HeadlessFile {
+  std::string name;  // umlaufwerk-0001.csv, numbered as the native backend numbers them
+  std::string bytes;
+};
+const std::vector<HeadlessFile>& HeadlessFiles();
+bool HeadlessFileOpen();  // a file is being written piece by piece
+// From now on no file can be written (a full disk, a folder without write permission).
+void HeadlessSetFilesFail(bool fail);
+// A file written piece by piece takes at most this many bytes (after a reset 1 MiB).
+void HeadlessSetFileCapacity(std::size_t bytes);
+void HeadlessResetFiles();  // part of HeadlessReset

@@ -31,6 +31,7 @@ void HeadlessReset() {
   outputFails = false;
   preferredLanguages.clear();
   HeadlessResetDisplay();
+  HeadlessResetFiles();
 }
 
 void HeadlessSetPreferredLanguages(std::string_view list) { preferredLanguages = list; }

@@ -3,4 +3,5 @@
 set(UMLAUFWERK_HEADLESS_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/headless_console.cpp
   ${CMAKE_CURRENT_LIST_DIR}/headless_display.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/headless_files.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../system_memory.cpp)

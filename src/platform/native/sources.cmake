@@ -8,6 +8,7 @@ set(UMLAUFWERK_NATIVE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/sdl_present.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sdl_events.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sdl_x11.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/native_files.cpp
   ${CMAKE_CURRENT_LIST_DIR}/terminal_console.cpp
   ${CMAKE_CURRENT_LIST_DIR}/user_languages.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window_placement.cpp

@@ -299,6 +299,10 @@ mergeInto(LibraryManager.library, {
     Module['page'].shareMoment(UTF8ToString(words, length).split(' '));
   },
 
+  UmlaufwerkWebSaveFile: function(name, bytes, length) {
+    Module['page'].saveFile(UTF8ToString(name), HEAPU8.slice(bytes, bytes + length));
+  },
+
   UmlaufwerkWebReadLine__deps: ['$UmlaufwerkWeb'],
   UmlaufwerkWebReadLine: function(out, capacity) {
     return Asyncify.handleSleep(function(wakeUp) {

@@ -56,6 +56,10 @@ void UmlaufwerkWebWriteError(const char* utf8, int length);
 // address made of them into the address bar and on the clipboard, and says so.
 void UmlaufwerkWebShareMoment(const char* words, int length);
 
+// A file for the user: the page offers bytes as a download under name (a NUL-terminated
+// file name), and says in one line that it did.
+void UmlaufwerkWebSaveFile(const char* name, const char* bytes, int length);
+
 // Shows the line input at the cursor and waits for Enter; the line (UTF-8, at most
 // capacity bytes) goes to out, echoed on the text screen. Returns its length.
 int UmlaufwerkWebReadLine(char* out, int capacity);

@@ -336,3 +336,17 @@ TEST_F(NoAllocationTest, RandomKeysAtTheExtremesAllocateNothing) {
 }
 
 }  // namespace
+
+// A recording's rows go straight into its open file: its steps allocate nothing (its
+// beginning may: the file opens).
+TEST_F(NoAllocationTest, ARecordingsStepsAllocateNothing) {
+  StartProgram({"fps=0", "planet=9"});
+  Keys("\t\t\tM", 2);
+  ASSERT_TRUE(HeadlessFileOpen());
+  Arm();
+  Passes(500);
+  Disarm();
+  Report();
+  EXPECT_TRUE(HeadlessFileOpen());
+  EXPECT_GT(HeadlessFiles().back().bytes.size(), 500u * 40);
+}

@@ -1,0 +1,118 @@
+#include "export/body_recording.h"
+
+#include "export/csv_writer.h"
+#include "export/export_state.h"
+#include "export/file_lines.h"
+#include "panels/body_figures.h"
+#include "sim/body_table.h"
+#include "sim/calendar.h"
+#include "sim/solar_system.h"
+#include "texts/catalogue.h"
+#include "view/view_settings.h"
+
+namespace {
+
+constexpr Real kSecondsPerDay = 86400;
+constexpr Real kMetresPerKm = 1000;
+constexpr std::size_t kRowBytes = 512;  // a row, or the heading of a file
+
+void StopRecording() {
+  PlatformEndFile();
+  exports.recording = false;
+  exports.recordedName = Text{};
+  exports.recordedTime = 0;
+  exports.recordingFile = FileName{};
+}
+
+int16_t RecordedBody() {
+  for (int16_t k = 1; k <= table.bodyCount; ++k) {
+    if (table.bodies[k].name == exports.recordedName) return k;
+  }
+  return 0;
+}
+
+void Row(int16_t k) {
+  char bytes[kRowBytes];
+  CsvWriter csv(bytes, sizeof bytes);
+  const Body& body = table.bodies[k];
+  const BodyFigures figures = FiguresOf(k);
+  csv.Date(date);
+  csv.Number(Real(Ext(exports.recordedTime) / kSecondsPerDay));
+  for (const Real metres : {body.position.x, body.position.y, body.position.z}) {
+    csv.Number(Real(Ext(metres) / units.astroUnit));
+  }
+  csv.Number(figures.sunDistance);
+  csv.Number(Real(Ext(figures.speed) / kMetresPerKm));
+  csv.EndRow();
+  if (!PlatformAppendToFile(csv.Written())) {
+    const FileName file = exports.recordingFile;
+    StopRecording();
+    SayFileLine(TextName::kRecordingFull, file);
+  }
+}
+
+bool Heading() {
+  char bytes[kRowBytes];
+  CsvWriter csv(bytes, sizeof bytes);
+  csv.ByteOrderMark();
+  csv.Field(Say(TextName::kCsvRecording));
+  csv.Field(exports.recordedName);
+  csv.EndRow();
+  csv.Field(Say(TextName::kCsvDate));
+  csv.Field(Say(TextName::kCsvDays));
+  for (const std::string_view head : {"x (", "y (", "z (", "r ("}) {
+    char text[32];
+    std::size_t length = 0;
+    for (const std::string_view part : {head, Say(TextName::kCsvUnitAu), std::string_view(")")}) {
+      for (const char c : part) {
+        if (length < sizeof text) text[length++] = c;
+      }
+    }
+    csv.Field(std::string_view(text, length));
+  }
+  csv.Field("v (km/s)");
+  csv.EndRow();
+  return PlatformAppendToFile(csv.Written());
+}
+
+}  // namespace
+
+void ToggleRecording() {
+  if (exports.recording) {
+    EndRecording();
+    return;
+  }
+  FileName file;
+  if (!PlatformBeginFile("csv", file)) {
+    SayFileFailed();
+    return;
+  }
+  exports.recording = true;
+  exports.recordedName = table.bodies[view.selectedBody].name;
+  exports.recordedTime = 0;
+  exports.recordingFile = file;
+  if (!Heading()) {
+    StopRecording();
+    SayFileFailed();
+    return;
+  }
+  SayFileLine(TextName::kRecordingBegun, exports.recordingFile);
+}
+
+void RecordStep(Real dt) {
+  if (!exports.recording) return;
+  const int16_t k = RecordedBody();
+  if (k == 0) {
+    EndRecording();
+    return;
+  }
+  Row(k);
+  exports.recordedTime = Real(Ext(exports.recordedTime) + dt);
+}
+
+void EndRecording() {
+  if (!exports.recording) return;
+  const FileName file = exports.recordingFile;
+  StopRecording();
+  SayFileLine(TextName::kRecordingEnded, file);
+}

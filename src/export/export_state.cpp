@@ -1,0 +1,3 @@
+#include "export/export_state.h"
+
+ExportState exports;
