@@ -54,8 +54,12 @@ void BuildStart() {
 // The steps in their order. Every global gets its first value from SetStartValues, with
 // what the start options decide.
 void StartUp(StartOptions options) {
-  // 1. The page's touch bar gets its buttons (the random numbers are seeded in step 4).
+  // 1. The backend hears the keys with a command, and the page's touch bar gets its
+  //    buttons (the random numbers are seeded in step 4).
   for (const Command& command : Commands()) {
+    for (const KeyCode key : command.keys) {
+      if (key != 0) PlatformClaimKey(key);
+    }
     if (!command.touch.id.empty()) PlatformOfferTouchButton(command.touch, command.modes);
   }
 
