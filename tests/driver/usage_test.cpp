@@ -2,6 +2,7 @@
 // commands has its line, so that a word or a key added without one is found here.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -63,12 +64,13 @@ TEST(Usage, NamesEveryWordAndEveryKeyInEveryLanguage) {
     SCOPED_TRACE(std::string(LanguageCode(language)));
     const std::vector<std::string> lines = UsageLines(language);
 
-    // Each word starts a line of its own, as it is typed.
-    for (const StartWord& row : StartWords()) {
-      bool found = false;
-      for (const std::string& line : lines)
-        found = found || line.rfind("  " + std::string(row.word), 0) == 0;
-      EXPECT_TRUE(found) << row.word;
+    // Each word is written, as it is typed, in its line, and that line is in --help.
+    for (const StartWord& row : KnownStartWords()) {
+      const std::string usage(Say(row.usage));
+      std::string spaced(" ");
+      spaced += row.word;
+      EXPECT_NE(usage.find(spaced), std::string::npos) << row.word;
+      EXPECT_NE(std::find(lines.begin(), lines.end(), usage), lines.end()) << row.word;
     }
 
     // Below the keys' heading each line holds its keys in the 14 columns before its text.
