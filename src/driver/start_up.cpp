@@ -45,9 +45,13 @@ void BuildStart() {
 // The steps in their order. Every global gets its first value from SetStartValues, with
 // what the start options decide.
 void StartUp(StartOptions options) {
-  // 1. The asteroids' random numbers; the page's touch bar gets its buttons.
+  // 1. The asteroids' random numbers; the backend hears the keys with a command, and the
+  //    page's touch bar gets its buttons.
   SeedRandomFromClock();
   for (const Command& command : Commands()) {
+    for (const KeyCode key : command.keys) {
+      if (key != 0) PlatformClaimKey(key);
+    }
     if (!command.touch.id.empty()) PlatformOfferTouchButton(command.touch, command.modes);
   }
 

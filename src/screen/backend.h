@@ -55,6 +55,11 @@ struct TouchButton {
 // which it acts (program_mode.h); the backends without a touch bar ignore them.
 void PlatformOfferTouchButton(const TouchButton& button, ModeSet modes);
 
+// A key that gives the program a command (its table of commands), told once at start for
+// each: a backend that shares the keyboard with others (the browser's page) passes these on
+// and leaves the others' keys to them; the other backends ignore it.
+void PlatformClaimKey(uint16_t key);  // a KeyCode of screen/input.h
+
 // The key that saves a screenshot, as the help names it: "F12" in the window; a browser
 // keeps F12 for its tools, and the page takes F9.
 std::string_view PlatformScreenshotKey();

@@ -50,8 +50,9 @@ std::string_view PlatformScreenshotKey() { return "F12"; }
 
 void PlatformShowInputMode(const ProgramMode& now) { shownMode = now; }
 
-// No touch bar.
+// No touch bar, and the keyboard is the program's alone.
 void PlatformOfferTouchButton(const TouchButton&, ModeSet) {}
+void PlatformClaimKey(uint16_t) {}
 
 void PlatformTextDrawn(int16_t x, int16_t y, uint8_t colour, std::string_view cp437) {
   if (textListener) textListener(x, y, colour, cp437);

@@ -161,3 +161,4 @@ void PlatformShowPaused(bool paused) {
 // The window's keys are the keyboard's: nothing to show.
 void PlatformShowInputMode(const ProgramMode&) {}
 void PlatformOfferTouchButton(const TouchButton&, ModeSet) {}
+void PlatformClaimKey(uint16_t) {}

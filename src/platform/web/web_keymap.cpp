@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "platform/pc_keys.h"
+#include "screen/input.h"
 
 namespace {
 
@@ -70,46 +71,30 @@ bool IsAsciiLetterOrDigit(std::string_view key) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
 
-struct FunctionKeyCommand {
-  PcKey key;
-  bool shift = false, ctrl = false, alt = false;
-};
+// The extended keys the program claimed, by scan code.
+bool claimedScanCodes[256] = {};
 
-// The function keys the program keeps: those whose codes name a command (F2 is "<", F4 ">",
-// F7 "A", F8 "B", F10 "D", Shift+F3 "V", Shift+F7 "Z", Ctrl+F7 "D", Alt+F7 "N"). F9 in any
-// form is the page's screenshot. Every other one is the browser's or the system's: F1 help,
-// F3 find, F5 in every form reload, F6 the address bar, Ctrl+F4 and Alt+F4 close.
-constexpr FunctionKeyCommand kProgramFunctionKeys[] = {
-    {.key = PcKey::F2},
-    {.key = PcKey::F4},
-    {.key = PcKey::F7},
-    {.key = PcKey::F8},
-    {.key = PcKey::F10},
-    {.key = PcKey::F3, .shift = true},
-    {.key = PcKey::F7, .shift = true},
-    {.key = PcKey::F7, .ctrl = true},
-    {.key = PcKey::F7, .alt = true},
-};
+// The function keys the browser keeps even where they would give the program a command:
+// F5 in every form reloads, Ctrl+F4 and Alt+F4 close (and F9 in every form is the page's
+// screenshot).
+bool BrowserKeeps(PcKey key, const BrowserKeyEvent& event) {
+  return key == PcKey::F5 || (key == PcKey::F4 && (event.ctrl || event.alt));
+}
 
 bool IsFunctionKey(PcKey key) { return key >= PcKey::F1 && key <= PcKey::F10; }
 
 bool IsNavigationKey(PcKey key) { return key >= PcKey::Up && key <= PcKey::Insert; }
 
-// Whether the key with its modifiers is the browser's: a function key that names no command,
-// Alt with a cursor key (history: Alt+Left is back, Alt+Home the start page), Ctrl or Alt
-// with Backspace (a word deleted, or back).
+// Whether the key with its modifiers is the browser's: a function key that gives the program
+// no command (F1 help, F3 find, F6 the address bar) or that the browser keeps, Alt with a
+// cursor key (history: Alt+Left is back, Alt+Home the start page), Ctrl or Alt with
+// Backspace (a word deleted, or back).
 bool BrowsersKey(PcKey key, const BrowserKeyEvent& event) {
   if (IsFunctionKey(key)) {
-    // As on a PC, Alt wins over Ctrl, and Ctrl over Shift.
-    const bool alt = event.alt;
-    const bool ctrl = event.ctrl && !alt;
-    const bool shift = event.shift && !ctrl && !alt;
-    for (const FunctionKeyCommand& command : kProgramFunctionKeys) {
-      if (command.key == key && command.shift == shift && command.ctrl == ctrl &&
-          command.alt == alt)
-        return false;
-    }
-    return true;
+    if (BrowserKeeps(key, event)) return true;
+    uint8_t codes[2] = {};
+    PcKeyCodes(key, PcModifiers{event.shift, event.ctrl, event.alt}, codes);
+    return !claimedScanCodes[codes[1]];
   }
   if (IsNavigationKey(key)) return event.alt && !event.ctrl;
   if (key == PcKey::Backspace) return event.ctrl != event.alt;
@@ -117,6 +102,10 @@ bool BrowsersKey(PcKey key, const BrowserKeyEvent& event) {
 }
 
 }  // namespace
+
+void ClaimProgramKey(uint16_t key) {
+  if (IsExtendedKey(key)) claimedScanCodes[key - kExtendedKeys] = true;
+}
 
 PageCommand ClassifyPageCommand(const BrowserKeyEvent& event) {
   if (event.meta) return PageCommand::None;

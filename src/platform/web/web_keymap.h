@@ -20,6 +20,10 @@ enum class PageCommand : uint8_t { None, ToggleFullScreen, Screenshot, Pause };
 
 PageCommand ClassifyPageCommand(const BrowserKeyEvent& event);
 
+// A key that gives the program a command (PlatformClaimKey): of the function keys the page
+// passes on only these, and leaves every other one to the browser.
+void ClaimProgramKey(uint16_t key);  // a KeyCode of screen/input.h
+
 // Codes for a key press: 0 when it gives none (the browser keeps the key for itself),
 // 1 for a plain code or a character, 2 for an extended key (0 and its scan code).
 int MapBrowserKey(const BrowserKeyEvent& event, uint8_t codes[2]);

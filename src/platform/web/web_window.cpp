@@ -210,6 +210,8 @@ void PlatformShowInputMode(const ProgramMode& now) {
   UmlaufwerkWebShowInputMode(activity);
 }
 
+void PlatformClaimKey(uint16_t key) { ClaimProgramKey(key); }
+
 void PlatformOfferTouchButton(const TouchButton& button, ModeSet modes) {
   const auto length = [](std::string_view text) { return static_cast<int>(text.size()); };
   UmlaufwerkWebOfferTouchButton(button.id.data(), length(button.id), button.key.data(),

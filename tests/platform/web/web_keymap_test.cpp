@@ -4,7 +4,18 @@
 
 #include <vector>
 
+#include "panels/command_table.h"
+
 namespace {
+
+// The page passes on the function keys that give the program a command, as start-up claims
+// them from the table of commands.
+const bool claimed = [] {
+  for (const Command& command : Commands()) {
+    for (const KeyCode key : command.keys) ClaimProgramKey(key);
+  }
+  return true;
+}();
 
 struct Modifiers {
   bool shift = false;
