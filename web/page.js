@@ -15,6 +15,7 @@
 //   closingNumber  the number the program wrote at its end, as text; null before
 //   heapBytes()    the size of the module's memory in bytes
 //   screenshots    how many screenshots were saved
+//   link           the address the last link (U) made; undefined before
 //   files          how many tables were saved (T, M)
 import { EarlyKeys } from './early_keys.js';
 import { fitPictures, kWholePicture } from './fitting.js';
@@ -27,7 +28,7 @@ import { Screenshots } from './screenshots.js';
 import { wireSkyDate } from './sky_date.js';
 import { Terminal } from './terminal.js';
 import { TextScreen } from './text_screen.js';
-import { TouchBar } from './touch_bar.js';
+import { postKey, TouchBar } from './touch_bar.js';
 
 const { words, language, texts } = window.umlaufwerkLanguage;
 
@@ -141,6 +142,45 @@ document.getElementById('screenshot').addEventListener('click', (event) => {
   screenshots.request();
 });
 
+// The link: U acts in the program's normal mode, running; in demo mode it would end the
+// program, while paused it would only go on.
+const linkButton = document.getElementById('link');
+const linkState = { running: false, mode: 'commands', paused: false };
+function showLinkState(change) {
+  Object.assign(linkState, change);
+  linkButton.disabled = !linkState.running || linkState.mode !== 'commands' || linkState.paused;
+}
+linkButton.addEventListener('click', (event) => {
+  event.currentTarget.blur();
+  postKey('u');
+});
+
+// The words the program did not understand: a line over the picture.
+function showError(line) {
+  const notice = document.getElementById('notice');
+  notice.textContent = line;
+  notice.hidden = false;
+}
+
+// The words of the moment: the page's address with them (and the page's language) in
+// place of the present one, not a new step of the history; the language switch keeps them.
+function shareMoment(momentWords) {
+  const address = new URL(window.umlaufwerkLanguage.addressWithLanguage(momentWords, language),
+                          location.href).href;
+  history.replaceState(history.state, '', address);
+  document.querySelectorAll('#languages a').forEach((link) => {
+    link.href = window.umlaufwerkLanguage.addressWithLanguage(momentWords, link.hreflang);
+  });
+  hooks.link = address;
+  const say = (name) => status.notice(texts[name]);
+  if (navigator.clipboard && navigator.clipboard.writeText) {
+    navigator.clipboard.writeText(address).then(() => say('linkCopied'),
+                                                () => say('linkInAddressBar'));
+  } else {
+    say('linkInAddressBar');
+  }
+}
+
 // A table the program wrote (T, M): a download, and a short line under the header.
 function saveFile(name, bytes) {
   const link = document.createElement('a');
@@ -159,6 +199,7 @@ function saveFile(name, bytes) {
 const kRefusedWord = 2;
 
 function end(code) {
+  showLinkState({ running: false });
   const lines = terminal.writtenLines();
   hooks.closingNumber = lines.length > 0 ? lines[lines.length - 1].trim() : '';
   const restart = document.getElementById('restart');
@@ -207,6 +248,7 @@ window.Module = {
       status.done();
       setState('running');
       earlyKeys.toProgram();
+      showLinkState({ running: true });
       return true;
     },
     closeCanvas() {},
@@ -223,6 +265,7 @@ window.Module = {
       pauseLabel.textContent = texts[paused ? 'resume' : 'pause'];
       pauseButton.setAttribute('aria-pressed', paused ? 'true' : 'false');
       touchBar.show({ paused });
+      showLinkState({ paused });
     },
     // A button of the touch bar, from the program's table of commands.
     offerButton: (button) => touchBar.offer(button),
@@ -232,6 +275,7 @@ window.Module = {
       // In demo mode the picture is the scene alone.
       canvas.setAttribute('aria-label', texts[mode === 'demo' ? 'pictureDemo' : 'picture']);
       touchBar.show({ mode });
+      showLinkState({ mode });
       fit();
     },
     requestScreenshot: () => screenshots.request(),
@@ -239,6 +283,8 @@ window.Module = {
     takeWantedScreenshot: () => screenshots.takeWanted(),
     toggleFullScreen,
     showPanelText: (text) => panelCopy.show(text),
+    shareMoment,
+    showError,
   },
   onExit: end,
   // Only a fault of the page or the browser gets here (a module that does not load): one

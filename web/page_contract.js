@@ -46,5 +46,11 @@ export const kPageContract = {
   toggleFullScreen: 'function',
   // showPanelText(text): the panel column's texts for screen readers.
   showPanelText: 'function',
+  // shareMoment(words): the words of the moment on the screen (the program's U): the page's
+  // address with them replaces the present one, goes on the clipboard, and a line says so.
+  shareMoment: 'function',
+  // showError(line): a line the program wrote on standard error (the words it did not
+  // understand), shown above the picture.
+  showError: 'function',
 };
 

@@ -8,10 +8,9 @@ namespace {
 std::mt19937 generator;
 }
 
-void SeedRandomFromClock() {
+uint32_t ClockSeed() {
   const auto now = std::chrono::system_clock::now().time_since_epoch();
-  SeedRandom(
-      static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
+  return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::microseconds>(now).count());
 }
 
 void SeedRandom(uint32_t seed) { generator.seed(seed); }

@@ -2,6 +2,7 @@
 // the driver's.
 #include "panels/command_table.h"
 #include "driver/key_commands.h"
+#include "driver/moment.h"
 #include "driver/start_up.h"
 #include "export/body_recording.h"
 #include "export/moment_table.h"
@@ -138,6 +139,11 @@ constexpr Command kCommands[] = {
      .run = Restart,
      .modes = kNormal,
      .touch = {.id = "restart", .key = "r", .shows = "R", .word = "keyRestart"}},
+    // The words of this moment, a link to it: natively on standard output.
+    {.keys = {'U'},
+     .run = ShareMoment,
+     .modes = kNormal,
+     .touch = {.id = "link", .key = "u", .shows = "Link", .word = "keyLink"}},
     // The pause is the input ring's: the Pause key (or Ctrl+S) freezes and resumes in
     // every mode, and while paused -> lets one pass through.
     {.modes = kNormal | kKeplerTest | kDemo | kWhilePaused,

@@ -29,6 +29,8 @@ struct DriverState {
   int32_t largestFreeBlock = 0;  // largest free block of dynamic memory, written at the end
   std::chrono::steady_clock::time_point nextStep{};  // when the next paced step is due
   PointerPress press;                                // the mouse press in progress
+  uint32_t seed = 0;      // the random numbers' seed of this start, which a link names
+  int16_t zoomSteps = 0;  // "<" steps taken since the start minus ">" steps
 
   bool operator==(const DriverState&) const = default;
 };

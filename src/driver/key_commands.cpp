@@ -163,6 +163,7 @@ void ZoomIn() {
     if (view.sizeDivisor == 0) view.sizeDivisor = 1;
   }
   frame.viewScale = Real(Ext(frame.viewScale) / 2);
+  ++driver.zoomSteps;
   WipeScene();
   ControlPanel();
 }
@@ -174,6 +175,7 @@ void ZoomOut() {
     view.sizeDivisor = static_cast<int16_t>(view.sizeDivisor * 2);  // stops before leaving 16 bits
   }
   frame.viewScale = doubled;
+  --driver.zoomSteps;
   WipeScene();
   ControlPanel();
 }

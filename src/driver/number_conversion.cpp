@@ -1,6 +1,8 @@
 #include "driver/number_conversion.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -118,4 +120,20 @@ bool ConvertReal(std::string_view text, Real& value) {
   if (!NearestReal(text, magnitude)) return false;
   value = negative ? -magnitude : magnitude;
   return true;
+}
+
+std::size_t WriteReal(Real value, char* out, std::size_t capacity) {
+  if (capacity == 0) return 0;
+  if (!std::isfinite(value)) value = 0;
+  int length = 0;
+  for (int digits = 1; digits <= 17; ++digits) {
+    length = std::snprintf(out, capacity, "%.*g", digits, value);
+    Real back = 0;
+    if (length > 0 && static_cast<std::size_t>(length) < capacity &&
+        ConvertReal(std::string_view(out, static_cast<std::size_t>(length)), back) &&
+        back == value && std::signbit(back) == std::signbit(value)) {
+      break;
+    }
+  }
+  return length > 0 ? std::min(static_cast<std::size_t>(length), capacity - 1) : 0;
 }

@@ -16,3 +16,8 @@ bool ConvertInteger(std::string_view text, int16_t& value);
 // sides of the point) and an optional exponent after "E" or "e" with an optional sign.
 // A number beyond the range of Real (overflow, or a non-zero value that rounds to 0) fails.
 bool ConvertReal(std::string_view text, Real& value);
+
+// The shortest decimal that ConvertReal reads back as exactly value ("0.5", "1e+20",
+// "0.47123889803846897"), written into out; a value that is no number or infinite writes "0".
+// The program never changes the C locale, so the point is always ".".
+std::size_t WriteReal(Real value, char* out, std::size_t capacity);

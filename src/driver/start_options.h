@@ -11,13 +11,25 @@
 #include <string_view>
 
 #include "base/real.h"
+#include "base/text.h"
+#include "sim/calendar.h"
 #include "sim/julian_day.h"
 #include "texts/catalogue.h"
+
+// The scene's four switches, as the words of a link name them (on=VZLB).
+struct SceneSwitches {
+  bool vectors = false;       // V
+  bool centring = false;      // Z
+  bool lightHorizon = false;  // L
+  bool orbitLines = false;    // B
+
+  bool operator==(const SceneSwitches&) const = default;
+};
 
 struct StartOptions {
   Language language = Language::kGerman;  // lang=de|en, else the user's languages, else German
   bool demo = false;                      // demo
-  int16_t asteroidCount = 0;              // asteroid=N: demo mode's first asteroids (demo: 10)
+  int16_t asteroidCount = 0;              // asteroid=N: asteroids added at the start (demo: 10)
   Real timeStep = 86400;                  // speed=X: X times two hours; one day without it
   int16_t planetCount = 0;                // planet=N; 0: the prompt asks (demo: 4)
   bool comet = false;                     // comet
@@ -30,17 +42,41 @@ struct StartOptions {
   bool help = false;             // --help: the usage text, and the end
   bool version = false;          // --version: the version, and the end
 
+  // The moment a link names: what a person set while the program ran, and how far it ran.
+  bool seedGiven = false;      // seed=N: the random numbers' seed; else the clock's
+  uint32_t seed = 0;           //   the seed, once given
+  int16_t selectedBody = 1;    // body=N: the selected body
+  int16_t zoomSteps = 0;       // zoom=N: N times "<" from the start (negative: ">")
+  Real turn1 = 0;              // turn1=X: the first turn, radians (7 and 9)
+  Real turn2 = 0;              // turn2=X: the second (4 and 6)
+  Real turn3 = 0;              // turn3=X: the third (1 and 3)
+  bool switchesGiven = false;  // on=VZLB: the switches that are on (the others off)
+  SceneSwitches switches;      //   the switches, once given
+  int8_t keplerPage = 0;       // kepler=1|3: the page of Kepler's first or third law
+  bool runToGiven = false;     // at=YYYY-MM-DD[Thh:mm[:ss]]: the steps run until the
+  SimDate runTo;               //   date line shows this date
+  bool paused = false;         // pause: starts paused at the first picture
+  Text badWords;               // the words not understood, named in one line at start
+
   bool operator==(const StartOptions&) const = default;
 };
 
 // The options of the words, first to last, so that a later word overrides an earlier one;
 // the words are exact and case-sensitive, a bad number falls back to its default and any
-// other word is ignored. The language is the last lang= word's, else the first of the
-// platform's preferred languages the program speaks, else German.
+// other word is ignored; either is named in badWords. The language is the last lang=
+// word's, else the first of the platform's preferred languages the program speaks, else
+// German.
 StartOptions ParseStartOptions(std::span<const std::string_view> words);
 
 // The same for main's argv (its first entry, the program's name, is skipped).
 StartOptions ParseStartOptions(int argc, char** argv);
+
+// The start options as words that give them back: the link of a moment begins with them.
+// Only what differs from a start without words is written, but the language always.
+Text StartWords(const StartOptions& options);
+
+// The words the options did not understand, in one line on standard error; none: nothing.
+void WriteBadWords(const StartOptions& options);
 
 void WriteUsage();    // the short usage text on standard output, one line a word
 void WriteVersion();  // "Umlaufwerk" and the version number

@@ -5,6 +5,7 @@
 #include "base/random.h"
 #include "driver/date_word.h"
 #include "driver/driver_state.h"
+#include "driver/moment.h"
 #include "driver/pacing.h"
 #include "driver/planet_prompt.h"
 #include "driver/program_state.h"
@@ -18,7 +19,9 @@
 #include "screen/backend.h"
 #include "screen/console.h"
 #include "screen/graphics.h"
+#include "screen/input.h"
 #include "screen/program_mode.h"
+#include "screen/screen_update.h"
 #include "sim/asteroids.h"
 #include "sim/body_table.h"
 #include "sim/real_sky.h"
@@ -29,6 +32,12 @@
 #include "view/view_settings.h"
 
 namespace {
+
+// The asteroids' and the demo's random numbers, from seed.
+void SeedThisStart(uint32_t seed) {
+  driver.seed = seed;
+  SeedRandom(seed);
+}
 
 // The built-in solar system, or the real sky of the word date=: each start brings its own
 // bodies, constants and step routine.
@@ -45,9 +54,8 @@ void BuildStart() {
 // The steps in their order. Every global gets its first value from SetStartValues, with
 // what the start options decide.
 void StartUp(StartOptions options) {
-  // 1. The asteroids' random numbers; the backend hears the keys with a command, and the
-  //    page's touch bar gets its buttons.
-  SeedRandomFromClock();
+  // 1. The backend hears the keys with a command, and the page's touch bar gets its
+  //    buttons (the random numbers are seeded in step 4).
   for (const Command& command : Commands()) {
     for (const KeyCode key : command.keys) {
       if (key != 0) PlatformClaimKey(key);
@@ -57,6 +65,7 @@ void StartUp(StartOptions options) {
 
   // 2. The usage text, the prompt and their errors speak the options' language.
   texts.language = options.language;
+  WriteBadWords(options);
   if (options.help) {
     WriteUsage();
     EndProgram(0);
@@ -83,6 +92,7 @@ void StartUp(StartOptions options) {
   //    the calendar's start, the screen's metrics and the panels' text cell, the pace, and
   //    what the options decide.
   SetStartValues(options);
+  SeedThisStart(options.seedGiven ? options.seed : ClockSeed());
 
   // 5. Writes its line on the text screen.
   BuildStart();
@@ -91,6 +101,12 @@ void StartUp(StartOptions options) {
   OpenGraphics(driver.graphDriver, driver.graphMode, "");
 
   BeginRun();
+
+  // A start paused shows its first picture before it waits.
+  if (options.paused) {
+    PresentNow();
+    PostInput(PauseInput());
+  }
 }
 
 // Steps 7 to 11, on a built solar system and an open screen.
@@ -103,10 +119,12 @@ void BeginRun() {
   // 8. The first snapshot: all sixteen slots, used or not.
   table.savedBodies = table.bodies;
 
-  // 9. AddAsteroid stops by itself at sixteen bodies.
-  if (mode.activity == Activity::kDemo) {
-    for (int16_t i = 0; i < driver.startOptions.asteroidCount; ++i) AddAsteroid();
-  }
+  // 9. AddAsteroid stops by itself at sixteen bodies. Without demo mode only the word
+  //    asteroid= asks for them.
+  for (int16_t i = 0; i < driver.startOptions.asteroidCount; ++i) AddAsteroid();
+
+  // What a link set while its program ran, before the first picture.
+  SetMomentSettings();
 
   // Every body's count of turns begins here.
   MatchPeriodEntries();
@@ -117,14 +135,20 @@ void BeginRun() {
   // 11. The border between the scene and the panel column.
   DrawSeparatorLine();
 
+  // A link's date: the steps it took, drawn as they were.
+  RunToMomentDate();
+
   ResetPace();
 }
 
-// The start once more from the same options: no prompt, the window as it is.
+// The start once more from the same options and the same seed: no prompt, the window as
+// it is.
 void Restart() {
   EndRecording();  // its file closes before the records start again
   const StartOptions options = driver.startOptions;
+  const uint32_t seed = driver.seed;
   SetStartValues(options);
+  SeedThisStart(seed);
   BuildStart();
   ClearScreen();
   BeginRun();

@@ -14,6 +14,6 @@ void StartUp(StartOptions options);
 void BeginRun();
 
 // R: the program as it started, from the same start options (the planet count the prompt
-// gave among them) and no prompt; every global back to its start value, the calendar at
-// its start, the window kept.
+// gave among them) and the same seed of the random numbers, and no prompt; every global back to its
+// start value, the calendar at its start, the window kept.
 void Restart();

@@ -61,6 +61,7 @@ void DrawDate() {
   const std::size_t firstField = pattern.find('{');
   const std::string_view fields = pattern.substr(firstField < pattern.size() ? firstField : 0);
   const Text text = DateText(fields, date);
+  dateLine.shown = date;
   if (mode.activity != Activity::kDemo) {
     const Text label = Cp437(pattern.substr(0, pattern.size() - fields.size()));
     SetSolidFill(0);

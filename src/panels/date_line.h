@@ -3,9 +3,12 @@
 // the top left in demo mode.
 #include <cstdint>
 
+#include "sim/calendar.h"
+
 // What the date line keeps between its drawings.
 struct DateLineState {
   int16_t demoWidth = 0;  // pixels of the date drawn last in demo mode, over the scene
+  SimDate shown;          // the date the line shows now; month 0 before the first
 
   bool operator==(const DateLineState&) const = default;
 };

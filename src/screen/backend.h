@@ -70,6 +70,10 @@ std::string_view PlatformScreenshotKey();
 // it.
 void PlatformTextDrawn(int16_t x, int16_t y, uint8_t colour, std::string_view cp437);
 
+// The words of the moment on the screen were asked for (its link): natively one line on
+// standard output; the page makes its own address of them, with the page's language, puts
+// it into the address bar and on the clipboard, and says so in a short line.
+void PlatformShareMoment(std::string_view words);
 // Files: the tables the program writes (CSV), each under a new name, umlaufwerk-0001.csv
 // with the first free number, as the screenshots are named: natively in the current
 // folder beside the screenshots, never overwriting a file; in the browser a download

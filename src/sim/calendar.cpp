@@ -1,6 +1,7 @@
 #include "sim/calendar.h"
 
 #include <limits>
+#include <tuple>
 
 namespace {
 
@@ -63,4 +64,12 @@ void AdvanceCalendar(Real dt) {
       d.year = SaturatingAdd(d.year, 1);
     }
   }
+}
+
+int CompareDates(const SimDate& a, const SimDate& b) {
+  const auto fields = [](const SimDate& d) {
+    return std::tie(d.year, d.month, d.day, d.hour, d.minute, d.second);
+  };
+  if (fields(a) < fields(b)) return -1;
+  return fields(b) < fields(a) ? 1 : 0;
 }

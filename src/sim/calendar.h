@@ -25,3 +25,7 @@ extern SimDate date;  // the simulated date and time of day
 // of any size or sign leaves a valid date: the seconds are added with saturation, and the year
 // stops at the ends of its 32-bit range.
 void AdvanceCalendar(Real dt);
+
+// Which of two dates comes first: negative when a is earlier than b, 0 when they are the
+// same moment, positive when a is later.
+int CompareDates(const SimDate& a, const SimDate& b);

@@ -12,7 +12,7 @@ constexpr Catalogue kEnglishTexts = [] {
   t[TextName::kUsageSummary] = "Umlaufwerk: the Sun, the planets and the Moon under their mutual gravity.";
   t[TextName::kUsageCall] = "Usage: umlaufwerk [word ...]";
   t[TextName::kUsageDemo] = "  demo          demonstration in the whole window, with asteroids";
-  t[TextName::kUsageAsteroids] = "  asteroid=N    asteroids at the start of the demonstration (else 10)";
+  t[TextName::kUsageAsteroids] = "  asteroid=N    asteroids at the start (in the demonstration else 10)";
   t[TextName::kUsageSpeed] = "  speed=X       time step X times 2 hours (without the word 1 day)";
   t[TextName::kUsagePlanets] = "  planet=N      number of planets, 1 to 14 (without the word it asks)";
   t[TextName::kUsageFps] = "  fps=N         steps per second (else 60; 0: as fast as possible)";
@@ -124,6 +124,16 @@ constexpr Catalogue kEnglishTexts = [] {
   t[TextName::kBodyHalley] = "Halley";
   t[TextName::kUsageDate] = "  date=DAY      the real sky on DAY (YYYY-MM-DD, 1900 to 2099) or today";
   t[TextName::kErrorBadDate] = "umlaufwerk: date={v}: no day from {a} to {b} (YYYY-MM-DD or today)";
+  t[TextName::kUsageSeed] = "  seed=N        seed of the random numbers (else from the clock)";
+  t[TextName::kUsageBody] = "  body=N        the selected body (1: the Sun)";
+  t[TextName::kUsageZoom] = "  zoom=N        N times < (negative: N times >)";
+  t[TextName::kUsageTurns] = "  turn1=X turn2=X turn3=X  the three turns in radians";
+  t[TextName::kUsageSwitches] = "  on=VZLB       the switches that are on (else only B)";
+  t[TextName::kUsageKeplerPage] = "  kepler=1|3    the page of Kepler's first or third law";
+  t[TextName::kUsageAt] = "  at=YYYY-MM-DD[Thh:mm[:ss]]  runs on until that date shows";
+  t[TextName::kUsagePause] = "  pause         starts paused at the first picture";
+  t[TextName::kUsageLink] = "U writes the words of this picture: a link that shows it again.";
+  t[TextName::kBadWords] = "Not understood: ";
 
   t[TextName::kTableWritten] = "Table written: ";
   t[TextName::kRecordingBegun] = "Recording: ";

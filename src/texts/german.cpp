@@ -12,7 +12,7 @@ constexpr Catalogue kGermanTexts = [] {
   t[TextName::kUsageSummary] = "Umlaufwerk: Sonne, Planeten und Mond unter ihrer gegenseitigen Schwerkraft.";
   t[TextName::kUsageCall] = "Aufruf: umlaufwerk [Wort ...]";
   t[TextName::kUsageDemo] = "  demo          Vorführung im ganzen Fenster, mit Asteroiden";
-  t[TextName::kUsageAsteroids] = "  asteroid=N    Asteroiden zu Beginn der Vorführung (sonst 10)";
+  t[TextName::kUsageAsteroids] = "  asteroid=N    Asteroiden zu Beginn (in der Vorführung sonst 10)";
   t[TextName::kUsageSpeed] = "  speed=X       Zeit-Schritt X mal 2 Stunden (ohne das Wort 1 Tag)";
   t[TextName::kUsagePlanets] = "  planet=N      Zahl der Planeten, 1 bis 14 (ohne das Wort wird gefragt)";
   t[TextName::kUsageFps] = "  fps=N         Schritte je Sekunde (sonst 60; 0: so schnell wie möglich)";
@@ -124,6 +124,16 @@ constexpr Catalogue kGermanTexts = [] {
   t[TextName::kBodyHalley] = "Halley";
   t[TextName::kUsageDate] = "  date=TAG      der wahre Himmel am TAG (JJJJ-MM-TT, 1900 bis 2099) oder today";
   t[TextName::kErrorBadDate] = "umlaufwerk: date={v}: kein Tag von {a} bis {b} (JJJJ-MM-TT oder today)";
+  t[TextName::kUsageSeed] = "  seed=N        Startwert der Zufallszahlen (sonst aus der Uhr)";
+  t[TextName::kUsageBody] = "  body=N        der gewählte Körper (1: die Sonne)";
+  t[TextName::kUsageZoom] = "  zoom=N        N-mal < (negativ: N-mal >)";
+  t[TextName::kUsageTurns] = "  turn1=X turn2=X turn3=X  die drei Drehungen im Bogenmaß";
+  t[TextName::kUsageSwitches] = "  on=VZLB       die Schalter, die an sind (sonst nur B)";
+  t[TextName::kUsageKeplerPage] = "  kepler=1|3    die Seite zu Keplers 1. oder 3. Gesetz";
+  t[TextName::kUsageAt] = "  at=JJJJ-MM-TT[Thh:mm[:ss]]  rechnet vor, bis das Datum dasteht";
+  t[TextName::kUsagePause] = "  pause         beginnt angehalten beim ersten Bild";
+  t[TextName::kUsageLink] = "U schreibt die Wörter dieses Bildes: ein Link, der es wieder zeigt.";
+  t[TextName::kBadWords] = "Nicht verstanden: ";
 
   t[TextName::kTableWritten] = "Tabelle geschrieben: ";
   t[TextName::kRecordingBegun] = "Aufzeichnung begonnen: ";

@@ -190,7 +190,19 @@
   /* The real sky: the --help line of the word date=; the line on standard error for a   \
      word date= it refuses, its value at {v}, the first and the last day at {a} and {b}. */\
   X(kUsageDate, kTextScreen, 80)                                                             \
-  X(kErrorBadDate, kOutside, 100)
+  X(kErrorBadDate, kOutside, 100)                                                            \
+  /* The words that name a moment (a link): their --help lines, the key that writes    \
+     them, and the line that names the words not understood. */                         \
+  X(kUsageSeed, kTextScreen, 80)                                                             \
+  X(kUsageBody, kTextScreen, 80)                                                             \
+  X(kUsageZoom, kTextScreen, 80)                                                             \
+  X(kUsageTurns, kTextScreen, 80)                                                            \
+  X(kUsageSwitches, kTextScreen, 80)                                                         \
+  X(kUsageKeplerPage, kTextScreen, 80)                                                       \
+  X(kUsageAt, kTextScreen, 80)                                                               \
+  X(kUsagePause, kTextScreen, 80)                                                            \
+  X(kUsageLink, kTextScreen, 80)                                                             \
+  X(kBadWords, kOutside, 40)
 // clang-format on
 
 enum class TextName : uint16_t {

@@ -25,7 +25,7 @@ namespace {
 // The characters with a command in the normal mode (letters in either case), and Esc,
 // which ends the program.
 bool PlainKeyHasCommand(int code) {
-  const std::string keys = "+-<>VZLBDNFAKTMR791346vzlbdnfaktmr";
+  const std::string keys = "+-<>VZLBDNFAKTMRU791346vzlbdnfaktmru";
   return code == 9 || code == 8 || code == 27 ||
          keys.find(static_cast<char>(code)) != std::string::npos;
 }
@@ -89,7 +89,7 @@ TEST(KeysWithoutCommand, ChangeNoRecordAndNoPixel) {
   for (const ModeCase& mode : modes) {
     SCOPED_TRACE(mode.name);
     const auto start = [&] {
-      StartProgram({"planet=9", "fps=0"});
+      StartProgram({"planet=9", "fps=0", "seed=1"});  // every start the same
       mode.enter();
     };
     start();

@@ -51,7 +51,7 @@ TEST(StartUp, CommandLineWords) {
       {{"demo", "asteroid=3"}, {}, false, true, 4, 3, 9, 86400, 60},
       {{"asteroid=3", "demo"}, {}, false, true, 4, 10, 16, 86400, 60},
       {{"demo", "asteroid=30"}, {}, false, true, 4, 10, 16, 86400, 60},
-      {{"asteroid=7"}, {"2"}, true, false, 2, 0, 3, 86400, 60},
+      {{"asteroid=7"}, {"2"}, true, false, 2, 7, 10, 86400, 60},
       {{"demo", "asteroid=-1"}, {}, false, true, 4, 10, 16, 86400, 60},
       {{"demo", "asteroid=70000"}, {}, false, true, 4, 10, 16, 86400, 60},
       {{"demo", "asteroid=0"}, {}, false, true, 4, 0, 6, 86400, 60},

@@ -143,3 +143,9 @@ bool TerminalReadLine(char* out, std::size_t capacity, std::size_t& length) {
   if (length > 0 && out[length - 1] == '\r') --length;
   return true;
 }
+
+// The link's words, one line on standard output: ASCII, so code page 437 and UTF-8 agree.
+void PlatformShareMoment(std::string_view words) {
+  TerminalWrite(words);
+  TerminalWrite("\n");
+}

@@ -290,7 +290,13 @@ mergeInto(LibraryManager.library, {
   },
 
   UmlaufwerkWebWriteError: function(utf8, length) {
-    Module['page'].write(UTF8ToString(utf8, length));
+    var text = UTF8ToString(utf8, length);
+    Module['page'].write(text);
+    Module['page'].showError(text.replace(/\n+$/, ''));
+  },
+
+  UmlaufwerkWebShareMoment: function(words, length) {
+    Module['page'].shareMoment(UTF8ToString(words, length).split(' '));
   },
 
   UmlaufwerkWebSaveFile: function(name, bytes, length) {

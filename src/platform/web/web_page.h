@@ -48,7 +48,13 @@ void UmlaufwerkWebSetFont(const uint8_t* glyphRows, const uint32_t* codePoints);
 
 // The text screen: writes UTF-8 with the cursor sequences a terminal understands.
 void UmlaufwerkWebWrite(const char* utf8, int length);
+// Standard error goes to the text screen too, and the page shows its last line above the
+// picture, where the text screen is hidden.
 void UmlaufwerkWebWriteError(const char* utf8, int length);
+
+// The words of the moment on the screen (ASCII, blank-separated): the page puts its
+// address made of them into the address bar and on the clipboard, and says so.
+void UmlaufwerkWebShareMoment(const char* words, int length);
 
 // A file for the user: the page offers bytes as a download under name (a NUL-terminated
 // file name), and says in one line that it did.

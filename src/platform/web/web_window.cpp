@@ -200,6 +200,10 @@ void PlatformShowPaused(bool paused) {
 // F12 opens the browser's tools: the page's screenshot key is F9 (web_keymap.cpp).
 std::string_view PlatformScreenshotKey() { return "F9"; }
 
+void PlatformShareMoment(std::string_view words) {
+  UmlaufwerkWebShareMoment(words.data(), static_cast<int>(words.size()));
+}
+
 // The page hears of an activity once, when it changes (of the pause from
 // PlatformShowPaused).
 void PlatformShowInputMode(const ProgramMode& now) {
