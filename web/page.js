@@ -155,7 +155,7 @@ linkButton.addEventListener('click', (event) => {
   postKey('u');
 });
 
-// The words the program did not understand: a line over the picture.
+// The words the program did not understand: a line over the picture while it runs.
 function showError(line) {
   const notice = document.getElementById('notice');
   notice.textContent = line;
@@ -200,6 +200,8 @@ const kRefusedWord = 2;
 
 function end(code) {
   showLinkState({ running: false });
+  // The text screen shows the program's lines now, the words it did not understand among them.
+  document.getElementById('notice').hidden = true;
   const lines = terminal.writtenLines();
   hooks.closingNumber = lines.length > 0 ? lines[lines.length - 1].trim() : '';
   const restart = document.getElementById('restart');

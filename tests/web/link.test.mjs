@@ -131,4 +131,14 @@ describe('words the program does not understand', () => {
         assert.equal(line, 'Nicht verstanden: foo body=x at=gestern', address);
       });
   });
+
+  test('beside a refused date, stand on the text screen with it once the program ends',
+    async () => {
+      const browser = await site.browser();
+      await withProgramPage(browser, site.base, ['date=1800-01-01', 'foo'], async (page) => {
+        await waitForState(page, 'ended');
+        assert.equal(await page.isVisible('#notice'), false);
+        assert.ok(await page.isVisible('#start'), 'the start page to choose again');
+      });
+    });
 });
