@@ -633,8 +633,10 @@ TEST(Pace, AKeyDuringTheWaitEndsItAndTheStepIsSkipped) {
   driver.framesPerSecond = 60;
   ResetPace();
   EXPECT_TRUE(WaitForStepTime()) << "the first step is due at once";
+  NextStepDueInAMinute();
   PostKey('+');
   EXPECT_FALSE(WaitForStepTime());
+  ResetPace();  // the pass after the key need not wait the minute
   EXPECT_FALSE(MainLoopPass()) << "the pass reads the key";
   EXPECT_EQ(sim.timeStep, 93600);
   driver.framesPerSecond = 0;
