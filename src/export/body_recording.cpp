@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr Real kSecondsPerDay = 86400;
 constexpr Real kMetresPerKm = 1000;
 constexpr std::size_t kRowBytes = 512;  // a row, or the heading of a file
 
