@@ -47,8 +47,10 @@ int64_t DayCount(const SimDate& d) {
 // Seconds from 0h of 1 January of the year 0; the clock of a day past its month's end is
 // that of the next month's first moment.
 int64_t SecondCount(const SimDate& d) {
-  const bool pastTheMonth =
-      d.day > MonthLength(d.month < 1 ? 1 : d.month > 12 ? 12 : d.month, d.year, d.centuryRule);
+  const bool pastTheMonth = d.day > MonthLength(d.month < 1    ? 1
+                                                : d.month > 12 ? 12
+                                                               : d.month,
+                                                d.year, d.centuryRule);
   const int64_t clock = pastTheMonth ? 0 : (int64_t{d.hour} * 60 + d.minute) * 60 + d.second;
   return DayCount(d) * 86400 + clock;
 }

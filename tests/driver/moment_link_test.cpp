@@ -169,7 +169,9 @@ TEST(MomentLink, TheDateOfAtShowsOrIsNamedAtOnce) {
       {{"speed=-12", "at=1974-12-01"}, {1974, 12, 1, 0, 0, 0}, ""},
       {{"speed=5", "at=1975-01-01T13:00"}, {1975, 1, 1, 18, 0, 0}, ""},
       {{"speed=0", "at=1974-12-19"}, {1974, 12, 19, 0, 0, 0}, ""},
-      {{"speed=-12", "at=2000-01-01"}, {1974, 12, 19, 0, 0, 0}, "Nicht verstanden: at=2000-01-01\n"},
+      {{"speed=-12", "at=2000-01-01"},
+       {1974, 12, 19, 0, 0, 0},
+       "Nicht verstanden: at=2000-01-01\n"},
       {{"speed=0", "at=1980-01-01"}, {1974, 12, 19, 0, 0, 0}, "Nicht verstanden: at=1980-01-01\n"},
       {{"at=1974-12-01", "foo"}, {1974, 12, 19, 0, 0, 0}, "Nicht verstanden: foo at=1974-12-01\n"},
       // Ten million days on lie in the year 29354.

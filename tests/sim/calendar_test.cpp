@@ -129,10 +129,10 @@ TEST_F(AdvanceCalendarTest, StepsToReachIsTheCountTheCalendarTakes) {
       {{1974, 12, 19, 0, 0, 0}, 36000, {1975, 1, 1, 13, 0, 0}},   // past it, not on it
       {{1974, 12, 19, 0, 0, 0}, 7.2, {1974, 12, 19, 3, 0, 1}},    // 7 s by the calendar
       {{1974, 12, 19, 0, 0, 0}, -86400, {1974, 2, 28, 12, 0, 0}},
-      {{1974, 12, 19, 0, 0, 0}, 86400, {1975, 2, 31, 0, 0, 0}},  // no such day: 1 March
-      {{1899, 12, 1, 0, 0, 0}, 86400, {1900, 3, 1, 0, 0, 0}},    // 29 February 1900 counts
+      {{1974, 12, 19, 0, 0, 0}, 86400, {1975, 2, 31, 0, 0, 0}},      // no such day: 1 March
+      {{1899, 12, 1, 0, 0, 0}, 86400, {1900, 3, 1, 0, 0, 0}},        // 29 February 1900 counts
       {{1899, 12, 1, 0, 0, 0, true}, 86400, {1900, 3, 1, 0, 0, 0}},  // the century rule: none
-      {{2099, 12, 31, 0, 0, 0, true}, 3e9, {2500, 1, 1, 0, 0, 0}},  // 68 years a step
+      {{2099, 12, 31, 0, 0, 0, true}, 3e9, {2500, 1, 1, 0, 0, 0}},   // 68 years a step
       {{1974, 12, 19, 0, 0, 0}, -2e9, {-44, 3, 15, 12, 0, 30}},
   };
   for (const auto& c : cases) {
@@ -143,7 +143,8 @@ TEST_F(AdvanceCalendarTest, StepsToReachIsTheCountTheCalendarTakes) {
       AdvanceCalendar(c.dt);
       ++steps;
     }
-    EXPECT_EQ(StepsToReach(c.from, c.dt, c.to), steps) << c.from << " by " << c.dt << " to " << c.to;
+    EXPECT_EQ(StepsToReach(c.from, c.dt, c.to), steps)
+        << c.from << " by " << c.dt << " to " << c.to;
   }
 }
 
