@@ -174,7 +174,7 @@ TEST(MomentLink, TheDateOfAtShowsOrIsNamedAtOnce) {
        "Nicht verstanden: at=2000-01-01\n"},
       {{"speed=0", "at=1980-01-01"}, {1974, 12, 19, 0, 0, 0}, "Nicht verstanden: at=1980-01-01\n"},
       {{"at=1974-12-01", "foo"}, {1974, 12, 19, 0, 0, 0}, "Nicht verstanden: foo at=1974-12-01\n"},
-      // Ten million days on lie in the year 29354.
+      // Ten million days on lie in June of the year 29353.
       {{"at=29400-01-01"}, {1974, 12, 19, 0, 0, 0}, "Nicht verstanden: at=29400-01-01\n"},
       {{"date=2000-01-01", "at=2000-01-01T00:00:01", "speed=-1"},
        {2000, 1, 1, 0, 0, 0, true},
