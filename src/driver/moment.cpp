@@ -82,7 +82,7 @@ bool EndAskedWhileRunning() {
 }  // namespace
 
 void SetMomentSettings() {
-  const StartOptions& options = driver.startOptions;
+  const StartOptions options = driver.startOptions;
   if (options.selectedBody <= table.bodyCount) view.selectedBody = options.selectedBody;
   if (options.switchesGiven) {
     view.showVectors = options.switches.vectors;
@@ -102,7 +102,7 @@ void SetMomentSettings() {
 }
 
 void RunToMomentDate() {
-  const StartOptions& options = driver.startOptions;
+  const StartOptions options = driver.startOptions;
   if (!options.runToGiven) return;
   const int direction = sim.timeStep > 0 ? 1 : sim.timeStep < 0 ? -1 : 0;
   // The start options let only a date through that the steps reach within the bound.

@@ -1,6 +1,7 @@
 #pragma once
 // Runs the driver on the headless backend: the program's words and the lines typed at the
 // prompt are scripted, keys are posted, and what the program writes is kept.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -21,6 +22,12 @@
 inline void StartUpWith(const std::vector<std::string>& words) {
   const std::vector<std::string_view> views(words.begin(), words.end());
   StartUp(ParseStartOptions(views));
+}
+
+// The next paced step falls due a minute from now, so that a wait for it is surely under
+// way when the test looks, however loaded the machine.
+inline void NextStepDueInAMinute() {
+  driver.nextStep = std::chrono::steady_clock::now() + std::chrono::minutes(1);
 }
 
 // Everything back to the state before the program starts.

@@ -384,7 +384,7 @@ const std::vector<KeyCase>& KeyCases() {
          EXPECT_EQ(kepler.keplerTime, 0);
          EXPECT_EQ(kepler.keplerPointCount, 0);
        }},
-      {"during the test every key but F and Esc is dropped",
+      {"during the test the keys of the normal mode are dropped",
        {"planet=9"},
        [] {
          view.selectedBody = 2;
@@ -633,8 +633,10 @@ TEST(Pace, AKeyDuringTheWaitEndsItAndTheStepIsSkipped) {
   driver.framesPerSecond = 60;
   ResetPace();
   EXPECT_TRUE(WaitForStepTime()) << "the first step is due at once";
+  NextStepDueInAMinute();
   PostKey('+');
   EXPECT_FALSE(WaitForStepTime());
+  ResetPace();  // the pass after the key need not wait the minute
   EXPECT_FALSE(MainLoopPass()) << "the pass reads the key";
   EXPECT_EQ(sim.timeStep, 93600);
   driver.framesPerSecond = 0;

@@ -122,6 +122,7 @@ TEST(Pause, AtTheDefaultPaceAPauseDuringTheWaitForTheStepSkipsIt) {
   driver.framesPerSecond = 60;
   EXPECT_FALSE(MainLoopPass());  // the first step is due at once
   EXPECT_EQ(date.day, 20);
+  NextStepDueInAMinute();
   PostPauseKey();
   EXPECT_FALSE(WaitForStepTime()) << "paused: no step time";
 }
