@@ -52,7 +52,7 @@ int64_t SecondCount(const SimDate& d) {
                                                                : d.month,
                                                 d.year, d.centuryRule);
   const int64_t clock = pastTheMonth ? 0 : (int64_t{d.hour} * 60 + d.minute) * 60 + d.second;
-  return DayCount(d) * 86400 + clock;
+  return DayCount(d) * static_cast<int64_t>(kSecondsPerDay) + clock;
 }
 
 }  // namespace
