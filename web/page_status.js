@@ -36,7 +36,8 @@
     finished = true;
     clearTimeout(slowTimer);
     line = line || document.getElementById('status');
-    if (line !== null) line.hidden = true;
+    // A notice stays its few seconds: the program's own line that follows it must not end it.
+    if (line !== null && line.className !== 'notice') line.hidden = true;
   }
 
   // A script of the page that does not load: the module refused from disk, or the

@@ -224,8 +224,12 @@ describe('the touch bar: each button posts its key', () => {
       assert.equal(tableName, 'umlaufwerk-0001.csv');
       assert.ok(tableText.startsWith('\uFEFFDatum;'), tableText.slice(0, 40));
       assert.match(tableText, /\r\nErde;5,975E\+24;/);
-      await page.waitForFunction(() => document.getElementById('status').textContent ===
-        'Gespeichert: umlaufwerk-0001.csv', null, { timeout: kTimeout });
+      // The line that says so stands on the page (the program's line after it leaves it).
+      await page.waitForFunction(() => {
+        const line = document.getElementById('status');
+        return line.textContent === 'Gespeichert: umlaufwerk-0001.csv' && !line.hidden &&
+          line.getBoundingClientRect().height > 0;
+      }, null, { timeout: kTimeout });
 
       await tap(page, ['record']);
       await page.waitForTimeout(300);  // some steps at the default pace
