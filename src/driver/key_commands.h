@@ -17,8 +17,9 @@ void CarryOutCommand(KeyCode code);
 // pass's key (lastKey), its command runs, and the view-change check follows.
 void RunCommandKey(KeyCode code);
 
-// A key of the Kepler test: only F's command acts, and ends the test; Esc ends the program
-// in the main loop's end test, as it is the pass's key.
+// A key of the Kepler test: only the commands the table lets act in it (F, which ends the
+// test, and the tables' T and M); Esc ends the program in the main loop's end test, as it
+// is the pass's key.
 void RunKeplerKey(KeyCode code);
 
 // A key of demo mode: D's command goes back to the normal mode; any other key stays in

@@ -59,7 +59,7 @@ bool MomentDateReached(const SimDate& wanted, int direction) {
 }  // namespace
 
 void SetMomentSettings() {
-  const StartOptions& options = driver.startOptions;
+  const StartOptions options = driver.startOptions;
   if (options.selectedBody <= table.bodyCount) view.selectedBody = options.selectedBody;
   if (options.switchesGiven) {
     view.showVectors = options.switches.vectors;
@@ -79,7 +79,7 @@ void SetMomentSettings() {
 }
 
 void RunToMomentDate() {
-  const StartOptions& options = driver.startOptions;
+  const StartOptions options = driver.startOptions;
   if (!options.runToGiven) return;
   const int direction = sim.timeStep > 0 ? 1 : sim.timeStep < 0 ? -1 : 0;
   for (long step = 0; step < kMostStepsToMomentDate; ++step) {

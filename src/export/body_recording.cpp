@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr Real kSecondsPerDay = 86400;
 constexpr Real kMetresPerKm = 1000;
 constexpr std::size_t kRowBytes = 512;  // a row, or the heading of a file
 
@@ -60,15 +59,8 @@ bool Heading() {
   csv.EndRow();
   csv.Field(Say(TextName::kCsvDate));
   csv.Field(Say(TextName::kCsvDays));
-  for (const std::string_view head : {"x (", "y (", "z (", "r ("}) {
-    char text[32];
-    std::size_t length = 0;
-    for (const std::string_view part : {head, Say(TextName::kCsvUnitAu), std::string_view(")")}) {
-      for (const char c : part) {
-        if (length < sizeof text) text[length++] = c;
-      }
-    }
-    csv.Field(std::string_view(text, length));
+  for (const std::string_view axis : {"x", "y", "z", "r"}) {
+    csv.FieldWithUnit(axis, Say(TextName::kCsvUnitAu));
   }
   csv.Field("v (km/s)");
   csv.EndRow();

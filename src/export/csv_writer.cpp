@@ -47,6 +47,17 @@ void CsvWriter::Field(const Text& cp437) {
   Field(std::string_view(utf8, Cp437ToUtf8(cp437.View(), utf8, sizeof utf8)));
 }
 
+void CsvWriter::FieldWithUnit(std::string_view head, std::string_view unit) {
+  char text[64];
+  std::size_t length = 0;
+  for (const std::string_view part : {head, std::string_view(" ("), unit, std::string_view(")")}) {
+    for (const char c : part) {
+      if (length < sizeof text) text[length++] = c;
+    }
+  }
+  Field(std::string_view(text, length));
+}
+
 void CsvWriter::Number(Real value) {
   Separate();
   if (!std::isfinite(value)) return;

@@ -20,6 +20,8 @@ class CsvWriter {
   // blank at either end (its quotes doubled).
   void Field(std::string_view utf8);
   void Field(const Text& cp437);  // a code page 437 name, written as UTF-8
+  // A column's head with its unit in brackets: "x (AE)".
+  void FieldWithUnit(std::string_view head, std::string_view unit);
   // A number with twelve significant digits, in the language's decimal mark; no number
   // (NaN, an infinity) is an empty field.
   void Number(Real value);

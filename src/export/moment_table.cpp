@@ -20,32 +20,16 @@ namespace {
 
 constexpr Real kMetresPerKm = 1000;
 
-// A column head with its unit from the catalogue: "x (AE)".
-void HeadWithUnit(CsvWriter& csv, std::string_view head, std::string_view unit) {
-  char text[64];
-  std::size_t length = 0;
-  const auto put = [&](std::string_view part) {
-    for (const char c : part) {
-      if (length < sizeof text) text[length++] = c;
-    }
-  };
-  put(head);
-  put(" (");
-  put(unit);
-  put(")");
-  csv.Field(std::string_view(text, length));
-}
-
 void Bodies(CsvWriter& csv) {
   csv.Field(Say(TextName::kCsvBody));
   csv.Field(Say(TextName::kCsvMass));
   for (const std::string_view axis : {"x", "y", "z"})
-    HeadWithUnit(csv, axis, Say(TextName::kCsvUnitAu));
+    csv.FieldWithUnit(axis, Say(TextName::kCsvUnitAu));
   for (const std::string_view axis : {"vx (km/s)", "vy (km/s)", "vz (km/s)"}) csv.Field(axis);
-  HeadWithUnit(csv, Say(TextName::kCsvSunDistance), Say(TextName::kCsvUnitAu));
+  csv.FieldWithUnit(Say(TextName::kCsvSunDistance), Say(TextName::kCsvUnitAu));
   csv.Field("l (°)");
   csv.Field("b (°)");
-  HeadWithUnit(csv, Say(TextName::kCsvSpeed), "km/s");
+  csv.FieldWithUnit(Say(TextName::kCsvSpeed), "km/s");
   csv.EndRow();
   for (int16_t k = 1; k <= table.bodyCount; ++k) {
     const Body& body = table.bodies[k];
@@ -73,8 +57,8 @@ void Periods(CsvWriter& csv) {
   csv.Field(Say(TextName::kCsvCentre));
   csv.Field(Say(TextName::kCsvTurns));
   csv.Field(Say(TextName::kCsvFirstTurn));
-  HeadWithUnit(csv, "a", Say(TextName::kCsvUnitAu));
-  HeadWithUnit(csv, "T", Say(TextName::kCsvUnitYears));
+  csv.FieldWithUnit("a", Say(TextName::kCsvUnitAu));
+  csv.FieldWithUnit("T", Say(TextName::kCsvUnitYears));
   csv.Field("T²/a³");
   csv.EndRow();
   for (int16_t k = 1; k <= periods.entryCount; ++k) {
@@ -109,12 +93,12 @@ void FirstLaw(CsvWriter& csv) {
   const TwoBodyOrbit orbit = OsculatingOrbit(orbiting, sim.timeStep);
   if (orbit.shape == OrbitShape::kNone) return;
   csv.Field(Say(TextName::kCsvPath));
-  HeadWithUnit(csv, "a", Say(TextName::kCsvUnitAu));
-  HeadWithUnit(csv, "b", Say(TextName::kCsvUnitAu));
+  csv.FieldWithUnit("a", Say(TextName::kCsvUnitAu));
+  csv.FieldWithUnit("b", Say(TextName::kCsvUnitAu));
   csv.Field("e");
-  HeadWithUnit(csv, "q", Say(TextName::kCsvUnitAu));
-  HeadWithUnit(csv, "Q", Say(TextName::kCsvUnitAu));
-  HeadWithUnit(csv, "T", Say(TextName::kCsvUnitYears));
+  csv.FieldWithUnit("q", Say(TextName::kCsvUnitAu));
+  csv.FieldWithUnit("Q", Say(TextName::kCsvUnitAu));
+  csv.FieldWithUnit("T", Say(TextName::kCsvUnitYears));
   csv.EndRow();
   const auto au = [](Real metres) { return Real(Ext(metres) / units.astroUnit); };
   if (orbit.shape == OrbitShape::kEllipse) {

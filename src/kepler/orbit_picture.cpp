@@ -205,13 +205,13 @@ void Lay(const OrbitSource& source) {
   const ScreenVector axis = Times(major, -2);
   Trace([&](double t) { return Plus(perihelion, Times(axis, t)); }, 1, Length(axis), grey);
 
-  ScreenBox& box = orbitPicture.bounds;
-  box = {INT16_MAX, INT16_MAX, INT16_MIN, INT16_MIN};
+  ScreenBox box = {INT16_MAX, INT16_MAX, INT16_MIN, INT16_MIN};
   for (int32_t i = 0; i < orbitOverlay.count; ++i) {
     const OverlayPixel& p = orbitOverlay.pixels[i];
     box = {std::min(box.x1, p.x), std::min(box.y1, p.y), std::max(box.x2, p.x),
            std::max(box.y2, p.y)};
   }
+  orbitPicture.bounds = box;
 }
 
 bool Overlap(const ScreenBox& a, const ScreenBox& b) {

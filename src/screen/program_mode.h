@@ -7,7 +7,7 @@
 
 enum class Activity : uint8_t {
   kNormal,      // every command acts
-  kKeplerTest,  // the swept-area test runs: F ends it, Esc ends the program
+  kKeplerTest,  // the swept-area test runs: F ends it; T, M and Esc act too
   kDemo,        // the scene fills the screen: D goes back, any other key ends the program
 };
 
@@ -15,7 +15,7 @@ enum class Activity : uint8_t {
 // mode.
 enum class ControlPage : uint8_t {
   kLegend,    // the keys and the settings
-  kFirstLaw,  // the selected body's ellipse about the Sun
+  kFirstLaw,  // the selected body's ellipse about the body it goes round
   kThirdLaw,  // the measured periods
 };
 

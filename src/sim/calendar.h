@@ -20,6 +20,8 @@ struct SimDate {
 
 extern SimDate date;  // the simulated date and time of day
 
+inline constexpr Real kSecondsPerDay = 86400;
+
 // Adds dt seconds, rounded to the nearest whole second (halves to even). February has 29
 // days in every year divisible by 4, centuries included unless centuryRule says otherwise. A step
 // of any size or sign leaves a valid date: the seconds are added with saturation, and the year

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr Real kSecondsPerDay = 86400;
 constexpr Real kStartSubstep = kSecondsPerDay / 4;
 
 // The table's row of planet k of the planet table (Mercury ... Hebe): the Moon stands

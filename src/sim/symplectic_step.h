@@ -1,7 +1,7 @@
 #pragma once
 // The real sky's step: each displayed step of timeStep seconds carried out as substeps of
 // a fourth-order symplectic scheme, with the same forces, kicks and drifts as the
-// specified step (sim/gravity.h).
+// built-in start's step (sim/gravity.h).
 #include <cstdint>
 
 #include "base/real.h"

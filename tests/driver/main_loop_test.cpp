@@ -384,7 +384,7 @@ const std::vector<KeyCase>& KeyCases() {
          EXPECT_EQ(kepler.keplerTime, 0);
          EXPECT_EQ(kepler.keplerPointCount, 0);
        }},
-      {"during the test every key but F and Esc is dropped",
+      {"during the test the keys of the normal mode are dropped",
        {"planet=9"},
        [] {
          view.selectedBody = 2;
