@@ -53,6 +53,14 @@ struct Settings {
   int16_t fps = 60;
   bool help = false;
   bool version = false;
+  bool comet = false;
+  bool paused = false;
+  bool seedGiven = false;
+  uint32_t seed = 0;
+  int16_t body = 1;
+  int16_t zoom = 0;
+  double turns[3] = {0, 0, 0};
+  int keplerPage = 0;
 };
 
 int16_t CountOr(std::string_view text, int16_t fallBack) {
@@ -78,6 +86,30 @@ Settings Model(const std::vector<std::string>& words) {
     if (word.starts_with("fps=")) s.fps = CountOr(word.substr(4), 60);
     if (word == "--help") s.help = true;
     if (word == "--version") s.version = true;
+    if (word == "comet") s.comet = true;
+    if (word == "pause") s.paused = true;
+    if (word.starts_with("seed=")) {
+      const std::string_view digits = word.substr(5);
+      const bool allDigits = !digits.empty() && digits.size() <= 10 &&
+                             digits.find_first_not_of("0123456789") == std::string_view::npos;
+      if (allDigits && std::strtoull(std::string(digits).c_str(), nullptr, 10) <= UINT32_MAX) {
+        s.seedGiven = true;
+        s.seed = static_cast<uint32_t>(std::strtoull(std::string(digits).c_str(), nullptr, 10));
+      }
+    }
+    if (word.starts_with("body=")) {
+      const std::optional<int16_t> n = OracleInteger(word.substr(5));
+      if (n && *n >= 1 && *n <= 16) s.body = *n;
+    }
+    if (word.starts_with("zoom=")) s.zoom = OracleInteger(word.substr(5)).value_or(s.zoom);
+    for (int i = 0; i < 3; ++i) {
+      const std::string name = "turn" + std::to_string(i + 1) + "=";
+      if (word.starts_with(name)) {
+        s.turns[i] = OracleReal(word.substr(name.size())).value_or(s.turns[i]);
+      }
+    }
+    if (word == "kepler=1") s.keplerPage = 1;
+    if (word == "kepler=3") s.keplerPage = 3;
   }
   return s;
 }
@@ -94,6 +126,19 @@ void CheckParse(const std::vector<std::string>& words) {
   if (options.help != want.help || options.version != want.version) {
     Fail("ParseStartOptions: help or version", "");
   }
+  if (options.comet != want.comet || options.paused != want.paused) {
+    Fail("ParseStartOptions: comet or pause", "");
+  }
+  if (options.seedGiven != want.seedGiven || options.seed != want.seed) {
+    Fail("ParseStartOptions: seed", "");
+  }
+  if (options.selectedBody != want.body) Fail("ParseStartOptions: selectedBody", "");
+  if (options.zoomSteps != want.zoom) Fail("ParseStartOptions: zoomSteps", "");
+  if (!SameReal(options.turn1, want.turns[0]) || !SameReal(options.turn2, want.turns[1]) ||
+      !SameReal(options.turn3, want.turns[2])) {
+    Fail("ParseStartOptions: turns", "");
+  }
+  if (options.keplerPage != want.keplerPage) Fail("ParseStartOptions: keplerPage", "");
 }
 
 }  // namespace

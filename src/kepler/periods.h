@@ -12,7 +12,8 @@
 struct PeriodEntry {
   Text name;        // the body counted
   Text centreName;  // the body it goes round (CentralBodyOf when its count began): the
-                    // Sun, or the planet in whose Hill sphere it stood (the Moon: the Earth)
+                    // heaviest body, or the planet in whose Hill sphere it stood (the Moon's
+                    // Earth)
   PeriodCount count;
 
   bool operator==(const PeriodEntry&) const = default;
