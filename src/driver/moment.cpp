@@ -10,7 +10,9 @@
 #include "panels/control_page.h"
 #include "panels/date_line.h"
 #include "screen/backend.h"
+#include "screen/input.h"
 #include "screen/program_mode.h"
+#include "screen/screen_update.h"
 #include "sim/body_table.h"
 #include "sim/calendar.h"
 #include "sim/sim_settings.h"
@@ -19,7 +21,7 @@
 
 namespace {
 
-constexpr long kMostStepsToMomentDate = 10'000'000;
+constexpr KeyCode kEsc = 27;
 
 // "at=1975-03-19", with "T06:00" when the time is not midnight and ":30" when the
 // seconds are not 0.
@@ -56,6 +58,27 @@ bool MomentDateReached(const SimDate& wanted, int direction) {
   return direction * CompareDates(dateLine.shown, wanted) >= 0;
 }
 
+// Input while the steps run to the date: Esc and the window's close (SIGTERM too) end the
+// run, and the program after it, as in the main loop. Everything before them is dropped,
+// keys and pointer alike: it was given to a picture not yet there. True when the run ends;
+// Esc is left waiting, for the main loop's end test.
+bool EndAskedWhileRunning() {
+  InputEvent event;
+  for (;;) {
+    if (QuitRequested()) {
+      DropInput();
+      return true;
+    }
+    if (!InputWaiting()) return false;
+    if (WaitingKey() == kEsc) return true;
+    if (KeyWaiting()) {
+      NextKey();
+    } else {
+      NextPointerEvent(event);
+    }
+  }
+}
+
 }  // namespace
 
 void SetMomentSettings() {
@@ -82,14 +105,21 @@ void RunToMomentDate() {
   const StartOptions options = driver.startOptions;
   if (!options.runToGiven) return;
   const int direction = sim.timeStep > 0 ? 1 : sim.timeStep < 0 ? -1 : 0;
-  for (long step = 0; step < kMostStepsToMomentDate; ++step) {
+  // The start options let only a date through that the steps reach within the bound.
+  for (int64_t step = 0; step < kMostStepsToMomentDate; ++step) {
     if (MomentDateReached(options.runTo, direction)) return;
+    // Waits and pumps as the main loop's pass does: the pause holds the run, the window
+    // answers, the browser gets its turn; the picture is shown as it runs, once a frame.
+    HoldWhilePaused();
+    PumpInput();
+    if (EndAskedWhileRunning()) return;
     SimulationStep();
+    if (Paused()) {
+      PresentNow();
+    } else {
+      PresentIfDue();
+    }
   }
-  if (MomentDateReached(options.runTo, direction)) return;
-  StartOptions notReached;
-  notReached.badWords = DateWord(options.runTo);
-  WriteBadWords(notReached);
 }
 
 Text MomentWords() {

@@ -13,8 +13,9 @@
 void SetMomentSettings();
 
 // The steps run, each drawn as the main loop draws it, until the date line shows the date
-// of at=; nothing without it. One that is not reached in ten million steps is named on
-// standard error.
+// of at= (one the start options let through: reached within kMostStepsToMomentDate
+// steps); nothing without it. The window answers meanwhile: Esc and its close end the run
+// and leave the end for the main loop; other input is dropped.
 void RunToMomentDate();
 
 // The words of the present moment, blank-separated, "lang=" first.

@@ -29,7 +29,7 @@ void SetStartValues(const StartOptions& options) {
       .centreX = kSceneCentreX,
       .centreY = static_cast<int16_t>(ScreenMaxY() / 2),
   };
-  date = SimDate{1974, 12, 19, 0, 0, 0};
+  date = CalendarStart(options.skyDate);
 
   uint16_t xAsp = 0;
   uint16_t yAsp = 0;

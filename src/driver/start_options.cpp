@@ -215,6 +215,7 @@ Text UsageKeysLine() {
 StartOptions ParseStartOptions(std::span<const std::string_view> words) {
   StartOptions options;
   options.language = ChooseLanguage(words, PlatformPreferredLanguages());
+  std::string_view atWord;  // the last at= word understood
   for (const std::string_view given : words) {
     bool known = false;
     bool understood = true;
@@ -229,6 +230,20 @@ StartOptions ParseStartOptions(std::span<const std::string_view> words) {
     if (!known || !understood) {
       if (options.badWords.length > 0) options.badWords.Append(' ');
       options.badWords.Append(Cp437(given));
+      if (given.starts_with("at=")) atWord = {};
+    } else if (given.starts_with("at=")) {
+      atWord = given;
+    }
+  }
+  // Only the start's date and its step decide how far the steps get: the date is named
+  // at once, not after running in vain.
+  if (options.runToGiven) {
+    const int64_t steps =
+        StepsToReach(CalendarStart(options.skyDate), options.timeStep, options.runTo);
+    if (steps == 0 || steps > kMostStepsToMomentDate) {
+      if (options.badWords.length > 0) options.badWords.Append(' ');
+      options.badWords.Append(Cp437(atWord));
+      options.runToGiven = false;
     }
   }
   return options;

@@ -26,6 +26,10 @@ struct SceneSwitches {
   bool operator==(const SceneSwitches&) const = default;
 };
 
+// The most steps a start runs to the date of at=: with a day's step some 27 000 years, a
+// few minutes of running. A date farther off is a word not understood.
+constexpr int64_t kMostStepsToMomentDate = 10'000'000;
+
 struct StartOptions {
   Language language = Language::kGerman;  // lang=de|en, else the user's languages, else German
   bool demo = false;                      // demo
@@ -65,7 +69,8 @@ struct StartOptions {
 // the words are exact and case-sensitive, a bad number falls back to its default and any
 // other word is ignored; either is named in badWords. The language is the last lang=
 // word's, else the first of the platform's preferred languages the program speaks, else
-// German.
+// German. A date of at= that the start's steps cannot reach (the wrong direction, a step
+// of 0, more than kMostStepsToMomentDate steps) is named in badWords too, and not run to.
 StartOptions ParseStartOptions(std::span<const std::string_view> words);
 
 // The same for main's argv (its first entry, the program's name, is skipped).

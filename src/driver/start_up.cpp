@@ -102,8 +102,9 @@ void StartUp(StartOptions options) {
 
   BeginRun();
 
-  // A start paused shows its first picture before it waits.
-  if (options.paused) {
+  // A start paused shows its first picture before it waits; Esc during the run to the date
+  // of at= ends it first.
+  if (options.paused && WaitingKey() != 27) {
     PresentNow();
     PostInput(PauseInput());
   }

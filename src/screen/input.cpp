@@ -117,6 +117,19 @@ bool NextPointerEvent(InputEvent& event) {
   return true;
 }
 
+KeyCode WaitingKey() {
+  if (!KeyWaiting()) return 0;
+  if (input.count == 0) return 27;  // the window was closed
+  const InputEvent& event = Slot(0);
+  return event.kind == InputKind::kExtendedKey ? ExtendedKey(event.code) : event.code;
+}
+
+void DropInput() {
+  input.head = 0;
+  input.count = 0;
+  input.buttonHeld = false;
+}
+
 void PumpInput() { PlatformPumpEvents(0); }
 
 bool WaitForInput(int32_t timeoutMs) {

@@ -78,6 +78,10 @@ KeyCode NextKey();
 // nothing waits.
 bool NextPointerEvent(InputEvent& event);
 bool QuitRequested();
+// The key NextKey would take now, left waiting; 0 when the next thing to read is no key.
+KeyCode WaitingKey();
+// Drops everything waiting; a closed window stays closed.
+void DropInput();
 
 // Handing the backend's events to the ring: PumpInput only polls; WaitForInput sleeps until
 // input waits, the program was paused, or timeoutMs milliseconds have passed (negative: no

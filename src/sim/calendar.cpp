@@ -21,13 +21,47 @@ int32_t MonthLength(int32_t month, int32_t year, bool centuryRule) {
   return kLengths[month - 1];
 }
 
+int64_t FloorDiv(int64_t a, int64_t b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); }
+
+// Days from 1 January of the year 0 to 0h of the date; a day past its month's end is the
+// first of the next month.
+int64_t DayCount(const SimDate& d) {
+  constexpr int32_t kDaysBeforeMonth[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+  int64_t year = d.year;
+  int32_t month = d.month < 1 ? 1 : d.month > 12 ? 12 : d.month;
+  int64_t day = d.day;
+  if (day > MonthLength(month, d.year, d.centuryRule)) {
+    day = 1;
+    if (++month > 12) {
+      month = 1;
+      ++year;
+    }
+  }
+  // Leap years in [0, year): every fourth, less the centuries the rule skips.
+  int64_t leapYears = FloorDiv(year + 3, 4);
+  if (d.centuryRule) leapYears += FloorDiv(year + 399, 400) - FloorDiv(year + 99, 100);
+  const bool leap = MonthLength(2, static_cast<int32_t>(year), d.centuryRule) == 29;
+  return 365 * year + leapYears + kDaysBeforeMonth[month - 1] + (leap && month > 2) + day - 1;
+}
+
+// Seconds from 0h of 1 January of the year 0; the clock of a day past its month's end is
+// that of the next month's first moment.
+int64_t SecondCount(const SimDate& d) {
+  const bool pastTheMonth = d.day > MonthLength(d.month < 1    ? 1
+                                                : d.month > 12 ? 12
+                                                               : d.month,
+                                                d.year, d.centuryRule);
+  const int64_t clock = pastTheMonth ? 0 : (int64_t{d.hour} * 60 + d.minute) * 60 + d.second;
+  return DayCount(d) * static_cast<int64_t>(kSecondsPerDay) + clock;
+}
+
 }  // namespace
 
 // Division truncates toward zero and the remainder takes the dividend's sign, so a
 // negative step leaves negative remainders that one borrow per field brings back.
 void AdvanceCalendar(Real dt) {
   SimDate& d = date;
-  d.second = SaturatingAdd(d.second, RoundToInt32Saturated(dt));
+  d.second = SaturatingAdd(d.second, CalendarStepSeconds(dt));
   d.minute += d.second / 60;
   d.second %= 60;
   d.hour += d.minute / 60;
@@ -72,4 +106,23 @@ int CompareDates(const SimDate& a, const SimDate& b) {
   };
   if (fields(a) < fields(b)) return -1;
   return fields(b) < fields(a) ? 1 : 0;
+}
+
+SimDate CalendarStart(CivilDate skyDay) {
+  if (skyDay.year == 0) return SimDate{1974, 12, 19, 0, 0, 0};
+  return SimDate{skyDay.year, skyDay.month, skyDay.day, 0, 0, 0, true};
+}
+
+int32_t CalendarStepSeconds(Real dt) { return RoundToInt32Saturated(dt); }
+
+int64_t StepsToReach(const SimDate& from, Real dt, const SimDate& to) {
+  SimDate target = to;
+  target.centuryRule = from.centuryRule;  // the calendar the steps count in
+  const int64_t seconds = SecondCount(target) - SecondCount(from);
+  const int64_t step = CalendarStepSeconds(dt);
+  if (seconds == 0) return 1;
+  if (step == 0 || (seconds < 0) != (step < 0)) return 0;
+  const int64_t whole = seconds < 0 ? -seconds : seconds;
+  const int64_t stride = step < 0 ? -step : step;
+  return (whole + stride - 1) / stride + 1;
 }

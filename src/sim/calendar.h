@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "base/real.h"
+#include "sim/julian_day.h"
 
 struct SimDate {
   int32_t year = 0;
@@ -28,6 +29,19 @@ inline constexpr Real kSecondsPerDay = 86400;
 // stops at the ends of its 32-bit range.
 void AdvanceCalendar(Real dt);
 
+// The whole seconds a step of dt adds to the calendar.
+int32_t CalendarStepSeconds(Real dt);
+
 // Which of two dates comes first: negative when a is earlier than b, 0 when they are the
 // same moment, positive when a is later.
 int CompareDates(const SimDate& a, const SimDate& b);
+
+// The calendar's first date: 0h of the real sky's day, with the century rule; without a
+// sky day (year 0) the built-in start's 19 December 1974.
+SimDate CalendarStart(CivilDate skyDay);
+
+// The steps of dt that the calendar takes from `from` until it stands at `to` or past it,
+// in the steps' direction, counting the one at `from` (1 when they are the same moment);
+// 0 when no count of steps gets there: the wrong direction, or a step the calendar sees as
+// 0 s. A day past its month's end is reached on the first of the next month.
+int64_t StepsToReach(const SimDate& from, Real dt, const SimDate& to);

@@ -106,5 +106,5 @@ void BuildRealSky(CivilDate day) {
   for (int16_t i = kept + 1; i <= table.bodyCount; ++i) table.bodies[i] = Body{};
   table.bodyCount = kept;
 
-  date = SimDate{day.year, day.month, day.day, 0, 0, 0, true};  // with the century rule
+  date = CalendarStart(day);  // with the century rule
 }

@@ -135,7 +135,8 @@ TEST(MomentLink, BadWordsAreNamedAndTheRestStarts) {
   EXPECT_EQ(table.bodyCount, 5);
   EXPECT_EQ(driver.zoomSteps, 2);
 
-  StartProgram({"planet=3", "fps=0", "seed=4294967295", "at=-0044-03-15T12:00:30",
+  // 68 years a step back in time (the calendar's largest) reach the Ides of March soon.
+  StartProgram({"planet=3", "fps=0", "speed=-1e6", "seed=4294967295", "at=-0044-03-15T12:00:30",
                 "on=", "kepler=3", "body=4", "turn3=1e-3"});
   EXPECT_EQ(HeadlessConsoleErrors(), "");
   EXPECT_EQ(driver.seed, 4294967295u);
@@ -156,17 +157,72 @@ TEST(MomentLink, TheSeedRepeatsTheAsteroids) {
   EXPECT_NE(LinkLine().find(" seed=" + std::to_string(clockSeed) + " "), std::string::npos);
 }
 
-// A date the steps cannot reach (a step of 0, or one going the other way) stops at once;
-// a date far off is reached by steps and shows.
-TEST(MomentLink, TheDateOfAtShowsOrTheStepsStop) {
-  StartProgram({"planet=2", "fps=0", "speed=0", "at=1980-01-01"});
-  EXPECT_EQ(dateLine.shown, (SimDate{1974, 12, 19, 0, 0, 0}));
-  StartProgram({"planet=2", "fps=0", "speed=-12", "at=1974-12-01"});
-  EXPECT_EQ(dateLine.shown, (SimDate{1974, 12, 1, 0, 0, 0}));
-  StartProgram({"planet=2", "fps=0", "at=1974-12-01"});
-  EXPECT_EQ(dateLine.shown, (SimDate{1974, 12, 19, 0, 0, 0}));
-  StartProgram({"planet=2", "fps=0", "speed=5", "at=1975-01-01T13:00"});
-  EXPECT_EQ(dateLine.shown, (SimDate{1975, 1, 1, 18, 0, 0}));
+// A date the steps reach shows; one they cannot reach (the wrong direction, a step of 0,
+// farther than the most steps a start runs) is named at once with the words not
+// understood, and the program starts at its start.
+TEST(MomentLink, TheDateOfAtShowsOrIsNamedAtOnce) {
+  const struct {
+    std::vector<std::string> words;
+    SimDate shown;  // the date of the first picture
+    const char* errors;
+  } cases[] = {
+      {{"speed=-12", "at=1974-12-01"}, {1974, 12, 1, 0, 0, 0}, ""},
+      {{"speed=5", "at=1975-01-01T13:00"}, {1975, 1, 1, 18, 0, 0}, ""},
+      {{"speed=0", "at=1974-12-19"}, {1974, 12, 19, 0, 0, 0}, ""},
+      {{"speed=-12", "at=2000-01-01"},
+       {1974, 12, 19, 0, 0, 0},
+       "Nicht verstanden: at=2000-01-01\n"},
+      {{"speed=0", "at=1980-01-01"}, {1974, 12, 19, 0, 0, 0}, "Nicht verstanden: at=1980-01-01\n"},
+      {{"at=1974-12-01", "foo"}, {1974, 12, 19, 0, 0, 0}, "Nicht verstanden: foo at=1974-12-01\n"},
+      // Ten million days on lie in June of the year 29353.
+      {{"at=29400-01-01"}, {1974, 12, 19, 0, 0, 0}, "Nicht verstanden: at=29400-01-01\n"},
+      {{"date=2000-01-01", "at=2000-01-01T00:00:01", "speed=-1"},
+       {2000, 1, 1, 0, 0, 0, true},
+       "Nicht verstanden: at=2000-01-01T00:00:01\n"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> words = c.words;
+    words.insert(words.begin(), {"planet=2", "fps=0"});
+    StartProgram(words);
+    SCOPED_TRACE(words.back());
+    // A date not run to leaves the first picture to the main loop, at the start's date.
+    EXPECT_EQ(dateLine.shown.month == 0 ? date : dateLine.shown, c.shown);
+    EXPECT_EQ(HeadlessConsoleErrors(), c.errors);
+  }
+}
+
+// The bound counts the steps: seven seconds a step (speed=0.001) go ten million times to
+// 04:26:33 on 8 March 1977, one second more is out of reach.
+TEST(MomentLink, TheMostStepsBoundTheReach) {
+  const auto refused = [](std::string_view at) {
+    const std::string_view words[] = {"speed=0.001", at};
+    return !ParseStartOptions(words).runToGiven;
+  };
+  EXPECT_FALSE(refused("at=1977-03-08T04:26:33"));
+  EXPECT_TRUE(refused("at=1977-03-08T04:26:34"));
+}
+
+// While the steps run to a far date, Esc and the window's close end the run at once, and
+// the program after the first pass; keys and clicks before them are dropped.
+TEST(MomentLink, EscOrTheCloseEndTheRunToADate) {
+  for (const bool close : {false, true}) {
+    SCOPED_TRACE(close ? "closed" : "Esc");
+    ResetEverything();
+    PostKey('\t');
+    PostInput(PressInput(100, 100, PointerButton::kLeft));
+    PostInput(ReleaseInput(100, 100, PointerButton::kLeft));
+    if (close) {
+      PostInput(QuitInput());
+    } else {
+      PostKey(27);
+      PostKey('D');
+    }
+    StartUpWith({"planet=3", "fps=0", "at=2500-01-01"});
+    EXPECT_EQ(dateLine.shown.month, 0) << "no step ran";
+    EXPECT_TRUE(MainLoopPass());
+    EXPECT_EQ(view.selectedBody, 1);
+    EXPECT_EQ(mode.activity, Activity::kNormal);
+  }
 }
 
 TEST(WriteReal, TheShortestDecimalThatReadsBackExactly) {

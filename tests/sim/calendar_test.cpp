@@ -115,3 +115,44 @@ TEST_F(AdvanceCalendarTest, StepsOfEverySizeAndSignKeepTheDateValid) {
 }
 
 }  // namespace
+
+// The count of steps worked out from the two dates is the count the calendar takes, step
+// by step, to stand at the date or past it.
+TEST_F(AdvanceCalendarTest, StepsToReachIsTheCountTheCalendarTakes) {
+  const struct {
+    SimDate from;
+    Real dt;
+    SimDate to;
+  } cases[] = {
+      {{1974, 12, 19, 0, 0, 0}, 86400, {1975, 3, 1, 0, 0, 0}},
+      {{1974, 12, 19, 0, 0, 0}, 86400, {1974, 12, 19, 0, 0, 0}},  // the start itself: 1
+      {{1974, 12, 19, 0, 0, 0}, 36000, {1975, 1, 1, 13, 0, 0}},   // past it, not on it
+      {{1974, 12, 19, 0, 0, 0}, 7.2, {1974, 12, 19, 3, 0, 1}},    // 7 s by the calendar
+      {{1974, 12, 19, 0, 0, 0}, -86400, {1974, 2, 28, 12, 0, 0}},
+      {{1974, 12, 19, 0, 0, 0}, 86400, {1975, 2, 31, 0, 0, 0}},      // no such day: 1 March
+      {{1899, 12, 1, 0, 0, 0}, 86400, {1900, 3, 1, 0, 0, 0}},        // 29 February 1900 counts
+      {{1899, 12, 1, 0, 0, 0, true}, 86400, {1900, 3, 1, 0, 0, 0}},  // the century rule: none
+      {{2099, 12, 31, 0, 0, 0, true}, 3e9, {2500, 1, 1, 0, 0, 0}},   // 68 years a step
+      {{1974, 12, 19, 0, 0, 0}, -2e9, {-44, 3, 15, 12, 0, 30}},
+  };
+  for (const auto& c : cases) {
+    const int direction = CompareDates(c.to, c.from) < 0 ? -1 : 1;
+    date = c.from;
+    int64_t steps = 1;
+    while (direction * CompareDates(date, c.to) < 0) {
+      AdvanceCalendar(c.dt);
+      ++steps;
+    }
+    EXPECT_EQ(StepsToReach(c.from, c.dt, c.to), steps)
+        << c.from << " by " << c.dt << " to " << c.to;
+  }
+}
+
+TEST(StepsToReach, NoCountGetsThereTheWrongWayOrWithoutMoving) {
+  const SimDate start{1974, 12, 19, 0, 0, 0};
+  EXPECT_EQ(StepsToReach(start, -86400, {2000, 1, 1, 0, 0, 0}), 0);
+  EXPECT_EQ(StepsToReach(start, 86400, {1974, 12, 18, 23, 59, 59}), 0);
+  EXPECT_EQ(StepsToReach(start, 0, {1980, 1, 1, 0, 0, 0}), 0);
+  EXPECT_EQ(StepsToReach(start, 0.4, {1974, 12, 19, 0, 0, 1}), 0);  // the calendar sees 0 s
+  EXPECT_EQ(StepsToReach(start, 0, start), 1);
+}
