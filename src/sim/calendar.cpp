@@ -23,13 +23,16 @@ int32_t MonthLength(int32_t month, int32_t year, bool centuryRule) {
 
 int64_t FloorDiv(int64_t a, int64_t b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); }
 
-// Days from 1 January of the year 0 to 0h of the date; a day past its month's end is the
-// first of the next month.
+// A day past its month's end (31 February, which at= may name) is the next month's first
+// moment: the calendar shows that one first.
+bool PastItsMonth(const SimDate& d) { return d.day > MonthLength(d.month, d.year, d.centuryRule); }
+
+// Days from 1 January of the year 0 to 0h of the date.
 int64_t DayCount(const SimDate& d) {
   int64_t year = d.year;
   int32_t month = d.month < 1 ? 1 : d.month > 12 ? 12 : d.month;
   int64_t day = d.day;
-  if (day > MonthLength(month, d.year, d.centuryRule)) {
+  if (PastItsMonth(d)) {
     day = 1;
     if (++month > 12) {
       month = 1;
@@ -46,14 +49,9 @@ int64_t DayCount(const SimDate& d) {
   return 365 * year + leapYears + daysBeforeMonth + day - 1;
 }
 
-// Seconds from 0h of 1 January of the year 0; the clock of a day past its month's end is
-// that of the next month's first moment.
+// Seconds from 0h of 1 January of the year 0.
 int64_t SecondCount(const SimDate& d) {
-  const bool pastTheMonth = d.day > MonthLength(d.month < 1    ? 1
-                                                : d.month > 12 ? 12
-                                                               : d.month,
-                                                d.year, d.centuryRule);
-  const int64_t clock = pastTheMonth ? 0 : (int64_t{d.hour} * 60 + d.minute) * 60 + d.second;
+  const int64_t clock = PastItsMonth(d) ? 0 : (int64_t{d.hour} * 60 + d.minute) * 60 + d.second;
   return DayCount(d) * static_cast<int64_t>(kSecondsPerDay) + clock;
 }
 
