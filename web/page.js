@@ -94,6 +94,10 @@ function fit() {
     (classes.contains('running') || ended);
   hooks.layout = split ? 'split' : 'whole';
   stage.classList.toggle('split', split);
+  // The picture's name says where its parts stand: the panel column beside the scene or
+  // below it; in demo mode the scene is all of it.
+  canvas.setAttribute('aria-label',
+    texts[hooks.mode === 'demo' ? 'pictureDemo' : split ? 'pictureUpright' : 'picture']);
   shownParts = fitPictures(stage, picture, screen.picture, {
     ended, below: answer.hidden ? 0 : answer.offsetHeight, split, panelView: panelCanvas });
 }
@@ -274,8 +278,6 @@ window.Module = {
     // Which keys act: "commands", "kepler" or "demo".
     showMode(mode) {
       hooks.mode = mode;
-      // In demo mode the picture is the scene alone.
-      canvas.setAttribute('aria-label', texts[mode === 'demo' ? 'pictureDemo' : 'picture']);
       touchBar.show({ mode });
       showLinkState({ mode });
       fit();

@@ -100,6 +100,8 @@ globalThis.umlaufwerkPageTexts = {
     endNo: 'Abbrechen',
     picture: 'Umlaufwerk: links Sonne, Planeten und Mond auf ihren Bahnen, rechts die Tafel ' +
       'mit Datum, gewähltem Objekt und Tastenlegende; ihr Text folgt.',
+    pictureUpright: 'Umlaufwerk: oben Sonne, Planeten und Mond auf ihren Bahnen, darunter die ' +
+      'Tafel mit Datum, gewähltem Objekt und Tastenlegende; ihr Text folgt.',
     pictureDemo: 'Umlaufwerk, Vorführung: Sonne, Planeten, Mond und Asteroiden auf ihren ' +
       'Bahnen im ganzen Bild, oben links das Datum.',
     panelCopy: 'Text der Tafel',
@@ -204,6 +206,8 @@ globalThis.umlaufwerkPageTexts = {
     endNo: 'Cancel',
     picture: 'Umlaufwerk: on the left the Sun, planets and Moon in their orbits, on the right ' +
       'the panel with the date, the selected body and the key legend; its text follows.',
+    pictureUpright: 'Umlaufwerk: at the top the Sun, planets and Moon in their orbits, below ' +
+      'them the panel with the date, the selected body and the key legend; its text follows.',
     pictureDemo: 'Umlaufwerk, demo: the Sun, planets, Moon and asteroids in their orbits ' +
       'filling the picture, the date at the top left.',
     panelCopy: 'Panel text',

@@ -104,11 +104,9 @@ void DrawFirstLawPage() {
   if (table.bodyCount <= 1) {
     EmptyRow(kFirstLawTabRow);
   } else if (!SameRowKey(kFirstLawTabRow, 0)) {
-    PageKeyRow(kFirstLawTabRow, Text::FromBytes("TAB"), SayCp437(TextName::kFirstLawChangeBody));
+    PageCommandRow(ControlPage::kFirstLaw, kFirstLawTabRow);
   }
-  if (!SameRowKey(kFirstLawKRow, 0)) {
-    PageKeyRow(kFirstLawKRow, Text::FromBytes("  K"), SayCp437(TextName::kFirstLawNextPage));
-  }
+  if (!SameRowKey(kFirstLawKRow, 0)) PageCommandRow(ControlPage::kFirstLaw, kFirstLawKRow);
   if (!MotionComputable(orbiting)) {
     TextRow(3, TextName::kMotionNotComputable);
     for (int16_t row = 4; row <= 8; ++row) EmptyRow(row);

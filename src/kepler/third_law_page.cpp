@@ -238,11 +238,9 @@ void DrawThirdLawPage() {
     row = BodyLines(row);
   }
   // A free last row shows the way back.
-  const int16_t last = kPageRows - 1;
+  const int16_t last = kThirdLawKRow;
   for (; row < last; ++row) {
     if (!SameRowKey(row, kEmptyKey)) PageRow(row, Text{}, kWhite);
   }
-  if (row == last && !SameRowKey(last, kBackKey)) {
-    PageKeyRow(last, Text::FromBytes("  K"), Cp437(Say(TextName::kThirdLawBackToLegend)));
-  }
+  if (row == last && !SameRowKey(last, kBackKey)) PageCommandRow(ControlPage::kThirdLaw, last);
 }

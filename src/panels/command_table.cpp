@@ -22,3 +22,13 @@ const Command* CommandOfLegendRow(int row, bool second) {
   }
   return nullptr;
 }
+
+CommandOnPage CommandOfPageRow(ControlPage page, int row) {
+  if (page == ControlPage::kLegend || row < 0) return {};  // the rows of no page
+  for (const Command& command : Commands()) {
+    for (const KeplerPageRow& pageRow : command.pageRows) {
+      if (pageRow.page == page && pageRow.row == row) return {&command, pageRow.text};
+    }
+  }
+  return {};
+}

@@ -1,10 +1,10 @@
 #pragma once
 // The table of commands, the only place a command is written: per command its keys, its
-// row in the control panel's legend and the setting that row shows, the routine it runs,
-// the modes in which it acts and its button on the page's touch bar. The key switch, the
-// legend, the legend's hit test and the touch bar read it. Its routines are the driver's,
-// so the driver defines it (driver/command_table.cpp); its shape and lookups stand here,
-// for the panels that draw it.
+// row in the control panel's legend and the setting that row shows, its key rows on the
+// Kepler pages, the routine it runs, the modes in which it acts and its button on the
+// page's touch bar. The key switch, the legend, the pages' key rows, their hit tests and
+// the touch bar read it. Its routines are the driver's, so the driver defines it
+// (driver/command_table.cpp); its shape and lookups stand here, for the panels that draw it.
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -12,6 +12,7 @@
 #include "base/text.h"
 #include "screen/backend.h"
 #include "screen/input.h"
+#include "screen/program_mode.h"
 #include "texts/text_names.h"
 
 // A command's row in the legend. A row may hold two commands' keys ("+ -", "TAB" for Tab
@@ -27,7 +28,16 @@ struct LegendRow {
   Text (*value)() = nullptr;      // in place of the text: the text with the setting's figure
 };
 
+// A command's key row on a Kepler page, which takes the legend's place: the key as the
+// command's legend row writes it, and the page's own text beside it.
+struct KeplerPageRow {
+  ControlPage page = ControlPage::kLegend;  // kLegend: none
+  int8_t row = -1;                          // 0..16 from the top of the control panel
+  TextName text{};                          // in white at column 4
+};
+
 constexpr int kMostKeysOfACommand = 4;
+constexpr int kMostPageRowsOfACommand = 2;
 
 struct Command {
   // The keys that run it; 0 after the last. A letter is written upper-case: either case
@@ -35,6 +45,7 @@ struct Command {
   // key here, and runs only a command that names it.
   KeyCode keys[kMostKeysOfACommand] = {};
   LegendRow legend = {};
+  KeplerPageRow pageRows[kMostPageRowsOfACommand] = {};
   void (*run)() = nullptr;  // none: the program itself acts on the key (Esc, the pause's)
   ModeSet modes = 0;        // the modes in which it acts
   TouchButton touch = {};   // its button; an empty id: none
@@ -52,3 +63,11 @@ const Command* CommandOfKey(KeyCode code);
 // The command whose legend row is row, its first key or (second) its second; nullptr
 // when there is none.
 const Command* CommandOfLegendRow(int row, bool second);
+
+// The command with a key row on page at row, and that row's text; command nullptr when
+// there is none.
+struct CommandOnPage {
+  const Command* command = nullptr;
+  TextName text{};
+};
+CommandOnPage CommandOfPageRow(ControlPage page, int row);

@@ -6,11 +6,14 @@
 #include <cstdint>
 
 #include "base/text.h"
+#include "screen/input.h"
 #include "screen/program_mode.h"
 
 constexpr int16_t kPageRows = 17;        // rows 0..16 fit below y 290
 constexpr int16_t kFirstLawTabRow = 10;  // the first-law page's key rows: TAB, another body
 constexpr int16_t kFirstLawKRow = 11;    // K, the next page
+// The third-law page's last row: K, back to the legend, when the bodies leave it free.
+constexpr int16_t kThirdLawKRow = kPageRows - 1;
 
 struct ControlPageState {
   bool stale = false;         // the page must be drawn in full next time
@@ -37,7 +40,16 @@ constexpr int64_t kNoRowKey = INT64_MIN;
 // the caller makes and shows the row.
 bool SameRowKey(int16_t row, int64_t key);
 
-// Row row of the page: text at column 0 in colour, or a yellow key at column 0 and white
-// text at column 4. Drawn only when it differs from what the row shows.
+// Row row of the page: text at column 0 in colour. Drawn only when it differs from what
+// the row shows.
 void PageRow(int16_t row, const Text& text, uint8_t colour);
-void PageKeyRow(int16_t row, const Text& key, const Text& text);
+
+// Row row of page: the key row the table of commands puts there, the command's key as its
+// legend row writes it in yellow at column 0, the page's text in white at column 4. Drawn
+// only when it differs from what the row shows.
+void PageCommandRow(ControlPage page, int16_t row);
+
+// The key of the command whose key row page shows at row; 0 where the row shows none (left
+// empty, given to the bodies). A page asked for and not drawn yet (the K just read) counts
+// as showing its key rows.
+KeyCode PageCommandKeyAt(ControlPage page, int16_t row);

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr KeyCode kTab = 9;
-
 // The row of a panel starting at top that y lies in (a row is lineHeight pixels: the text
 // and the gap below it); -1 above the panel.
 int RowAt(int16_t top, int16_t y) {
@@ -28,26 +26,13 @@ bool InColumn(int16_t x, int column) {
   return x >= PanelColumnX(column) && x < PanelColumnX(column + 1);
 }
 
-// The key rows of a Kepler page, as the pages draw them: the first-law page's TAB and K,
-// the third-law page's K on its last row when that row is free.
-KeyCode PageKeyAt(int row) {
-  if (mode.page == ControlPage::kFirstLaw) {
-    if (row == kFirstLawTabRow) return kTab;
-    if (row == kFirstLawKRow) return 'K';
-  }
-  if (mode.page == ControlPage::kThirdLaw && row == kPageRows - 1 &&
-      pages.rows[kPageRows - 1].length > 0 && pages.rows[kPageRows - 1].chars[2] == 'K') {
-    return 'K';
-  }
-  return 0;
-}
-
 }  // namespace
 
 KeyCode LegendKeyAt(int16_t x, int16_t y, PointerButton button) {
   if (mode.activity == Activity::kDemo || !InPanelColumn(x) || y > ScreenMaxY()) return 0;
   const int row = RowAt(kControlPanelTop, y);
-  if (mode.page != ControlPage::kLegend) return PageKeyAt(row);
+  if (mode.page != ControlPage::kLegend)
+    return PageCommandKeyAt(mode.page, static_cast<int16_t>(row));
   const Command* first = CommandOfLegendRow(row, false);
   if (first == nullptr) return 0;
   const Command* second = CommandOfLegendRow(row, true);

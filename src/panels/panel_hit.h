@@ -9,7 +9,7 @@
 // none. On a row with two keys each key glyph is its own key where the row says so ("+ -",
 // "< >", "7 9", "4 6", "1 3"); the rest of the row is the first key with the left button
 // and the second with the right one ("TAB": Tab and Shift-Tab). Nothing in demo mode, nor
-// outside the legend. On a Kepler page, its key rows.
+// outside the legend. On a Kepler page, the key rows it shows.
 KeyCode LegendKeyAt(int16_t x, int16_t y, PointerButton button);
 
 // The body whose row of the distance list lies at (x, y); 0 when none does, or when the

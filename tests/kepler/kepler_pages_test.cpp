@@ -18,7 +18,9 @@
 #include "kepler/osculating_orbit.h"
 #include "kepler/periods.h"
 #include "panels/control_page.h"
+#include "panels/panel_hit.h"
 #include "screen/framebuffer.h"
+#include "screen/input.h"
 #include "screen/program_mode.h"
 #include "sim/body_table.h"
 #include "sim/scene_frame.h"
@@ -569,6 +571,38 @@ TEST(ThirdLawPage, ABlownUpRunShowsOneLine) {
 }  // namespace
 
 namespace {
+
+// A click on a page's key row is its command's key while the page shows that row; a row
+// the page left empty, or gave to the bodies, is none.
+TEST(KeplerPages, AKeyRowIsItsKeyForAClickWhileThePageShowsIt) {
+  StartProgram({"planet=14", "fps=0"});
+  const auto keyAt = [](int16_t row) {
+    return LegendKeyAt(440, static_cast<int16_t>(290 + row * 11 + 3), PointerButton::kLeft);
+  };
+  CarryOutCommand('K');
+  EXPECT_EQ(keyAt(kFirstLawKRow), 'K') << "asked for, not drawn yet: as it will be";
+  SimulationStep();
+  EXPECT_EQ(keyAt(kFirstLawTabRow), 9);
+  EXPECT_EQ(keyAt(kFirstLawKRow), 'K');
+  EXPECT_EQ(keyAt(kFirstLawKRow + 1), 0);
+  CarryOutCommand('K');
+  SimulationStep();
+  EXPECT_EQ(Trimmed(PageRowText(kThirdLawKRow - 1)), "Mond (Erde)");
+  EXPECT_EQ(keyAt(kThirdLawKRow), 0) << "the Moon's numbers on the last row";
+  while (table.bodyCount > 1) {
+    view.selectedBody = 1;
+    CarryOutCommand(8);
+  }
+  SimulationStep();
+  EXPECT_EQ(PageRowText(kThirdLawKRow, 11), "  K Legende");
+  EXPECT_EQ(keyAt(kThirdLawKRow), 'K');
+  CarryOutCommand('K');
+  CarryOutCommand('K');
+  SimulationStep();
+  EXPECT_EQ(Trimmed(PageRowText(kFirstLawTabRow)), "") << "alone: no other body to choose";
+  EXPECT_EQ(keyAt(kFirstLawTabRow), 0);
+  EXPECT_EQ(keyAt(kFirstLawKRow), 'K');
+}
 
 // While a page shows, the keys work as with the legend: Tab changes the body it describes,
 // F starts the swept-area test, which takes the rectangle, and the page comes back after it.

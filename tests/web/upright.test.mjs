@@ -10,7 +10,7 @@ import { describe, test } from 'node:test';
 import {
   canvasPicture, centreOfColour, exportedFramebuffer, kPalette, kTimeout, pictureShowing,
   runningPicture, servedSite, shownPictureDifference, text, touches, waitForPicture,
-  withProgramPage,
+  waitForState, withProgramPage,
 } from './harness.mjs';
 import { decodePng, toPaletteIndices } from './png.mjs';
 import { kViewports } from './viewports.mjs';
@@ -66,6 +66,10 @@ async function assertPartsShown(page, where) {
     const difference = await shownPictureDifference(page, id);
     assert.ok(difference.largest <= 2, `${where}: #${id} ${JSON.stringify(difference)}`);
   }
+}
+
+function pictureName(page) {
+  return page.locator('#screen').getAttribute('aria-label');
 }
 
 function dateOf(picture) {
@@ -211,6 +215,32 @@ describe('the phone turned', () => {
       });
     });
 
+  test('the picture\'s name says where the panel column stands, in both languages',
+    async () => {
+      const phone = kPhones[0];
+      const { width, height } = phone.options.viewport;
+      const upright = { width, height };
+      const sideways = { width: height, height: width };
+      const names = {
+        de: { split: /: oben Sonne.*, darunter die Tafel/, whole: /: links Sonne.*, rechts die Tafel/ },
+        en: { split: /: at the top the Sun.*, below them the panel/,
+          whole: /: on the left the Sun.*, on the right the panel/ },
+      };
+      for (const [language, name] of Object.entries(names)) {
+        const browser = await site.browser(phone.options);
+        await withProgramPage(browser, site.base, ['planet=9', `lang=${language}`], async (page) => {
+          await waitForState(page, 'running');
+          for (const [viewport, layout] of [[upright, 'split'], [sideways, 'whole'],
+            [upright, 'split']]) {
+            await page.setViewportSize(viewport);
+            await page.waitForFunction((l) => window.umlaufwerk.layout === l, layout,
+              { timeout: kTimeout });
+            assert.match(await pictureName(page), name[layout], `${language}, ${layout}`);
+          }
+        });
+      }
+    });
+
   test('demo mode upright: the scene is all of the picture, on one canvas', async () => {
     const browser = await site.browser(kPhones[0].options);
     await withProgramPage(browser, site.base, ['demo'], async (page) => {
@@ -218,10 +248,12 @@ describe('the phone turned', () => {
         { timeout: kTimeout });
       assert.equal(await layoutOf(page), 'whole');
       assert.ok(!(await page.locator('#panel-screen').isVisible()));
+      assert.match(await pictureName(page), /Vorführung/);
       await page.locator('#key-demo').tap();
       await pictureShowing(page, text, ['Zoom=100', 'Datum:']);
       await page.waitForFunction(() => window.umlaufwerk.layout === 'split', null,
         { timeout: kTimeout });
+      assert.match(await pictureName(page), /darunter die Tafel/, 'the panel below the scene');
       await assertPartsShown(page, 'after the demo');
     });
   });
