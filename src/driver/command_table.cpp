@@ -20,7 +20,6 @@ constexpr ModeSet kDemo = InActivity(Activity::kDemo);
 
 constexpr KeyCode kTab = 9;
 constexpr KeyCode kBackspace = 8;
-constexpr KeyCode kEsc = 27;
 
 // The function keys that run a command: an F key with Shift, Ctrl or Alt is its own key.
 constexpr KeyCode F(int n) { return ExtendedKey(static_cast<uint8_t>(kScanF1 + n - 1)); }
@@ -161,7 +160,7 @@ constexpr Command kCommands[] = {
      .modes = kWhilePaused,
      .touch = {.id = "step", .key = "ArrowRight", .shows = "→", .word = "keyStep"}},
     // Esc ends the program in the main loop's end test, in every mode.
-    {.keys = {kEsc},
+    {.keys = {kEscape},
      .legend = {.row = 12, .keyText = "Esc", .text = TextName::kLegendEnd},
      .modes = kNormal | kKeplerTest | kDemo,
      .touch = {.id = "end", .key = "Escape", .shows = "Esc", .word = "keyEnd", .asks = true}},

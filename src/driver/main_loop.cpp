@@ -28,8 +28,6 @@
 
 namespace {
 
-constexpr KeyCode kEsc = 27;
-
 // Wait and pump: the backend's events go into the input ring. Paused, the pass sleeps on
 // them until a key resumes or → lets this pass through; otherwise it only polls.
 void WaitAndPump() {
@@ -66,7 +64,7 @@ void TakeSnapshot() {
 
 bool PassEnds() {
   if (mode.activity == Activity::kDemo) return driver.lastKey != 0;
-  return driver.lastKey == kEsc;
+  return driver.lastKey == kEscape;
 }
 
 // Drawing comes before the physics: the screen shows the state before the latest step.

@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr KeyCode kEsc = 27;
-
 // "at=1975-03-19", with "T06:00" when the time is not midnight and ":30" when the
 // seconds are not 0.
 Text DateWord(const SimDate& d) {
@@ -70,7 +68,7 @@ bool EndAskedWhileRunning() {
       return true;
     }
     if (!InputWaiting()) return false;
-    if (WaitingKey() == kEsc) return true;
+    if (WaitingKey() == kEscape) return true;
     if (KeyWaiting()) {
       NextKey();
     } else {

@@ -104,7 +104,7 @@ void StartUp(StartOptions options) {
 
   // A start paused shows its first picture before it waits; Esc during the run to the date
   // of at= ends it first.
-  if (options.paused && WaitingKey() != 27) {
+  if (options.paused && WaitingKey() != kEscape) {
     PresentNow();
     PostInput(PauseInput());
   }

@@ -33,6 +33,11 @@ bool IsKey(const InputEvent& event) {
   return event.kind == InputKind::kKey || event.kind == InputKind::kExtendedKey;
 }
 
+// The code a key event gives: its character, or the extended key of its scan code.
+KeyCode KeyCodeOf(const InputEvent& event) {
+  return event.kind == InputKind::kExtendedKey ? ExtendedKey(event.code) : event.code;
+}
+
 void SetPaused(bool on) {
   if (mode.paused == on) return;
   mode.paused = on;
@@ -101,11 +106,10 @@ KeyCode NextKey() {
   for (;;) {
     while (input.count > 0 && !IsKey(Slot(0))) Pop();
     if (input.count > 0) break;
-    if (input.quit) return 27;
+    if (input.quit) return kEscape;
     PlatformPumpEvents(-1);
   }
-  const InputEvent& event = Slot(0);
-  const KeyCode code = event.kind == InputKind::kExtendedKey ? ExtendedKey(event.code) : event.code;
+  const KeyCode code = KeyCodeOf(Slot(0));
   Pop();
   return code;
 }
@@ -119,9 +123,8 @@ bool NextPointerEvent(InputEvent& event) {
 
 KeyCode WaitingKey() {
   if (!KeyWaiting()) return 0;
-  if (input.count == 0) return 27;  // the window was closed
-  const InputEvent& event = Slot(0);
-  return event.kind == InputKind::kExtendedKey ? ExtendedKey(event.code) : event.code;
+  if (input.count == 0) return kEscape;  // the window was closed
+  return KeyCodeOf(Slot(0));
 }
 
 void DropInput() {

@@ -15,6 +15,7 @@ using KeyCode = uint16_t;
 constexpr KeyCode kExtendedKeys = 0x100;  // every extended key's code is this plus its scan code
 constexpr KeyCode ExtendedKey(uint8_t scanCode) { return kExtendedKeys | scanCode; }
 constexpr bool IsExtendedKey(KeyCode code) { return code >= kExtendedKeys; }
+constexpr KeyCode kEscape = 27;  // Esc, which a closed window reads as too
 
 // Shift with the left button is reported as the right one.
 enum class PointerButton : uint8_t { kLeft, kRight };

@@ -29,7 +29,6 @@ bool PastItsMonth(const SimDate& d) { return d.day > MonthLength(d.month, d.year
 
 // Days from 1 January of the year 0 to 0h of the date.
 int64_t DayCount(const SimDate& d) {
-  constexpr int32_t kDaysBeforeMonth[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
   int64_t year = d.year;
   int32_t month = d.month < 1 ? 1 : d.month > 12 ? 12 : d.month;
   int64_t day = d.day;
@@ -43,8 +42,11 @@ int64_t DayCount(const SimDate& d) {
   // Leap years in [0, year): every fourth, less the centuries the rule skips.
   int64_t leapYears = FloorDiv(year + 3, 4);
   if (d.centuryRule) leapYears += FloorDiv(year + 399, 400) - FloorDiv(year + 99, 100);
-  const bool leap = MonthLength(2, static_cast<int32_t>(year), d.centuryRule) == 29;
-  return 365 * year + leapYears + kDaysBeforeMonth[month - 1] + (leap && month > 2) + day - 1;
+  int64_t daysBeforeMonth = 0;
+  for (int32_t m = 1; m < month; ++m) {
+    daysBeforeMonth += MonthLength(m, static_cast<int32_t>(year), d.centuryRule);
+  }
+  return 365 * year + leapYears + daysBeforeMonth + day - 1;
 }
 
 // Seconds from 0h of 1 January of the year 0.
