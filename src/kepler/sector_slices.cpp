@@ -20,7 +20,8 @@ Real MeasuredPeriod() {
   const int16_t s = view.selectedBody;
   if (s > periods.entryCount) return 0;
   const PeriodEntry& entry = periods.entries[s];
-  if (!(entry.name == table.bodies[s].name) || !(entry.centreName == table.bodies[kepler.keplerCentre].name)) {
+  if (!(entry.name == table.bodies[s].name) ||
+      !(entry.centreName == table.bodies[kepler.keplerCentre].name)) {
     return 0;
   }
   return std::fabs(entry.count.period);
