@@ -28,6 +28,7 @@ struct KeplerSlice {
 using KeplerSliceTable = OneBasedTable<KeplerSlice, kMaxKeplerSlices>;
 
 struct KeplerState {
+  int16_t keplerCentre = 0;           // the body swept about: the heaviest when F began
   Real keplerArea = 0;                // square metres swept so far
   Real keplerTime = 0;                // seconds covered so far; 0 marks the first step
   KeplerPointTable keplerPoints{};    // the sector polygon

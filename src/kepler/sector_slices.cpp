@@ -14,13 +14,14 @@ namespace {
 constexpr int kSlicesPerPeriod = 12;
 constexpr Real kSliceWithoutPeriod = 30 * 86400;  // s
 
-// The selected body's period about body 1, the centre the test sweeps about, as the
+// The selected body's period about the centre the test sweeps about, as the
 // periods table measured it from its last whole turn; 0 while it has none.
 Real MeasuredPeriod() {
   const int16_t s = view.selectedBody;
   if (s > periods.entryCount) return 0;
   const PeriodEntry& entry = periods.entries[s];
-  if (!(entry.name == table.bodies[s].name) || !(entry.centreName == table.bodies[1].name)) {
+  if (!(entry.name == table.bodies[s].name) ||
+      !(entry.centreName == table.bodies[kepler.keplerCentre].name)) {
     return 0;
   }
   return std::fabs(entry.count.period);

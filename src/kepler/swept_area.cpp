@@ -6,6 +6,7 @@
 #include "base/format_real.h"
 #include "base/real.h"
 #include "base/text.h"
+#include "kepler/central_body.h"
 #include "kepler/kepler_sector.h"
 #include "kepler/kepler_state.h"
 #include "kepler/period_count.h"
@@ -136,9 +137,13 @@ void StartTurn(const ExtVec& before) {
 
 }  // namespace
 
+// The Sun while it is there; once Del has taken it, the heaviest body left, which the Kepler
+// pages take for the centre too. The centre itself has nothing to sweep about.
 void StartKeplerTest() {
-  if (view.selectedBody <= 1) return;
+  const int16_t centre = MostMassiveBody();
+  if (centre == 0 || view.selectedBody == centre) return;
   mode.activity = Activity::kKeplerTest;
+  kepler.keplerCentre = centre;
   kepler.keplerArea = 0;
   kepler.keplerTime = 0;
   kepler.keplerPointCount = 0;
@@ -168,8 +173,9 @@ void KeplerAddPoint(Vec3 p) {
 // turn counts up to the first radius only, and ends the test as F would.
 void KeplerStep() {
   const int16_t s = view.selectedBody;
-  const Vec3& sun = table.bodies[1].position;
-  const ExtVec before = Radius(table.savedBodies[1].position, table.savedBodies[s].position);
+  const int16_t c = kepler.keplerCentre;
+  const Vec3& sun = table.bodies[c].position;
+  const ExtVec before = Radius(table.savedBodies[c].position, table.savedBodies[s].position);
   const ExtVec now = Radius(sun, table.bodies[s].position);
   if (kepler.keplerTime == 0) {
     StartPanel();

@@ -5,6 +5,8 @@
 #include "kepler/kepler_state.h"
 #include "kepler/swept_area_fixture.h"
 #include "panels/control_panel.h"
+#include "screen/program_mode.h"
+#include "sim/body_table.h"
 #include "sim/sim_settings.h"
 #include "view/scene.h"
 #include "view/view_settings.h"
@@ -53,6 +55,32 @@ TEST_F(SweptAreaTest, AreaPerTimeStaysTheSameOnACircularOrbit) {
     EXPECT_EQ(PanelRow(4, 8, 20), first) << step;
     EXPECT_NEAR(kepler.keplerArea / kepler.keplerTime / rate, 1, 1e-9) << step;
   }
+}
+
+// Del may take the Sun away: the test then sweeps about the heaviest body left, whatever
+// its slot, and that body itself has nothing to sweep about.
+TEST_F(SweptAreaTest, WithoutTheSunInSlotOneItSweepsAboutTheHeaviestBody) {
+  CircularOrbit(1);
+  // A pebble far out in slot 1: the Sun becomes body 2, the planet body 3.
+  AddBody(Cp437("Stein"), Real(30 * units.astroUnit), 1, 0, 7, 2);
+  table.savedBodies[3] = table.bodies[3];
+  table.savedBodyCount = 3;
+  for (BodyTable* slots : {&table.bodies, &table.savedBodies}) {
+    const Body pebble = (*slots)[3];
+    (*slots)[3] = (*slots)[2];
+    (*slots)[2] = (*slots)[1];
+    (*slots)[1] = pebble;
+  }
+
+  view.selectedBody = 2;
+  StartKeplerTest();
+  EXPECT_NE(mode.activity, Activity::kKeplerTest);
+
+  view.selectedBody = 3;
+  StartKeplerTest();
+  ASSERT_EQ(mode.activity, Activity::kKeplerTest);
+  Pass();
+  EXPECT_NEAR(kepler.keplerArea / StepArea(radius, theta), 1, 1e-9);
 }
 
 // A body falling straight at the Sun keeps to one line through it: its radius turns
