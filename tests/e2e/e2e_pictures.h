@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
@@ -66,6 +67,14 @@ inline std::string RowFrom(const IndexedImage& screen, const std::string& start,
   std::string row = ReadTextCells(lit, at->first, at->second, cells);
   row.erase(row.find_last_not_of(' ') + 1);
   return row;
+}
+
+// The year of the German date line, "Datum: 13. 5.2224" (five-figure years too); 0 when it
+// cannot be read.
+inline int YearShown(const IndexedImage& screen) {
+  const std::string row = RowFrom(screen, "Datum:", 19);
+  const std::size_t dot = row.rfind('.');
+  return dot == std::string::npos ? 0 : std::atoi(row.c_str() + dot + 1);
 }
 
 // The last line of the output, without its line end.

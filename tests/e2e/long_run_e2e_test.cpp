@@ -20,13 +20,6 @@ constexpr int kYearToReach = 0;
 constexpr int kYearToReach = kPastTheMoonsTurns;
 #endif
 
-// The year of the date line, "Datum: 13. 5.2224"; 0 when it cannot be read.
-int YearShown(const IndexedImage& screen) {
-  const std::string row = RowFrom(screen, "Datum:", 18);
-  const std::size_t dot = row.rfind('.');
-  return dot == std::string::npos ? 0 : std::atoi(row.c_str() + dot + 1);
-}
-
 class RunningFlatOut : public RunningProgramTest {
  protected:
   // Runs for at least a minute and past the year, taking screenshots all the while.

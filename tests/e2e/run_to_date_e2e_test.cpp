@@ -13,13 +13,6 @@ namespace {
 // Nearly ten million one-day steps: minutes of running, under the sanitizers far longer.
 const std::vector<std::string> kFarDate = {"planet=9", "fps=0", "at=29000-01-01"};
 
-// The year of the date line, "Datum: 13. 5.2224"; 0 when it cannot be read.
-int YearShown(const IndexedImage& screen) {
-  const std::string row = RowFrom(screen, "Datum:", 19);
-  const std::size_t dot = row.rfind('.');
-  return dot == std::string::npos ? 0 : std::atoi(row.c_str() + dot + 1);
-}
-
 class RunningToAFarDate : public RunningProgramTest {
  protected:
   // Started, and seen running: a screenshot (the window's own key) shows a date past the

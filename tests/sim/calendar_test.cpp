@@ -22,6 +22,13 @@ int32_t DaysIn(int32_t month, int32_t year) {
   return (month == 4 || month == 6 || month == 9 || month == 11) ? 30 : 31;
 }
 
+// A step of dt seconds from one date, and the date it reaches.
+struct DateStep {
+  SimDate from;
+  Real dt;
+  SimDate to;
+};
+
 class AdvanceCalendarTest : public ::testing::Test {
  protected:
   void SetUp() override { StartFromDefaults(); }
@@ -34,11 +41,7 @@ bool IsValid(const SimDate& d) {
 }
 
 TEST_F(AdvanceCalendarTest, CarriesAndBorrowsAcrossTheCalendar) {
-  const struct {
-    SimDate from;
-    Real dt;
-    SimDate to;
-  } cases[] = {
+  const DateStep cases[] = {
       {{1974, 12, 31, 23, 0, 0}, 7200, {1975, 1, 1, 1, 0, 0}},
       {{1976, 2, 28, 12, 0, 0}, 86400, {1976, 2, 29, 12, 0, 0}},
       {{1975, 2, 28, 12, 0, 0}, 86400, {1975, 3, 1, 12, 0, 0}},
@@ -119,11 +122,7 @@ TEST_F(AdvanceCalendarTest, StepsOfEverySizeAndSignKeepTheDateValid) {
 // The count of steps worked out from the two dates is the count the calendar takes, step
 // by step, to stand at the date or past it.
 TEST_F(AdvanceCalendarTest, StepsToReachIsTheCountTheCalendarTakes) {
-  const struct {
-    SimDate from;
-    Real dt;
-    SimDate to;
-  } cases[] = {
+  const DateStep cases[] = {
       {{1974, 12, 19, 0, 0, 0}, 86400, {1975, 3, 1, 0, 0, 0}},
       {{1974, 12, 19, 0, 0, 0}, 86400, {1974, 12, 19, 0, 0, 0}},  // the start itself: 1
       {{1974, 12, 19, 0, 0, 0}, 36000, {1975, 1, 1, 13, 0, 0}},   // past it, not on it
