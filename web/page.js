@@ -146,13 +146,13 @@ document.getElementById('screenshot').addEventListener('click', (event) => {
   screenshots.request();
 });
 
-// The link: U acts in the program's normal mode, running; in demo mode it would end the
-// program, while paused it would only go on.
+// The link: U acts while the program runs, during the area test and while paused too; in
+// demo mode it would end the program.
 const linkButton = document.getElementById('link');
 const linkState = { running: false, mode: 'commands', paused: false };
 function showLinkState(change) {
   Object.assign(linkState, change);
-  linkButton.disabled = !linkState.running || linkState.mode !== 'commands' || linkState.paused;
+  linkButton.disabled = !linkState.running || linkState.mode === 'demo';
 }
 linkButton.addEventListener('click', (event) => {
   event.currentTarget.blur();

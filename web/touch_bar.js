@@ -74,7 +74,8 @@ export class TouchBar {
 
   // running: whether the program runs (its canvas open); mode: "commands", "kepler" (the
   // Kepler test runs: F, the end and the pause act) or "demo" (D goes back, any other key
-  // ends); paused: only what acts while paused (the pause and its step).
+  // ends); paused: only what acts while paused (the pause and its step, and the commands of
+  // the mode that act on the moment shown: the link, the table, the selection).
   show({ running = this.running, mode = this.mode, paused = this.paused }) {
     this.running = running;
     this.mode = mode;
@@ -83,9 +84,12 @@ export class TouchBar {
   }
 
   update() {
-    const bit = this.paused ? kWhilePaused : kModeBits[this.mode];
+    const modeBit = kModeBits[this.mode];
+    const acts = (modes) => (this.paused
+      ? (modes & kWhilePaused) !== 0 && ((modes & modeBit) !== 0 || (modes & 7) === 0)
+      : (modes & modeBit) !== 0);
     for (const { button, element } of this.buttons.values()) {
-      element.disabled = !(this.running && (button.modes & bit) !== 0);
+      element.disabled = !(this.running && acts(button.modes));
     }
     if (!this.running && this.question.open) this.question.close();
     const pause = this.buttons.get('pause');

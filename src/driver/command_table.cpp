@@ -35,12 +35,12 @@ constexpr Command kCommands[] = {
                    .row = kFirstLawTabRow,
                    .text = TextName::kFirstLawChangeBody}},
      .run = SelectNextBody,
-     .modes = kNormal,
+     .modes = kNormal | kWhilePaused,
      .touch = {.id = "next", .key = "Tab", .shows = "Tab", .word = "keyNext"}},
     {.keys = {ExtendedKey(kScanShiftTab)},
      .legend = {.row = 1, .second = true},
      .run = SelectPreviousBody,
-     .modes = kNormal,
+     .modes = kNormal | kWhilePaused,
      .touch =
          {.id = "previous", .key = "Tab", .shift = true, .shows = "⇧Tab", .word = "keyPrevious"}},
     {.keys = {'+'},
@@ -134,10 +134,11 @@ constexpr Command kCommands[] = {
      .touch = {.id = "kepler", .key = "k", .shows = "K", .word = "keyKepler"}},
     // The tables: the present moment, and the selected body step by step. They act during
     // the Kepler test too, whose figures the table holds; in demo mode, where a key ends
-    // the program, they have none.
+    // the program, they have none. The moment's table, like its link and the selection,
+    // acts while paused: on the moment the screen shows.
     {.keys = {'T'},
      .run = RequestMomentTable,
-     .modes = kNormal | kKeplerTest,
+     .modes = kNormal | kKeplerTest | kWhilePaused,
      .touch = {.id = "table", .key = "t", .shows = "T", .word = "keyTable"}},
     {.keys = {'M'},
      .run = ToggleRecording,
@@ -147,10 +148,11 @@ constexpr Command kCommands[] = {
      .run = Restart,
      .modes = kNormal,
      .touch = {.id = "restart", .key = "r", .shows = "R", .word = "keyRestart"}},
-    // The words of this moment, a link to it: natively on standard output.
+    // The words of this moment, a link to it: natively on standard output. During the
+    // swept-area test it names the moment, without the test.
     {.keys = {'U'},
      .run = ShareMoment,
-     .modes = kNormal,
+     .modes = kNormal | kKeplerTest | kWhilePaused,
      .touch = {.id = "link", .key = "u", .shows = "Link", .word = "keyLink"}},
     // The pause is the input ring's: the Pause key (or Ctrl+S) freezes and resumes in
     // every mode, and while paused -> lets one pass through.

@@ -197,6 +197,12 @@ bool RunCommandIn(Activity activity, KeyCode code) {
   return true;
 }
 
+bool ActsWhilePaused(KeyCode code) {
+  const Command* command = CommandOfKey(code);
+  return command != nullptr && command->run != nullptr && (command->modes & kWhilePaused) != 0 &&
+         (command->modes & InActivity(mode.activity)) != 0;
+}
+
 void CheckViewChange() {
   if (view.angleW1 != view.previousAngleW1 || view.angleW2 != view.previousAngleW2 ||
       view.angleW3 != view.previousAngleW3) {

@@ -26,6 +26,9 @@ void RunKeplerKey(KeyCode code);
 // lastKey and ends the program.
 void RunDemoKey(KeyCode code);
 
+// Whether the command of the key acts while paused in the present activity.
+bool ActsWhilePaused(KeyCode code);
+
 // The picture on the screen was drawn with the angles of the last snapshot; once they
 // differ, it no longer matches and goes. Until the next step this repeats after every key.
 void CheckViewChange();

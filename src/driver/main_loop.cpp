@@ -1,5 +1,6 @@
 #include "driver/main_loop.h"
 
+#include "base/vector.h"
 #include "driver/driver_state.h"
 #include "driver/key_commands.h"
 #include "driver/pacing.h"
@@ -20,6 +21,7 @@
 #include "screen/program_mode.h"
 #include "screen/screen_update.h"
 #include "sim/body_table.h"
+#include "sim/calendar.h"
 #include "sim/scene_frame.h"
 #include "sim/sim_settings.h"
 #include "view/scene.h"
@@ -67,10 +69,11 @@ bool PassEnds() {
   return driver.lastKey == kEscape;
 }
 
-// Drawing comes before the physics: the screen shows the state before the latest step.
-void SimulationStep() {
+namespace {
+
+// The bodies as they stand, drawn; measure: the swept-area test takes its step too.
+void DrawMoment(bool measure) {
   view.vectorKeyRead = CommandOfKey(driver.lastKey) == CommandOfKey('V');  // V, v, Shift+F3
-  RecycleAsteroids();
   if (view.centring) CentreOnSelected();
   // Each of the three draws its own part of the screen and clears only its own flags, so
   // their order changes no picture: the date line, the object panel below it (not in demo
@@ -81,13 +84,74 @@ void SimulationStep() {
   // swept-area test's panel, after the scene.
   DrawOrbitPicture();
   DrawScene();
-  if (mode.activity == Activity::kKeplerTest) KeplerStep();
+  if (measure && mode.activity == Activity::kKeplerTest) KeplerStep();
   DrawControlPage();
+}
+
+}  // namespace
+
+// Drawing comes before the physics: the screen shows the state before the latest step.
+void SimulationStep() {
+  RecycleAsteroids();
+  DrawMoment(true);
   // The tables take the moment just drawn.
   SaveRequestedMomentTable();
   RecordStep(sim.timeStep);
   SnapshotAndIntegrate();
 }
+
+namespace {
+
+// The key for the handler of the state the program is in.
+void RunKeyOfActivity(KeyCode code) {
+  switch (mode.activity) {
+    case Activity::kKeplerTest: RunKeplerKey(code); break;
+    case Activity::kNormal: RunCommandKey(code); break;
+    case Activity::kDemo: RunDemoKey(code); break;
+  }
+}
+
+// While paused the screen shows the moment before the latest step: the snapshot's bodies
+// at the date the line shows. A command that acts while paused acts on that moment, which
+// is drawn again when the selection changed and which a table asked for takes;
+// the steps then go on from where they stood. Before the first picture there is no such
+// moment, and the command only acts.
+void RunPausedKey(KeyCode code) {
+  if (dateLine.shown.month == 0) {
+    RunKeyOfActivity(code);
+    return;
+  }
+  const BodyTable next = table.bodies;
+  const int16_t nextCount = table.bodyCount;
+  const SimDate nextDate = date;
+  table.bodies = table.savedBodies;
+  table.bodyCount = table.savedBodyCount;
+  date = dateLine.shown;
+  const int16_t selected = view.selectedBody;
+  RunKeyOfActivity(code);
+  // Drawn over, the picture would lose the trails' last pixels under the discs: it is drawn
+  // again only when the selection changed it. The bodies stand where they were drawn, or
+  // where the centring moves them on the scene it wiped: nothing is erased first.
+  Vec3 shift;
+  if (view.selectedBody != selected) {
+    const Vec3 before = table.bodies[1].position;
+    if (view.centring) CentreOnSelected();
+    VecSub(shift, before, table.bodies[1].position);
+    table.savedBodies = table.bodies;
+    DrawMoment(false);
+  }
+  SaveRequestedMomentTable();
+  // The centring's move goes with the bodies of the next step too.
+  table.savedBodies = table.bodies;
+  table.bodies = next;
+  for (int16_t i = 1; i <= nextCount; ++i) {
+    VecSub(table.bodies[i].position, table.bodies[i].position, shift);
+  }
+  table.bodyCount = nextCount;
+  date = nextDate;
+}
+
+}  // namespace
 
 void SnapshotAndIntegrate() {
   const Real dt = sim.timeStep;
@@ -103,6 +167,11 @@ bool ReadPassInput() {
   // A pointer event that runs a command (a wheel notch, a drag step, a click) is the
   // pass's command, in place of a key.
   bool tookPointerEvents = false;
+  KeyCode pausedKey = 0;
+  if (Paused() && NextPausedKey(pausedKey)) {
+    RunPausedKey(pausedKey);
+    return true;
+  }
   if (TakePointerInput(tookPointerEvents)) return true;
   if (!KeyWaiting()) return tookPointerEvents;
   if (mode.activity == Activity::kKeplerTest) RunKeplerKey(NextKey());

@@ -8,6 +8,7 @@
 #include "driver/number_conversion.h"
 #include "driver/start_options.h"
 #include "panels/control_page.h"
+#include "panels/control_panel.h"
 #include "panels/date_line.h"
 #include "screen/backend.h"
 #include "screen/input.h"
@@ -50,10 +51,22 @@ void AppendCount(Text& words, std::string_view name, long long value) {
   words.Append(' ').Append(name).Append(std::string_view(digits, static_cast<std::size_t>(length)));
 }
 
-bool MomentDateReached(const SimDate& wanted, int direction) {
-  if (dateLine.shown.month == 0) return false;  // nothing drawn yet
-  if (direction == 0) return true;              // a step of 0 never gets further
-  return direction * CompareDates(dateLine.shown, wanted) >= 0;
+// Whether a date stands at the wanted one, or past it in the steps' direction.
+bool MomentDateReached(const SimDate& at, const SimDate& wanted, int direction) {
+  if (direction == 0) return true;  // a step of 0 never gets further
+  return direction * CompareDates(at, wanted) >= 0;
+}
+
+// "shift=X,Y,Z" in metres.
+Text ShiftWord(const Vec3& moved) {
+  Text word = Text::FromBytes(" shift=");
+  const Real parts[3] = {moved.x, moved.y, moved.z};
+  for (int i = 0; i < 3; ++i) {
+    char digits[40];
+    if (i > 0) word.Append(',');
+    word.Append(std::string_view(digits, WriteReal(parts[i], digits, sizeof digits)));
+  }
+  return word;
 }
 
 // Input while the steps run to the date: Esc and the window's close (SIGTERM too) end the
@@ -88,6 +101,15 @@ void SetMomentSettings() {
     view.lightHorizon = options.switches.lightHorizon;
     view.orbitLines = options.switches.orbitLines;
   }
+  if (options.shiftGiven) {
+    for (int16_t i = 1; i <= table.bodyCount; ++i) {
+      Body& body = table.bodies[i];
+      body.position = {body.position.x + options.shift.x, body.position.y + options.shift.y,
+                       body.position.z + options.shift.z};
+    }
+    view.centringMoved = options.shift;
+  }
+  if (options.stepAfterGiven && !options.runToGiven) sim.timeStep = options.stepAfter;
   view.angleW1 = options.turn1;
   view.angleW2 = options.turn2;
   view.angleW3 = options.turn3;
@@ -105,12 +127,20 @@ void RunToMomentDate() {
   const int direction = sim.timeStep > 0 ? 1 : sim.timeStep < 0 ? -1 : 0;
   // The start options let only a date through that the steps reach within the bound.
   for (int64_t step = 0; step < kMostStepsToMomentDate; ++step) {
-    if (MomentDateReached(options.runTo, direction)) return;
+    if (dateLine.shown.month != 0 && MomentDateReached(dateLine.shown, options.runTo, direction)) {
+      return;
+    }
     // Waits and pumps as the main loop's pass does: the pause holds the run, the window
     // answers, the browser gets its turn; the picture is shown as it runs, once a frame.
     HoldWhilePaused();
     PumpInput();
     if (EndAskedWhileRunning()) return;
+    // The step that draws the date is the first one of then=.
+    if (options.stepAfterGiven && sim.timeStep != options.stepAfter &&
+        MomentDateReached(date, options.runTo, direction)) {
+      sim.timeStep = options.stepAfter;
+      ControlPanel();  // the legend's step
+    }
     SimulationStep();
     if (Paused()) {
       PresentNow();
@@ -121,8 +151,10 @@ void RunToMomentDate() {
 }
 
 Text MomentWords() {
+  // The start as it was, but in demo mode or not as the program is now: D changes only
+  // the mode.
   StartOptions now = driver.startOptions;
-  now.timeStep = sim.timeStep;
+  now.demo = mode.activity == Activity::kDemo;
   Text words = StartWords(now);
   AppendCount(words, "seed=", static_cast<long long>(driver.seed));
   AppendCount(words, "body=", view.selectedBody);
@@ -137,7 +169,15 @@ Text MomentWords() {
   if (view.orbitLines) words.Append('B');
   if (mode.page == ControlPage::kFirstLaw) words.Append(" kepler=1");
   if (mode.page == ControlPage::kThirdLaw) words.Append(" kepler=3");
+  // Switched off, the centring leaves the bodies where it moved them; switched on, it
+  // centres them again at every step, wherever they are.
+  if (!view.centring && view.centringMoved != Vec3{}) words.Append(ShiftWord(view.centringMoved));
   if (dateLine.shown.month != 0) words.Append(' ').Append(DateWord(dateLine.shown));
+  // The speed the steps took to the date, then the one the program steps with now.
+  if (sim.timeStep != driver.startOptions.timeStep) {
+    AppendReal(words, "then=", Real(Ext(sim.timeStep) / kSpeedUnit));
+  }
+  if (Paused()) words.Append(" pause");
   return words;
 }
 

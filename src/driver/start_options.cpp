@@ -1,5 +1,6 @@
 #include "driver/start_options.h"
 
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -12,8 +13,6 @@
 #include "texts/language_choice.h"
 
 namespace {
-
-constexpr Real kSpeedUnit = 7200;  // speed= counts the time step in two-hour units
 
 Real TimeStepOfSpeed(Real speed) { return Real(Ext(speed) * kSpeedUnit); }
 
@@ -97,6 +96,21 @@ bool ReadSwitches(std::string_view text, SceneSwitches& switches) {
   return true;
 }
 
+// Three reals with a comma between them.
+bool ReadShift(std::string_view text, Vec3& shift) {
+  Real parts[3] = {};
+  for (int i = 0; i < 3; ++i) {
+    const std::size_t comma = i < 2 ? text.find(',') : text.size();
+    if (comma == std::string_view::npos || !ConvertReal(text.substr(0, comma), parts[i]) ||
+        !std::isfinite(parts[i])) {
+      return false;
+    }
+    text.remove_prefix(i < 2 ? comma + 1 : comma);
+  }
+  shift = {parts[0], parts[1], parts[2]};
+  return true;
+}
+
 // In the order of --help. Every word given is tested against every row.
 constexpr StartWord kStartWords[] = {
     {"demo", TextName::kUsageDemo,
@@ -170,6 +184,18 @@ constexpr StartWord kStartWords[] = {
     {"at=", TextName::kUsageAt,
      [](std::string_view value, StartOptions& o) {
        return o.runToGiven = ReadDate(value, o.runTo);
+     }},
+    {"then=", TextName::kUsageThen,
+     [](std::string_view value, StartOptions& o) {
+       Real speed = 0;
+       if (!ConvertReal(value, speed)) return false;
+       o.stepAfterGiven = true;
+       o.stepAfter = TimeStepOfSpeed(speed);
+       return true;
+     }},
+    {"shift=", TextName::kUsageShift,
+     [](std::string_view value, StartOptions& o) {
+       return o.shiftGiven = ReadShift(value, o.shift);
      }},
     {"pause", TextName::kUsagePause,
      [](std::string_view, StartOptions& o) { return o.paused = true; }},

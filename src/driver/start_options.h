@@ -12,6 +12,7 @@
 
 #include "base/real.h"
 #include "base/text.h"
+#include "base/vector.h"
 #include "sim/calendar.h"
 #include "sim/julian_day.h"
 #include "texts/catalogue.h"
@@ -30,6 +31,8 @@ struct SceneSwitches {
 // few minutes of running. A date farther off is a word not understood.
 constexpr int64_t kMostStepsToMomentDate = 10'000'000;
 
+constexpr Real kSpeedUnit = 7200;  // speed= counts the time step in two-hour units
+
 struct StartOptions {
   Language language = Language::kGerman;  // lang=de|en, else the user's languages, else German
   bool demo = false;                      // demo
@@ -47,20 +50,24 @@ struct StartOptions {
   bool version = false;          // --version: the version, and the end
 
   // The moment a link names: what a person set while the program ran, and how far it ran.
-  bool seedGiven = false;      // seed=N: the random numbers' seed; else the clock's
-  uint32_t seed = 0;           //   the seed, once given
-  int16_t selectedBody = 1;    // body=N: the selected body
-  int16_t zoomSteps = 0;       // zoom=N: N times "<" from the start (negative: ">")
-  Real turn1 = 0;              // turn1=X: the first turn, radians (7 and 9)
-  Real turn2 = 0;              // turn2=X: the second (4 and 6)
-  Real turn3 = 0;              // turn3=X: the third (1 and 3)
-  bool switchesGiven = false;  // on=VZLB: the switches that are on (the others off)
-  SceneSwitches switches;      //   the switches, once given
-  int8_t keplerPage = 0;       // kepler=1|3: the page of Kepler's first or third law
-  bool runToGiven = false;     // at=YYYY-MM-DD[Thh:mm[:ss]]: the steps run until the
-  SimDate runTo;               //   date line shows this date
-  bool paused = false;         // pause: starts paused at the first picture
-  Text badWords;               // the words not understood, named in one line at start
+  bool seedGiven = false;       // seed=N: the random numbers' seed; else the clock's
+  uint32_t seed = 0;            //   the seed, once given
+  int16_t selectedBody = 1;     // body=N: the selected body
+  int16_t zoomSteps = 0;        // zoom=N: N times "<" from the start (negative: ">")
+  Real turn1 = 0;               // turn1=X: the first turn, radians (7 and 9)
+  Real turn2 = 0;               // turn2=X: the second (4 and 6)
+  Real turn3 = 0;               // turn3=X: the third (1 and 3)
+  bool switchesGiven = false;   // on=VZLB: the switches that are on (the others off)
+  SceneSwitches switches;       //   the switches, once given
+  int8_t keplerPage = 0;        // kepler=1|3: the page of Kepler's first or third law
+  bool runToGiven = false;      // at=YYYY-MM-DD[Thh:mm[:ss]]: the steps run until the
+  SimDate runTo;                //   date line shows this date
+  bool paused = false;          // pause: starts paused at the first picture
+  bool stepAfterGiven = false;  // then=X: from the last step to the date of at= on (without
+  Real stepAfter = 0;           //   at=: from the start), the time step of speed=X
+  bool shiftGiven = false;      // shift=X,Y,Z: every body moved by (X, Y, Z) metres at the
+  Vec3 shift{};                 //   start, as the centring (Z) moved them
+  Text badWords;                // the words not understood, named in one line at start
 
   bool operator==(const StartOptions&) const = default;
 };

@@ -5,6 +5,8 @@
 #include "base/random.h"
 #include "driver/date_word.h"
 #include "driver/driver_state.h"
+#include "driver/key_commands.h"
+#include "driver/main_loop.h"
 #include "driver/moment.h"
 #include "driver/pacing.h"
 #include "driver/planet_prompt.h"
@@ -16,6 +18,7 @@
 #include "kepler/periods.h"
 #include "panels/command_table.h"
 #include "panels/control_panel.h"
+#include "panels/date_line.h"
 #include "screen/backend.h"
 #include "screen/console.h"
 #include "screen/graphics.h"
@@ -62,6 +65,7 @@ void StartUp(StartOptions options) {
     }
     if (!command.touch.id.empty()) PlatformOfferTouchButton(command.touch, command.modes);
   }
+  SetKeysActingWhilePaused(ActsWhilePaused);
 
   // 2. The usage text, the prompt and their errors speak the options' language.
   texts.language = options.language;
@@ -102,9 +106,10 @@ void StartUp(StartOptions options) {
 
   BeginRun();
 
-  // A start paused shows its first picture before it waits; Esc during the run to the date
-  // of at= ends it first.
+  // A start paused shows its first picture before it waits (the one of at='s date, or the
+  // start's); Esc during the run to the date of at= ends it first.
   if (options.paused && WaitingKey() != kEscape) {
+    if (dateLine.shown.month == 0) SimulationStep();
     PresentNow();
     PostInput(PauseInput());
   }

@@ -41,23 +41,34 @@ KeyCode KeyCodeOf(const InputEvent& event) {
 void SetPaused(bool on) {
   if (mode.paused == on) return;
   mode.paused = on;
-  if (!on) input.passesGranted = 0;
+  if (!on) {
+    input.passesGranted = 0;
+    for (int i = 0; i < input.pausedKeyCount; ++i) {
+      const KeyCode code = input.pausedKeys[i];
+      Push(IsExtendedKey(code) ? ExtendedKeyInput(static_cast<uint8_t>(code & 0xff))
+                               : KeyInput(static_cast<uint8_t>(code)));
+    }
+    input.pausedKeyCount = 0;
+  }
   PlatformShowPaused(on);
 }
 
-// While paused: → lets a pass through (two at most may wait), any other key resumes and
-// is swallowed, the pointer is ignored.
+bool ActsWhilePaused(KeyCode code) {
+  return input.actsWhilePaused != nullptr && input.actsWhilePaused(code);
+}
+
+// While paused: → lets a pass through (two at most may wait), a key that acts while paused
+// waits apart (a full list drops it), any other key resumes and is swallowed, the pointer
+// is ignored.
 void WhilePaused(const InputEvent& event) {
-  switch (event.kind) {
-    case InputKind::kKey: SetPaused(false); break;
-    case InputKind::kExtendedKey:
-      if (event.code != kScanRight) {
-        SetPaused(false);
-      } else if (input.passesGranted < 2) {
-        ++input.passesGranted;
-      }
-      break;
-    default: break;
+  if (!IsKey(event)) return;
+  const KeyCode code = KeyCodeOf(event);
+  if (code == ExtendedKey(kScanRight)) {
+    if (input.passesGranted < 2) ++input.passesGranted;
+  } else if (ActsWhilePaused(code)) {
+    if (input.pausedKeyCount < kMostPausedKeys) input.pausedKeys[input.pausedKeyCount++] = code;
+  } else {
+    SetPaused(false);
   }
 }
 
@@ -166,7 +177,9 @@ void WaitForKeyOrClick() {
 
 void HoldWhilePaused() {
   input.inGrantedPass = false;
-  while (mode.paused && input.passesGranted == 0 && !input.quit) PlatformPumpEvents(-1);
+  while (mode.paused && input.passesGranted == 0 && input.pausedKeyCount == 0 && !input.quit) {
+    PlatformPumpEvents(-1);
+  }
   if (mode.paused && input.passesGranted > 0) {
     --input.passesGranted;
     input.inGrantedPass = true;
@@ -174,6 +187,16 @@ void HoldWhilePaused() {
 }
 
 bool Paused() { return mode.paused; }
+
+bool NextPausedKey(KeyCode& code) {
+  if (input.pausedKeyCount == 0) return false;
+  code = input.pausedKeys[0];
+  --input.pausedKeyCount;
+  for (int i = 0; i < input.pausedKeyCount; ++i) input.pausedKeys[i] = input.pausedKeys[i + 1];
+  return true;
+}
+
+void SetKeysActingWhilePaused(bool (*acts)(KeyCode)) { input.actsWhilePaused = acts; }
 bool StepHeld() { return mode.paused && !input.inGrantedPass; }
 
 void ResetInput() {

@@ -7,7 +7,9 @@
 // no scan code can be taken for a character. Pointer places are framebuffer pixels.
 //
 // The Pause key freezes the program here, as the PC's did: while paused, → lets one pass
-// through at a time, any other key resumes and is swallowed, and the pointer is ignored.
+// through at a time, a key whose command acts while paused (the link, the table, the
+// selection) waits apart for a pass without a step, any other key resumes and is swallowed,
+// and the pointer is ignored.
 #include <cstdint>
 
 // A key as the program reads it: a character 0..255, or an extended key.
@@ -101,9 +103,14 @@ void HoldWhilePaused();
 bool Paused();
 bool StepHeld();  // paused, and this pass is not the one → let through: no step
 
+// Takes the key typed while paused whose command acts while paused; false when none waits.
+// Resuming puts those not taken at the end of the ring, after the keys typed before.
+bool NextPausedKey(KeyCode& code);
+
 // The ring and what the filter at its entry keeps: the surface's state, not the program's
 // (a restart keeps the keys typed after R). The pause it sets is the program's mode's.
 constexpr int kInputRingSize = 256;
+constexpr int kMostPausedKeys = 8;
 struct InputRing {
   InputEvent events[kInputRingSize] = {};
   int head = 0;                // next event to read
@@ -112,7 +119,15 @@ struct InputRing {
   bool buttonHeld = false;     // a press entered the ring and its release not yet
   int passesGranted = 0;       // -> pressed while paused: passes still to let through
   bool inGrantedPass = false;  // this pass is one of them
+  // The keys that act while paused, as the driver's table of commands says; none: every
+  // key resumes.
+  bool (*actsWhilePaused)(KeyCode) = nullptr;
+  KeyCode pausedKeys[kMostPausedKeys] = {};  // typed while paused, acting: oldest first
+  int pausedKeyCount = 0;
 };
 extern InputRing input;
 
 void ResetInput();  // an empty ring, no quit, not paused, no button held (tests)
+
+// The driver names the keys that act while paused, once its table of commands stands.
+void SetKeysActingWhilePaused(bool (*acts)(KeyCode));

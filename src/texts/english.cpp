@@ -152,6 +152,8 @@ constexpr Catalogue kEnglishTexts = [] {
   t[TextName::kUsageKeplerPage] = "  kepler=1|3    the page of Kepler's first or third law";
   t[TextName::kUsageAt] = "  at=YYYY-MM-DD[Thh:mm[:ss]]  runs on until that date shows";
   t[TextName::kUsagePause] = "  pause         starts paused at the first picture";
+  t[TextName::kUsageThen] = "  then=X        from the date of at= on, the time step of speed=X";
+  t[TextName::kUsageShift] = "  shift=X,Y,Z   every body moved by (X, Y, Z) metres, as Z left them";
   t[TextName::kBadWords] = "Not understood: ";
 
   t[TextName::kTableWritten] = "Table written: ";

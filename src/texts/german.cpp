@@ -152,6 +152,8 @@ constexpr Catalogue kGermanTexts = [] {
   t[TextName::kUsageKeplerPage] = "  kepler=1|3    die Seite zu Keplers 1. oder 3. Gesetz";
   t[TextName::kUsageAt] = "  at=JJJJ-MM-TT[Thh:mm[:ss]]  rechnet vor, bis das Datum dasteht";
   t[TextName::kUsagePause] = "  pause         beginnt angehalten beim ersten Bild";
+  t[TextName::kUsageThen] = "  then=X        ab dem Datum von at= der Zeitschritt von speed=X";
+  t[TextName::kUsageShift] = "  shift=X,Y,Z   alle Körper um (X, Y, Z) Meter verschoben, wie Z sie ließ";
   t[TextName::kBadWords] = "Nicht verstanden: ";
 
   t[TextName::kTableWritten] = "Tabelle geschrieben: ";

@@ -225,6 +225,8 @@
   X(kUsageKeplerPage, kTextScreen, 80)                                                       \
   X(kUsageAt, kTextScreen, 80)                                                               \
   X(kUsagePause, kTextScreen, 80)                                                            \
+  X(kUsageThen, kTextScreen, 80)                                                             \
+  X(kUsageShift, kTextScreen, 80)                                                            \
   X(kBadWords, kOutside, 40)
 // clang-format on
 

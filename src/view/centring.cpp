@@ -11,4 +11,5 @@ void CentreOnSelected() {
       table.bodies[view.selectedBody].position;  // copied first: the body itself moves too
   for (int16_t i = 1; i <= table.bodyCount; ++i)
     VecSub(table.bodies[i].position, table.bodies[i].position, c);
+  VecSub(view.centringMoved, view.centringMoved, c);  // which a link names once Z is off
 }

@@ -4,12 +4,14 @@
 #include <cstdint>
 
 #include "base/real.h"
+#include "base/vector.h"
 
 struct ViewSettings {
   Real aspectRatio = 0;       // xAsp / yAsp of the screen's pixels, for the projection
   int16_t sizeDivisor = 0;    // drawn body radii are divided by it (integer division)
   int16_t selectedBody = 0;   // index of the selected body
   bool centring = false;      // keep the selected body at the scene origin
+  Vec3 centringMoved{};       // how far the centring has moved every body since the start, m
   bool showVectors = false;   // draw the force vectors
   bool orbitLines = false;    // leave orbit lines behind moving bodies
   bool lightHorizon = false;  // draw the light horizons

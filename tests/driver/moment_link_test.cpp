@@ -1,6 +1,7 @@
 // The link of a moment: the words U writes, and the picture a start from them draws.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -52,6 +53,22 @@ std::vector<uint8_t> PictureOfLink(const std::string& link) {
   return Screen();
 }
 
+// "" for the same picture, else how many pixels differ and where.
+std::string Differences(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+  int count = 0, left = 640, right = -1, top = 480, bottom = -1;
+  for (int i = 0; i < 640 * 480; ++i) {
+    if (a[i] == b[i]) continue;
+    ++count;
+    left = std::min(left, i % 640);
+    right = std::max(right, i % 640);
+    top = std::min(top, i / 640);
+    bottom = std::max(bottom, i / 640);
+  }
+  if (count == 0) return "";
+  return std::to_string(count) + " pixels in x " + std::to_string(left) + ".." +
+         std::to_string(right) + ", y " + std::to_string(top) + ".." + std::to_string(bottom);
+}
+
 struct Moment {
   const char* what;
   std::vector<std::string> words;  // the start
@@ -95,6 +112,109 @@ TEST(MomentLink, StartsWithThePictureItWasTakenFrom) {
     // The link of the link's start is the link.
     EXPECT_EQ(LinkLine(), link);
   }
+}
+
+// What a person does to the moment after its start: the link still gives its picture.
+struct Change {
+  const char* what;
+  std::vector<std::string> words;
+  std::vector<uint8_t> keys;  // each followed by `steps` passes
+  int steps;
+  bool pauseBeforeLink;
+  std::vector<uint8_t> pausedKeys;  // typed while paused, before U
+};
+
+TEST(MomentLink, AFrozenOrChangedMomentGivesItsPicture) {
+  const Change changes[] = {
+      {"two-hour steps, then the step down to 0",
+       {"date=2027-02-19", "planet=9", "speed=1", "at=2027-02-19T16:00"},
+       {'-'},
+       3,
+       false,
+       {}},
+      {"paused", {"planet=5", "asteroid=2"}, {'\t', '\t'}, 30, true, {}},
+      // Drawn again, a disc covers the last pixel of its trail: without trails.
+      {"paused, another body selected", {"planet=4", "on="}, {'\t', '\t'}, 25, true, {'\t', '\t'}},
+      // Z and B together leave trails of the frame they were drawn in: not with the keys.
+      {"paused and centred, another body selected",
+       {"planet=6", "speed=3", "on="},
+       {'Z', '\t', '\t', '\t'},
+       20,
+       true,
+       {'\t'}},
+      {"the centring switched off", {"planet=4", "seed=1", "on=Z", "body=4"}, {'z'}, 40, false, {}},
+      // Demo mode's whole screen brings other asteroids back than the scene does: none here.
+      {"demo mode left", {"demo", "asteroid=0", "seed=5", "on=Z"}, {'D'}, 30, false, {}},
+  };
+  for (const Change& c : changes) {
+    std::vector<std::string> words = c.words;
+    words.push_back("fps=0");
+    StartProgram(words);
+    for (const uint8_t key : c.keys) {
+      PostKey(key);
+      for (int step = 0; step < c.steps; ++step) MainLoopPass();
+    }
+    if (c.pauseBeforeLink) PostPauseKey();
+    for (const uint8_t key : c.pausedKeys) {
+      PostKey(key);
+      MainLoopPass();
+    }
+    const std::vector<uint8_t> taken = Screen();
+    const std::string link = LinkLine();
+    SCOPED_TRACE(std::string(c.what) + ": " + link);
+    if (c.pauseBeforeLink) {
+      EXPECT_EQ(Differences(Screen(), taken), "") << "U while paused";
+    }
+    EXPECT_EQ(Paused(), c.pauseBeforeLink);
+    EXPECT_EQ(Differences(PictureOfLink(link), taken), "");
+    EXPECT_EQ(Paused(), c.pauseBeforeLink) << "the link of a frozen moment opens frozen";
+    EXPECT_EQ(LinkLine(), link);
+  }
+}
+
+// A key that acts while paused acts on the moment shown and takes no step; the others
+// still only resume.
+TEST(MomentLink, WhilePausedTheLinkTheTableAndTheSelectionAct) {
+  StartProgram({"planet=5", "fps=0"});
+  for (int step = 0; step < 5; ++step) MainLoopPass();
+  const SimDate next = date;
+  PostPauseKey();
+  PostKey('\t');
+  EXPECT_FALSE(MainLoopPass());
+  EXPECT_EQ(view.selectedBody, 2);
+  EXPECT_TRUE(Paused());
+  EXPECT_EQ(date, next) << "no step";
+  EXPECT_NE(LinkLine().find(" body=2 "), std::string::npos);
+  EXPECT_EQ(date, next);
+  PostKey('v');  // resumes, swallowed
+  EXPECT_FALSE(Paused());
+  EXPECT_FALSE(view.showVectors);
+}
+
+// A start paused without at= shows the start's first picture, frozen.
+TEST(MomentLink, APausedStartShowsItsFirstPicture) {
+  StartProgram({"planet=3", "fps=0"});
+  MainLoopPass();
+  const std::vector<uint8_t> first = Screen();
+  StartProgram({"planet=3", "fps=0", "pause"});
+  EXPECT_TRUE(Paused());
+  EXPECT_TRUE(Screen() == first);
+}
+
+// During the swept-area test U names the moment; the link opens it without the test.
+TEST(MomentLink, TheLinkDuringTheAreaTestNamesTheMoment) {
+  StartProgram({"planet=4", "fps=0"});
+  PostKey('\t');
+  PostKey('\t');
+  PostKey('\t');
+  PostKey('F');
+  for (int step = 0; step < 20; ++step) MainLoopPass();
+  ASSERT_EQ(mode.activity, Activity::kKeplerTest);
+  const std::string link = LinkLine();
+  EXPECT_NE(link.find(" body=4 "), std::string::npos) << link;
+  EXPECT_NE(link.find(" at=1975-01-"), std::string::npos) << link;
+  PictureOfLink(link);
+  EXPECT_EQ(mode.activity, Activity::kNormal);
 }
 
 // The words of a moment keep their meaning from release to release: users' links name

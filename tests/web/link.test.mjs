@@ -98,6 +98,27 @@ describe('the link of a moment', () => {
     });
   }
 
+  test('a moment at step 0 and paused: the link opens it, frozen', async () => {
+    const browser = await clipboardBrowser();
+    let taken = null;
+    let link = null;
+    await withProgramPage(browser, site.base, ['planet=4', 'seed=3'], async (page) => {
+      await runningPicture(page, text, ['1. Objekt: Sonne']);
+      for (let i = 0; i < 12; i += 1) await page.keyboard.press('-');
+      await page.keyboard.press('Pause');
+      await page.waitForFunction(() => window.umlaufwerk.paused, null, { timeout: kTimeout });
+      await page.keyboard.press('Tab');
+      assert.equal(await page.evaluate(() => document.getElementById('link').disabled), false);
+      ({ link, taken } = await takeLink(page));
+      assert.ok(await page.evaluate(() => window.umlaufwerk.paused), 'U leaves it paused');
+    });
+    assert.match(link, /[?&]body=2&/, link);
+    assert.match(link, /[?&]then=0&/, link);
+    assert.match(link, /[?&]pause(&|$)/, link);
+    const restored = await pictureOfLink(browser, link);
+    assert.equal(differingPixels(restored, taken), 0, link);
+  });
+
   test('the header\'s Link button makes the same link as U, and only where U acts', async () => {
     const browser = await clipboardBrowser();
     await withProgramPage(browser, site.base, ['planet=3', 'seed=5'], async (page) => {
@@ -110,7 +131,7 @@ describe('the link of a moment', () => {
       // The language switch keeps the link's words.
       const english = await page.getAttribute('#lang-en', 'href');
       assert.equal(english, new URL(link).search.replace('lang=de', 'lang=en'));
-      await page.keyboard.press('Pause');
+      await page.keyboard.press('d');
       await page.waitForFunction(() => document.getElementById('link').disabled, null,
         { timeout: kTimeout });
     });
