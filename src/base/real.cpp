@@ -40,3 +40,11 @@ static int32_t ClampToInt32(Ext integral) {
 int32_t RoundToInt32Saturated(Ext value) { return ClampToInt32(RoundHalfEven(value)); }
 
 int32_t TruncToInt32Saturated(Ext value) { return ClampToInt32(std::trunc(value)); }
+
+int64_t TruncToInt64Clamped(Real value) {
+  constexpr Real kLimit = 4611686018427387904.0;  // 2^62
+  if (std::isnan(value)) return 0;
+  if (value >= kLimit) return int64_t{1} << 62;
+  if (value <= -kLimit) return -(int64_t{1} << 62);
+  return static_cast<int64_t>(std::trunc(value));
+}

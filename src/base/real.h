@@ -40,6 +40,10 @@ int32_t RoundToInt32Saturated(Ext value);
 // Truncation toward zero, clamped to the int32_t range; NaN gives 0.
 int32_t TruncToInt32Saturated(Ext value);
 
+// Truncation toward zero, clamped to ±2^62 (so that sums of two stay in int64_t); NaN
+// gives 0.
+int64_t TruncToInt64Clamped(Real value);
+
 // The bits of a Real, for remembering a value exactly (std::bit_cast is not in every
 // standard library yet).
 inline uint64_t BitsOf(Real value) {

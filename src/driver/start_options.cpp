@@ -121,11 +121,12 @@ constexpr StartWord kStartWords[] = {
      }},
     {"asteroid=", TextName::kUsageAsteroids,
      [](std::string_view value, StartOptions& o) { return CountOr(value, 10, o.asteroidCount); }},
+    // A step the calendar cannot keep to the second is not understood either.
     {"speed=", TextName::kUsageSpeed,
      [](std::string_view value, StartOptions& o) {
        Real speed = 10;
-       const bool read = ConvertReal(value, speed);  // left at 10 when it is no number
-       o.timeStep = TimeStepOfSpeed(speed);
+       const bool read = ConvertReal(value, speed) && CalendarKeepsStep(TimeStepOfSpeed(speed));
+       o.timeStep = TimeStepOfSpeed(read ? speed : 10);  // 10 when it is no such number
        return read;
      }},
     {"planet=", TextName::kUsagePlanets,
@@ -188,7 +189,7 @@ constexpr StartWord kStartWords[] = {
     {"then=", TextName::kUsageThen,
      [](std::string_view value, StartOptions& o) {
        Real speed = 0;
-       if (!ConvertReal(value, speed)) return false;
+       if (!ConvertReal(value, speed) || !CalendarKeepsStep(TimeStepOfSpeed(speed))) return false;
        o.stepAfterGiven = true;
        o.stepAfter = TimeStepOfSpeed(speed);
        return true;

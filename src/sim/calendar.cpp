@@ -1,16 +1,11 @@
 #include "sim/calendar.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 #include <tuple>
 
 namespace {
-
-int32_t SaturatingAdd(int32_t a, int32_t b) {
-  int64_t sum = int64_t{a} + b;
-  if (sum > std::numeric_limits<int32_t>::max()) sum = std::numeric_limits<int32_t>::max();
-  if (sum < std::numeric_limits<int32_t>::min()) sum = std::numeric_limits<int32_t>::min();
-  return static_cast<int32_t>(sum);
-}
 
 // Without the century rule 1900 and 2100 are leap years too.
 int32_t MonthLength(int32_t month, int32_t year, bool centuryRule) {
@@ -55,54 +50,73 @@ int64_t SecondCount(const SimDate& d) {
   return DayCount(d) * static_cast<int64_t>(kSecondsPerDay) + clock;
 }
 
+// The year of a day count: the mean year's estimate, then the few days it may miss.
+int64_t YearOfDay(int64_t days, bool centuryRule) {
+  int64_t year = centuryRule ? FloorDiv(days * 400, 146097) : FloorDiv(days * 4, 1461);
+  const auto startOf = [centuryRule](int64_t y) {
+    return DayCount(SimDate{static_cast<int32_t>(y), 1, 1, 0, 0, 0, centuryRule});
+  };
+  constexpr int64_t kFirst = std::numeric_limits<int32_t>::min();
+  constexpr int64_t kLast = std::numeric_limits<int32_t>::max();
+  year = std::clamp(year, kFirst, kLast);
+  while (year < kLast && startOf(year + 1) <= days) ++year;
+  while (year > kFirst && startOf(year) > days) --year;
+  return year;
+}
+
+// The calendar's range: 0h of 1 January of its first year to the last second of its last.
+int64_t FirstSecond(bool centuryRule) {
+  return SecondCount(SimDate{std::numeric_limits<int32_t>::min(), 1, 1, 0, 0, 0, centuryRule});
+}
+int64_t LastSecond(bool centuryRule) {
+  return SecondCount(
+      SimDate{std::numeric_limits<int32_t>::max(), 12, 31, 23, 59, 59, centuryRule});
+}
+
+// The date of a count of seconds from 0h of 1 January of the year 0, within the range.
+SimDate DateOfSecondCount(int64_t seconds, bool centuryRule) {
+  constexpr int64_t kDay = static_cast<int64_t>(kSecondsPerDay);
+  const int64_t days = FloorDiv(seconds, kDay);
+  int64_t clock = seconds - days * kDay;
+  SimDate d;
+  d.centuryRule = centuryRule;
+  d.year = static_cast<int32_t>(YearOfDay(days, centuryRule));
+  int64_t dayOfYear = days - DayCount(SimDate{d.year, 1, 1, 0, 0, 0, centuryRule});
+  d.month = 1;
+  while (dayOfYear >= MonthLength(d.month, d.year, centuryRule)) {
+    dayOfYear -= MonthLength(d.month, d.year, centuryRule);
+    ++d.month;
+  }
+  d.day = static_cast<int32_t>(dayOfYear + 1);
+  d.hour = static_cast<int32_t>(clock / 3600);
+  clock %= 3600;
+  d.minute = static_cast<int32_t>(clock / 60);
+  d.second = static_cast<int32_t>(clock % 60);
+  return d;
+}
+
 }  // namespace
 
-// Division truncates toward zero and the remainder takes the dividend's sign, so a
-// negative step leaves negative remainders that one borrow per field brings back.
+// The fraction and the step in doubles on every platform alike; the whole seconds as an
+// exact count.
 void AdvanceCalendar(Real dt) {
   SimDate& d = date;
-  d.second = SaturatingAdd(d.second, CalendarStepSeconds(dt));
-  d.minute += d.second / 60;
-  d.second %= 60;
-  d.hour += d.minute / 60;
-  d.minute %= 60;
-  d.day += d.hour / 24;
-  d.hour %= 24;
-  if (d.second < 0) {
-    d.second += 60;
-    d.minute -= 1;
-  }
-  if (d.minute < 0) {
-    d.minute += 60;
-    d.hour -= 1;
-  }
-  if (d.hour < 0) {
-    d.hour += 24;
-    d.day -= 1;
-  }
-  // The month lengths are read for the year at that moment: stepping back from March
-  // reads February of the same year, back from January December of the year before.
-  while (d.day < 1) {
-    d.month -= 1;
-    if (d.month < 1) {
-      d.month = 12;
-      d.year = SaturatingAdd(d.year, -1);
-    }
-    d.day += MonthLength(d.month, d.year, d.centuryRule);
-  }
-  while (d.day > MonthLength(d.month, d.year, d.centuryRule)) {
-    d.day -= MonthLength(d.month, d.year, d.centuryRule);
-    d.month += 1;
-    if (d.month > 12) {
-      d.month = 1;
-      d.year = SaturatingAdd(d.year, 1);
-    }
-  }
+  if (std::isnan(dt)) return;
+  const Real total = d.fraction + dt;
+  const Real whole = std::floor(total);
+  int64_t count = SecondCount(d) + TruncToInt64Clamped(whole);
+  const Real fraction = std::isfinite(whole) ? total - whole : 0;
+  const bool rule = d.centuryRule;
+  count = std::clamp(count, FirstSecond(rule), LastSecond(rule));
+  d = DateOfSecondCount(count, rule);
+  d.fraction = fraction;
 }
+
+bool CalendarKeepsStep(Real dt) { return std::abs(dt) <= kLongestCalendarStep; }
 
 int CompareDates(const SimDate& a, const SimDate& b) {
   const auto fields = [](const SimDate& d) {
-    return std::tie(d.year, d.month, d.day, d.hour, d.minute, d.second);
+    return std::tie(d.year, d.month, d.day, d.hour, d.minute, d.second, d.fraction);
   };
   if (fields(a) < fields(b)) return -1;
   return fields(b) < fields(a) ? 1 : 0;
@@ -113,16 +127,12 @@ SimDate CalendarStart(CivilDate skyDay) {
   return SimDate{skyDay.year, skyDay.month, skyDay.day, 0, 0, 0, true};
 }
 
-int32_t CalendarStepSeconds(Real dt) { return RoundToInt32Saturated(dt); }
-
 int64_t StepsToReach(const SimDate& from, Real dt, const SimDate& to) {
   SimDate target = to;
   target.centuryRule = from.centuryRule;  // the calendar the steps count in
-  const int64_t seconds = SecondCount(target) - SecondCount(from);
-  const int64_t step = CalendarStepSeconds(dt);
-  if (seconds == 0) return 1;
-  if (step == 0 || (seconds < 0) != (step < 0)) return 0;
-  const int64_t whole = seconds < 0 ? -seconds : seconds;
-  const int64_t stride = step < 0 ? -step : step;
-  return (whole + stride - 1) / stride + 1;
+  const Ext seconds = Ext(SecondCount(target) - SecondCount(from)) - from.fraction;
+  if (seconds <= 0 && seconds >= 0) return 1;
+  if (!(dt != 0) || (seconds < 0) != (dt < 0)) return 0;
+  const Ext steps = std::ceil(seconds / dt);
+  return TruncToInt64Clamped(Real(steps)) + 1;
 }

@@ -15,6 +15,9 @@ struct SimDate {
   // The Gregorian century rule (the real sky's calendar): a year divisible by 100 but not
   // by 400 has no 29 February. Without it every fourth year is a leap year.
   bool centuryRule = false;
+  // The part of a second past `second` that the steps have added, 0 <= fraction < 1: the
+  // calendar keeps the simulated time exactly, and shows its whole seconds.
+  Real fraction = 0;
 
   bool operator==(const SimDate&) const = default;
 };
@@ -23,14 +26,18 @@ extern SimDate date;  // the simulated date and time of day
 
 inline constexpr Real kSecondsPerDay = 86400;
 
-// Adds dt seconds, rounded to the nearest whole second (halves to even). February has 29
-// days in every year divisible by 4, centuries included unless centuryRule says otherwise. A step
-// of any size or sign leaves a valid date: the seconds are added with saturation, and the year
-// stops at the ends of its 32-bit range.
+// The longest step the calendar keeps to the second, either way: 2^53 s, some 285 million
+// years.
+inline constexpr Real kLongestCalendarStep = 9007199254740992.0;
+
+// Adds dt seconds exactly: the whole seconds to the date, the rest to its fraction. February
+// has 29 days in every year divisible by 4, centuries included unless centuryRule says
+// otherwise. A step of any size or sign leaves a valid date: the date stops at the ends of
+// its 32-bit years, and a step that is not a number adds nothing.
 void AdvanceCalendar(Real dt);
 
-// The whole seconds a step of dt adds to the calendar.
-int32_t CalendarStepSeconds(Real dt);
+// Whether the calendar keeps a step of dt exactly: a number, at most kLongestCalendarStep.
+bool CalendarKeepsStep(Real dt);
 
 // Which of two dates comes first: negative when a is earlier than b, 0 when they are the
 // same moment, positive when a is later.
@@ -42,6 +49,6 @@ SimDate CalendarStart(CivilDate skyDay);
 
 // The steps of dt that the calendar takes from `from` until it stands at `to` or past it,
 // in the steps' direction, counting the one at `from` (1 when they are the same moment);
-// 0 when no count of steps gets there: the wrong direction, or a step the calendar sees as
-// 0 s. A day past its month's end is reached on the first of the next month.
+// 0 when no count of steps gets there: the wrong direction, or a step of 0. A day past its
+// month's end is reached on the first of the next month.
 int64_t StepsToReach(const SimDate& from, Real dt, const SimDate& to);

@@ -17,6 +17,7 @@
 #include "screen/program_mode.h"
 #include "sim/body_table.h"
 #include "sim/calendar.h"
+#include "sim/sim_settings.h"
 #include "view/view_settings.h"
 
 namespace {
@@ -268,6 +269,13 @@ TEST(MomentLink, BadWordsAreNamedAndTheRestStarts) {
   EXPECT_EQ(view.angleW3, 1e-3);
 }
 
+// A step the calendar cannot keep to the second (past 2^53 s) is a word not understood.
+TEST(MomentLink, AStepTheCalendarCannotKeepIsNotUnderstood) {
+  StartProgram({"planet=2", "fps=0", "speed=1e305", "then=-2e12", "speed=1e12"});
+  EXPECT_EQ(HeadlessConsoleErrors(), "Nicht verstanden: speed=1e305 then=-2e12\n");
+  EXPECT_EQ(sim.timeStep, 7.2e15);
+}
+
 // The same seed, the same asteroids; without seed= the clock's seed, which the link names.
 TEST(MomentLink, TheSeedRepeatsTheAsteroids) {
   StartProgram({"planet=2", "asteroid=4", "fps=0"});
@@ -312,15 +320,15 @@ TEST(MomentLink, TheDateOfAtShowsOrIsNamedAtOnce) {
   }
 }
 
-// The bound counts the steps: seven seconds a step (speed=0.001) go ten million times to
-// 04:26:33 on 8 March 1977, one second more is out of reach.
+// The bound counts the steps: 7.2 seconds a step (speed=0.001) go ten million times to
+// 07:59:52.8 on 31 March 1977, the next second is out of reach.
 TEST(MomentLink, TheMostStepsBoundTheReach) {
   const auto refused = [](std::string_view at) {
     const std::string_view words[] = {"speed=0.001", at};
     return !ParseStartOptions(words).runToGiven;
   };
-  EXPECT_FALSE(refused("at=1977-03-08T04:26:33"));
-  EXPECT_TRUE(refused("at=1977-03-08T04:26:34"));
+  EXPECT_FALSE(refused("at=1977-03-31T07:59:52"));
+  EXPECT_TRUE(refused("at=1977-03-31T07:59:53"));
 }
 
 // While the steps run to a far date, Esc and the window's close end the run at once, and

@@ -48,12 +48,13 @@ TEST_F(AdvanceCalendarTest, CarriesAndBorrowsAcrossTheCalendar) {
       {{1976, 3, 1, 0, 0, 0}, -86400, {1976, 2, 29, 0, 0, 0}},
       {{1975, 1, 1, 0, 0, 0}, -3600, {1974, 12, 31, 23, 0, 0}},
       {{1974, 12, 19, 0, 0, 0}, 100 * 86400, {1975, 3, 29, 0, 0, 0}},
-      {{1974, 12, 19, 0, 0, 0}, 0.5, {1974, 12, 19, 0, 0, 0}},
-      {{1974, 12, 19, 0, 0, 0}, 1.5, {1974, 12, 19, 0, 0, 2}},
-      {{1974, 12, 19, 0, 0, 0}, 2.5, {1974, 12, 19, 0, 0, 2}},
+      // The parts of a second are kept, not rounded away.
+      {{1974, 12, 19, 0, 0, 0}, 0.5, {1974, 12, 19, 0, 0, 0, false, 0.5}},
+      {{1974, 12, 19, 0, 0, 0}, 1.5, {1974, 12, 19, 0, 0, 1, false, 0.5}},
+      {{1974, 12, 19, 0, 0, 0, false, 0.75}, 2.5, {1974, 12, 19, 0, 0, 3, false, 0.25}},
       {{1974, 12, 19, 0, 0, 0}, 0, {1974, 12, 19, 0, 0, 0}},
-      {{1974, 12, 19, 0, 0, 0}, -0.5, {1974, 12, 19, 0, 0, 0}},
-      {{1974, 12, 19, 0, 0, 0}, -1.5, {1974, 12, 18, 23, 59, 58}},
+      {{1974, 12, 19, 0, 0, 0}, -0.5, {1974, 12, 18, 23, 59, 59, false, 0.5}},
+      {{1974, 12, 19, 0, 0, 0}, -1.5, {1974, 12, 18, 23, 59, 58, false, 0.5}},
       {{1974, 12, 19, 0, 0, 30}, -90061, {1974, 12, 17, 22, 59, 29}},
       // No century rule: 1900 and 2100 have a 29 February.
       {{1900, 2, 28, 0, 0, 0}, 86400, {1900, 2, 29, 0, 0, 0}},
@@ -68,21 +69,50 @@ TEST_F(AdvanceCalendarTest, CarriesAndBorrowsAcrossTheCalendar) {
   }
 }
 
-TEST_F(AdvanceCalendarTest, TheLargestStepsSaturateAtTheSeconds) {
-  // 2^31 - 1 s is 24855 days 3:14:07; every larger step (or +inf) adds that much.
-  for (const Real dt : {2147483647.0, 1e12, 1e300, kInf}) {
-    date = {1974, 12, 19, 0, 0, 0};
-    AdvanceCalendar(dt);
-    EXPECT_EQ(date, (SimDate{2043, 1, 6, 3, 14, 7})) << dt;
+// A step of any length is added exactly (2^31 s and 10^12 s alike); past the calendar's
+// years the date stops at their ends.
+TEST_F(AdvanceCalendarTest, LongStepsAreKeptAndTheEndsHold) {
+  const DateStep cases[] = {
+      {{1974, 12, 19, 0, 0, 0}, 2147483647.0, {2043, 1, 6, 3, 14, 7}},
+      {{1974, 12, 19, 0, 0, 0}, 1e12, {33663, 1, 20, 1, 46, 40}},
+      {{1974, 12, 19, 0, 0, 0}, 1e300, {2147483647, 12, 31, 23, 59, 59}},
+      {{1974, 12, 19, 0, 0, 0}, kInf, {2147483647, 12, 31, 23, 59, 59}},
+      {{1974, 12, 19, 0, 0, 0}, -2147483648.0, {1906, 11, 30, 20, 45, 52}},
+      {{1974, 12, 19, 0, 0, 0}, -1e12, {-29714, 11, 16, 22, 13, 20}},
+      {{1974, 12, 19, 0, 0, 0}, -kInf, {-2147483647 - 1, 1, 1, 0, 0, 0}},
+      {{1974, 12, 19, 0, 0, 0}, kNaN, {1974, 12, 19, 0, 0, 0}},  // adds nothing
+  };
+  for (const auto& c : cases) {
+    date = c.from;
+    AdvanceCalendar(c.dt);
+    EXPECT_EQ(date, c.to) << c.dt;
   }
-  for (const Real dt : {-2147483648.0, -1e12, -1e300, -kInf}) {
+  EXPECT_TRUE(CalendarKeepsStep(kLongestCalendarStep));
+  EXPECT_FALSE(CalendarKeepsStep(-1e16));
+  EXPECT_FALSE(CalendarKeepsStep(kNaN));
+}
+
+// Steps shorter than a second and longer than 2^31 s: the date keeps the time the steps
+// add, to the second, however many there are.
+TEST_F(AdvanceCalendarTest, ManyStepsAddUpWithoutDrift) {
+  const struct {
+    Real dt;
+    int64_t steps;
+    SimDate to;
+  } cases[] = {
+      {0.72, 30'001, {1974, 12, 19, 6, 0, 0}},  // 21 600.72 s, speed=0.0001
+      {2.88e9, 10, {2887, 8, 1, 8, 0, 0}},  // 333 333 1/3 days, speed=400000
+      {-7200.0 / 3, 54, {1974, 12, 17, 12, 0, 0}},
+  };
+  for (const auto& c : cases) {
     date = {1974, 12, 19, 0, 0, 0};
-    AdvanceCalendar(dt);
-    EXPECT_EQ(date, (SimDate{1906, 11, 30, 20, 45, 52})) << dt;
+    for (int64_t n = 0; n < c.steps; ++n) AdvanceCalendar(c.dt);
+    EXPECT_EQ(date.year, c.to.year) << c.dt;
+    EXPECT_EQ(date.month, c.to.month) << c.dt;
+    EXPECT_EQ(date.day, c.to.day) << c.dt;
+    EXPECT_EQ(date.hour, c.to.hour) << c.dt;
+    EXPECT_EQ(date.minute, c.to.minute) << c.dt;
   }
-  date = {1974, 12, 19, 0, 0, 0};
-  AdvanceCalendar(kNaN);  // rounds to no seconds at all
-  EXPECT_EQ(date, (SimDate{1974, 12, 19, 0, 0, 0}));
 }
 
 // The seconds field never overflows, even at its limit, and the year stops at the ends of
@@ -126,7 +156,7 @@ TEST_F(AdvanceCalendarTest, StepsToReachIsTheCountTheCalendarTakes) {
       {{1974, 12, 19, 0, 0, 0}, 86400, {1975, 3, 1, 0, 0, 0}},
       {{1974, 12, 19, 0, 0, 0}, 86400, {1974, 12, 19, 0, 0, 0}},  // the start itself: 1
       {{1974, 12, 19, 0, 0, 0}, 36000, {1975, 1, 1, 13, 0, 0}},   // past it, not on it
-      {{1974, 12, 19, 0, 0, 0}, 7.2, {1974, 12, 19, 3, 0, 1}},    // 7 s by the calendar
+      {{1974, 12, 19, 0, 0, 0}, 7.2, {1974, 12, 19, 3, 0, 1}},    // 7.2 s, kept exactly
       {{1974, 12, 19, 0, 0, 0}, -86400, {1974, 2, 28, 12, 0, 0}},
       {{1974, 12, 19, 0, 0, 0}, 86400, {1975, 2, 31, 0, 0, 0}},      // no such day: 1 March
       {{1899, 12, 1, 0, 0, 0}, 86400, {1900, 3, 1, 0, 0, 0}},        // 29 February 1900 counts
@@ -152,6 +182,6 @@ TEST(StepsToReach, NoCountGetsThereTheWrongWayOrWithoutMoving) {
   EXPECT_EQ(StepsToReach(start, -86400, {2000, 1, 1, 0, 0, 0}), 0);
   EXPECT_EQ(StepsToReach(start, 86400, {1974, 12, 18, 23, 59, 59}), 0);
   EXPECT_EQ(StepsToReach(start, 0, {1980, 1, 1, 0, 0, 0}), 0);
-  EXPECT_EQ(StepsToReach(start, 0.4, {1974, 12, 19, 0, 0, 1}), 0);  // the calendar sees 0 s
+  EXPECT_EQ(StepsToReach(start, 0.4, {1974, 12, 19, 0, 0, 1}), 4);  // 0.4 s a step count
   EXPECT_EQ(StepsToReach(start, 0, start), 1);
 }

@@ -181,8 +181,8 @@ describe('the touch bar: each button posts its key', () => {
     { taps: ['asteroid'], shown: ['Asteroid 1'] },
     { taps: ['delete'], shown: ['1. Objekt: Merkur'], absent: ['Sonne'] },
     { taps: ['next', 'next', 'next', 'area'], shown: ['Test 2.Keplersche Gesetz'],
-      enabled: ['area', 'table', 'record', 'pause', 'end'],
-      note: 'the Kepler test: F, the tables, the pause and the end act' },
+      enabled: ['area', 'table', 'record', 'link', 'pause', 'end'],
+      note: 'the Kepler test: F, the tables, the link, the pause and the end act' },
     { taps: ['demo'], absent: ['Zoom=', 'Datum:'], enabled: ['demo', 'pause', 'end'],
       note: 'demo mode: D, the pause and the end act' },
     { taps: ['demo', 'demo'], shown: ['Zoom=100', 'Datum:'], note: 'and back' },
@@ -279,6 +279,8 @@ describe('the touch bar: each button posts its key', () => {
       await tap(page, ['pause']);
       await page.waitForFunction(() => window.umlaufwerk.paused, null, { timeout: kTimeout });
       assert.equal(await touchButton(page, 'pause').getAttribute('aria-pressed'), 'true');
+      assert.deepEqual(await enabledButtons(page), ['next', 'previous', 'table', 'link', 'pause',
+        'step'], 'paused: the selection, the table and the link act on the moment shown');
       const frozen = await canvasPicture(page);
       const date = text.rowFrom(frozen, 'Datum:', 17);
       await page.waitForTimeout(300);  // at the default pace several days would pass

@@ -102,9 +102,9 @@ describe('the link of a moment', () => {
     const browser = await clipboardBrowser();
     let taken = null;
     let link = null;
-    await withProgramPage(browser, site.base, ['planet=4', 'seed=3'], async (page) => {
+    await withProgramPage(browser, site.base, ['planet=4', 'seed=3', 'speed=1'], async (page) => {
       await runningPicture(page, text, ['1. Objekt: Sonne']);
-      for (let i = 0; i < 12; i += 1) await page.keyboard.press('-');
+      await page.keyboard.press('-');
       await page.keyboard.press('Pause');
       await page.waitForFunction(() => window.umlaufwerk.paused, null, { timeout: kTimeout });
       await page.keyboard.press('Tab');
