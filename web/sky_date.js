@@ -1,5 +1,6 @@
 // The start page's real sky: a date field that starts the program on the sky of that day,
-// a button that puts the browser's own date into it, and the link to today's sky. The
+// a button that puts the browser's own date into it, one that starts the sky of this very
+// moment (date=now, the machine's time in UTC), and the link to today's sky. The
 // link's address is the page's (page_language.js keeps the address's language in it);
 // the field starts the same address with its own day.
 
@@ -20,6 +21,9 @@ export function wireSkyDate() {
   link.setAttribute('href', withDay(today));
   document.getElementById('sky-date-today').addEventListener('click', () => {
     field.value = browserDate();
+  });
+  document.getElementById('sky-date-now').addEventListener('click', () => {
+    location.href = withDay('now');
   });
   // A valid day only: the browser holds back the submit of a field outside min .. max.
   document.getElementById('sky-date').addEventListener('submit', (event) => {

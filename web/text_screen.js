@@ -71,13 +71,21 @@ export class TextScreen {
     // On a narrow screen or a touch screen the text screen is only as large as its text,
     // so that its cells are as large as the room allows and the number field stands right
     // below it; elsewhere it keeps the terminal's 80 x 25.
-    let rows = Math.max(lines.length, this.ended ? 0 : kRows);
     let columns = kColumns;
     if (this.compact()) {
-      rows = Math.max(lines.length, kCompactRows);
       const used = lines.map((line) => Array.from(line).length);
       columns = Math.min(kColumns, Math.max(kCompactColumns, cursorColumn + 1, ...used));
     }
+    // A line longer than the screen goes on in the next rows, whole.
+    const shown = [];
+    let cursorRow = terminal.row;
+    lines.forEach((line, index) => {
+      if (index === terminal.row) cursorRow = shown.length;
+      const characters = Array.from(line);
+      do shown.push(characters.splice(0, columns)); while (characters.length > 0);
+    });
+    let rows = Math.max(shown.length, this.ended ? 0 : kRows);
+    if (this.compact()) rows = Math.max(shown.length, kCompactRows);
     const picture = this.picture;
     if (picture.height !== rows * 8 || picture.width !== columns * 8) {
       picture.setSize(columns * 8, rows * 8);
@@ -97,15 +105,15 @@ export class TextScreen {
       }
     };
     const font = this.font;
-    lines.forEach((line, row) => {
-      Array.from(line).slice(0, columns).forEach((character, column) => {
+    shown.forEach((line, row) => {
+      line.forEach((character, column) => {
         let code = font.codes.get(character.codePointAt(0));
         if (code === undefined) code = 0x3F;  // "?", as the program writes what it lacks
         for (let y = 0; y < 8; ++y) cellRow(row, column, font.rows[code * 8 + y], y);
       });
     });
     if (this.typed !== null && this.cursorShown && cursorColumn < columns) {
-      cellRow(terminal.row, cursorColumn, 0xFF, 7);
+      cellRow(cursorRow, cursorColumn, 0xFF, 7);
     }
     picture.put(image, 0, 0, width, rows * 8);
   }

@@ -1,5 +1,6 @@
 #include "driver/date_word.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 
@@ -41,25 +42,47 @@ std::string Filled(std::string_view pattern, std::string_view name, std::string_
 
 }  // namespace
 
-bool ParseDateWord(std::string_view value, CivilDate today, CivilDate& date) {
-  CivilDate day = today;
-  if (value != "today") {
-    if (value.size() != 10 || value[4] != '-' || value[7] != '-') return false;
-    if (!Digits(value.substr(0, 4), day.year) || !Digits(value.substr(5, 2), day.month) ||
-        !Digits(value.substr(8, 2), day.day)) {
-      return false;
-    }
-  }
-  if (!IsSkyDate(day)) return false;
-  date = day;
+namespace {
+
+// "hh:mm" or "hh:mm:ss" into seconds since 0h.
+bool TimeOfDay(std::string_view text, int32_t& second) {
+  int32_t hour = 0, minute = 0, seconds = 0;
+  if ((text.size() != 5 && text.size() != 8) || text[2] != ':') return false;
+  if (!Digits(text.substr(0, 2), hour) || !Digits(text.substr(3, 2), minute)) return false;
+  if (text.size() == 8 && (text[5] != ':' || !Digits(text.substr(6, 2), seconds))) return false;
+  if (hour > 23 || minute > 59 || seconds > 59) return false;
+  second = (hour * 60 + minute) * 60 + seconds;
   return true;
 }
 
-CivilDate TodayInUniversalTime() {
+}  // namespace
+
+bool ParseDateWord(std::string_view value, SkyMoment now, SkyMoment& start) {
+  SkyMoment moment{now.day, 0};
+  if (value == "now") {
+    moment = now;
+  } else if (value != "today") {
+    if (value.size() < 10 || value[4] != '-' || value[7] != '-') return false;
+    if (!Digits(value.substr(0, 4), moment.day.year) ||
+        !Digits(value.substr(5, 2), moment.day.month) ||
+        !Digits(value.substr(8, 2), moment.day.day)) {
+      return false;
+    }
+    if (value.size() > 10 && (value[10] != 'T' || !TimeOfDay(value.substr(11), moment.second))) {
+      return false;
+    }
+  }
+  if (!IsSkyDate(moment.day)) return false;
+  start = moment;
+  return true;
+}
+
+SkyMoment NowInUniversalTime() {
   const std::time_t now = std::time(nullptr);
   const std::tm* utc = std::gmtime(&now);
   if (utc == nullptr) return {};
-  return {utc->tm_year + 1900, utc->tm_mon + 1, utc->tm_mday};
+  return {{utc->tm_year + 1900, utc->tm_mon + 1, utc->tm_mday},
+          (utc->tm_hour * 60 + utc->tm_min) * 60 + std::min(utc->tm_sec, 59)};
 }
 
 std::string BadDateLine(std::string_view value) {

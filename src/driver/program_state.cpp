@@ -21,6 +21,7 @@ void SetStartValues(const StartOptions& options) {
       .planetCount = options.planetCount,
       .comet = options.comet,
       .skyDate = options.skyDate,
+      .skySecond = options.skySecond,
       .stepRoutine = IntegrationStep,
   };
   // The scene's origin is the middle of the scene area; demo mode moves it (StartUp).
@@ -29,7 +30,7 @@ void SetStartValues(const StartOptions& options) {
       .centreX = kSceneCentreX,
       .centreY = static_cast<int16_t>(ScreenMaxY() / 2),
   };
-  date = CalendarStart(options.skyDate);
+  date = CalendarStart(options.skyDate, options.skySecond);
 
   uint16_t xAsp = 0;
   uint16_t yAsp = 0;

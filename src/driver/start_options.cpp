@@ -136,9 +136,13 @@ constexpr StartWord kStartWords[] = {
     // A date it refuses has its own rule: its line, and the end (StartUp).
     {"date=", TextName::kUsageDate,
      [](std::string_view value, StartOptions& o) {
-       if (!ParseDateWord(value, TodayInUniversalTime(), o.skyDate)) {
+       SkyMoment start;
+       if (!ParseDateWord(value, NowInUniversalTime(), start)) {
          o.dateRefused = true;
          o.refusedDate = value;
+       } else {
+         o.skyDate = start.day;
+         o.skySecond = start.second;
        }
        return true;
      }},
@@ -268,8 +272,8 @@ StartOptions ParseStartOptions(std::span<const std::string_view> words) {
   // Only the start's date and its step decide how far the steps get: the date is named
   // at once, not after running in vain.
   if (options.runToGiven) {
-    const int64_t steps =
-        StepsToReach(CalendarStart(options.skyDate), options.timeStep, options.runTo);
+    const int64_t steps = StepsToReach(CalendarStart(options.skyDate, options.skySecond),
+                                       options.timeStep, options.runTo);
     if (steps == 0 || steps > kMostStepsToMomentDate) {
       if (options.badWords.length > 0) options.badWords.Append(' ');
       options.badWords.Append(Cp437(atWord));
@@ -299,10 +303,19 @@ Text StartWords(const StartOptions& options) {
   }
   if (options.planetCount != 0) count("planet=", options.planetCount);
   if (options.comet) word("comet");
-  if (options.skyDate.year != 0) {  // the day itself: "today" is another day tomorrow
+  if (options.skyDate.year != 0) {  // the moment itself: "now" is another one tomorrow
     char day[32];
-    const int length = std::snprintf(day, sizeof day, "%04d-%02d-%02d", options.skyDate.year,
-                                     options.skyDate.month, options.skyDate.day);
+    int length = std::snprintf(day, sizeof day, "%04d-%02d-%02d", options.skyDate.year,
+                               options.skyDate.month, options.skyDate.day);
+    const int32_t s = options.skySecond;
+    if (s != 0) {
+      length += std::snprintf(day + length, sizeof day - static_cast<std::size_t>(length),
+                              "T%02d:%02d", s / 3600, s / 60 % 60);
+    }
+    if (s % 60 != 0) {
+      length += std::snprintf(day + length, sizeof day - static_cast<std::size_t>(length), ":%02d",
+                              s % 60);
+    }
     word("date=", std::string_view(day, static_cast<std::size_t>(length)));
   }
   return words;

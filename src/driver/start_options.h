@@ -40,8 +40,10 @@ struct StartOptions {
   Real timeStep = 86400;                  // speed=X: X times two hours; one day without it
   int16_t planetCount = 0;                // planet=N; 0: the prompt asks (demo: 4)
   bool comet = false;                     // comet
-  // date=YYYY-MM-DD or date=today: the real sky of that day; year 0: the built-in start.
+  // date=YYYY-MM-DD[Thh:mm[:ss]], date=today or date=now: the real sky of that moment;
+  // year 0: the built-in start.
   CivilDate skyDate{};
+  int32_t skySecond = 0;  // the moment's seconds since 0h of skyDate
   // A date= word named no sky date: the program says so and ends (exit code 2).
   bool dateRefused = false;
   std::string_view refusedDate;  // that word's value, pointing into the words given

@@ -1,6 +1,7 @@
 #include "panels/date_line.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string_view>
@@ -11,19 +12,26 @@
 #include "screen/graphics.h"
 #include "screen/program_mode.h"
 #include "sim/calendar.h"
+#include "sim/sim_settings.h"
 #include "texts/catalogue.h"
 #include "view/view_settings.h"
 
 namespace {
 
-// One field of the date: {d} and {m} two characters wide with a blank before one digit,
-// {0d} and {0m} with a 0 instead, {y} the year as long as it is.
+// One field of the date: {d}, {m}, {h} and {n} (the day, the month, the hour, the minute)
+// two characters wide with a blank before one digit, {0d}, {0m}, {0h} and {0n} with a 0
+// instead, {y} the year as long as it is.
 Text DateField(std::string_view field, const SimDate& d) {
   const bool zeros = !field.empty() && field.front() == '0';
   if (zeros) field.remove_prefix(1);
   if (field == "y") return FormatReal(d.year, 0, 0);
-  if (field != "d" && field != "m") return Text();
-  Text text = FormatReal(field == "d" ? d.day : d.month, 2, 0);
+  const int32_t value = field == "d"   ? d.day
+                        : field == "m" ? d.month
+                        : field == "h" ? d.hour
+                        : field == "n" ? d.minute
+                                       : -1;
+  if (value < 0) return Text();
+  Text text = FormatReal(value, 2, 0);
   for (int i = 0; zeros && i < text.length; ++i) {
     if (text.chars[i] == ' ') text.chars[i] = '0';
   }
@@ -54,21 +62,40 @@ int16_t LongestDateWidth(std::string_view pattern) {
 // The date of a year from 1000 to 9999, which the date's box in demo mode always holds.
 constexpr int16_t kFourDigitYearCells = 10;
 
+// The pattern's fields, from the first on.
+std::string_view FieldsOf(std::string_view pattern) {
+  const std::size_t firstField = pattern.find('{');
+  return pattern.substr(firstField < pattern.size() ? firstField : 0);
+}
+
+// The cells of the date line, the label's and the date's.
+constexpr int16_t kDateLineCells = 25;
+
 }  // namespace
 
 void DrawDate() {
   const std::string_view pattern = Say(TextName::kDateLine);
-  const std::size_t firstField = pattern.find('{');
-  const std::string_view fields = pattern.substr(firstField < pattern.size() ? firstField : 0);
-  const Text text = DateText(fields, date);
+  const std::string_view fields = FieldsOf(pattern);
+  const Text label = Cp437(pattern.substr(0, pattern.size() - fields.size()));
+  // The real sky at steps shorter than a day shows the time of day too, where it fits.
+  Text text = DateText(fields, date);
+  if (sim.skyDate.year != 0 && std::abs(sim.timeStep) < kSecondsPerDay) {
+    const Text timed = DateText(FieldsOf(Say(TextName::kDateLineTime)), date);
+    if (label.length + timed.length <= kDateLineCells) text = timed;
+  }
   dateLine.shown = date;
   if (mode.activity != Activity::kDemo) {
-    const Text label = Cp437(pattern.substr(0, pattern.size() - fields.size()));
     SetSolidFill(0);
     SetDrawColour(15);
     // Wipes the digits of the previous date; the label before them stays.
     const int16_t digits = PanelColumnX(label.length);
-    FillBar(digits, 0, static_cast<int16_t>(digits + LongestDateWidth(fields)), 8);
+    const int16_t timedCells = static_cast<int16_t>(kDateLineCells - label.length);
+    const int16_t longest =
+        sim.skyDate.year == 0
+            ? LongestDateWidth(fields)
+            : std::max<int16_t>(LongestDateWidth(fields),
+                                static_cast<int16_t>(timedCells * metrics.charWidth));
+    FillBar(digits, 0, static_cast<int16_t>(digits + longest), 8);
     DrawText(kPanelLeft, 0, Text(label).Append(text));
   } else {
     SetSolidFill(0);

@@ -69,8 +69,7 @@ int64_t FirstSecond(bool centuryRule) {
   return SecondCount(SimDate{std::numeric_limits<int32_t>::min(), 1, 1, 0, 0, 0, centuryRule});
 }
 int64_t LastSecond(bool centuryRule) {
-  return SecondCount(
-      SimDate{std::numeric_limits<int32_t>::max(), 12, 31, 23, 59, 59, centuryRule});
+  return SecondCount(SimDate{std::numeric_limits<int32_t>::max(), 12, 31, 23, 59, 59, centuryRule});
 }
 
 // The date of a count of seconds from 0h of 1 January of the year 0, within the range.
@@ -122,9 +121,10 @@ int CompareDates(const SimDate& a, const SimDate& b) {
   return fields(b) < fields(a) ? 1 : 0;
 }
 
-SimDate CalendarStart(CivilDate skyDay) {
+SimDate CalendarStart(CivilDate skyDay, int32_t second) {
   if (skyDay.year == 0) return SimDate{1974, 12, 19, 0, 0, 0};
-  return SimDate{skyDay.year, skyDay.month, skyDay.day, 0, 0, 0, true};
+  return SimDate{skyDay.year,      skyDay.month, skyDay.day, second / 3600,
+                 second / 60 % 60, second % 60,  true};
 }
 
 int64_t StepsToReach(const SimDate& from, Real dt, const SimDate& to) {

@@ -43,9 +43,9 @@ bool CalendarKeepsStep(Real dt);
 // same moment, positive when a is later.
 int CompareDates(const SimDate& a, const SimDate& b);
 
-// The calendar's first date: 0h of the real sky's day, with the century rule; without a
-// sky day (year 0) the built-in start's 19 December 1974.
-SimDate CalendarStart(CivilDate skyDay);
+// The calendar's first date: the real sky's day at second seconds after its 0h, with the
+// century rule; without a sky day (year 0) the built-in start's 19 December 1974.
+SimDate CalendarStart(CivilDate skyDay, int32_t second = 0);
 
 // The steps of dt that the calendar takes from `from` until it stands at `to` or past it,
 // in the steps' direction, counting the one at `from` (1 when they are the same moment);

@@ -68,7 +68,7 @@ void BuildRealSky(CivilDate day) {
   const int16_t rows = sim.comet ? kPlanetTableRows - 1 : kPlanetTableRows;
   const int16_t shownPlanets = sim.planetCount < rows ? sim.planetCount : rows;
   const int16_t planets = shownPlanets > kWeightyPlanets ? shownPlanets : kWeightyPlanets;
-  const Ext jd = Ext(JulianDayNumber(day)) - 0.5L;
+  const Ext jd = Ext(JulianDayNumber(day)) - 0.5L + Ext(sim.skySecond) / kSecondsPerDay;
   const int epoch = NearestEpoch(jd);
   bool shown[kMaxBodies + 1] = {};
 
@@ -91,10 +91,13 @@ void BuildRealSky(CivilDate day) {
   // 0.011 at a quarter; the rest is mostly the Earth's oblateness, which point masses
   // leave out, so shorter substeps would only lengthen the start. One substep a call, as
   // one call for the whole way would stretch its substeps (kMaxSubsteps).
-  const int32_t quarters =
-      RoundToInt32Saturated((jd - kSkyEpochs[epoch]) * kSecondsPerDay / kStartSubstep);
+  // A time of day between the quarters is reached by one shorter substep at the end.
+  const Ext seconds = (jd - kSkyEpochs[epoch]) * kSecondsPerDay;
+  const int32_t quarters = RoundToInt32Saturated(seconds / kStartSubstep);
   const Real quarter = Real(quarters < 0 ? -kStartSubstep : kStartSubstep);
   for (int32_t q = 0; q < (quarters < 0 ? -quarters : quarters); ++q) AdvanceSymplectic(quarter);
+  const Real rest = Real(seconds - Ext(quarters) * kStartSubstep);
+  if (std::abs(rest) >= 0.5) AdvanceSymplectic(rest);
 
   // The bodies not shown leave; the others keep their order.
   int16_t kept = 0;
@@ -106,5 +109,5 @@ void BuildRealSky(CivilDate day) {
   for (int16_t i = kept + 1; i <= table.bodyCount; ++i) table.bodies[i] = Body{};
   table.bodyCount = kept;
 
-  date = CalendarStart(day);  // with the century rule
+  date = CalendarStart(day, sim.skySecond);  // with the century rule
 }

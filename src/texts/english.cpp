@@ -56,6 +56,7 @@ constexpr Catalogue kEnglishTexts = [] {
   t[TextName::kWindowTitlePaused] = "Umlaufwerk – paused";
 
   t[TextName::kDateLine] = "Date: {y}-{0m}-{0d}";
+  t[TextName::kDateLineTime] = "Date: {y}-{0m}-{0d} {0h}:{0n}";
 
   t[TextName::kObjectNumberLabel] = ". Body: ";
   t[TextName::kObjectMassLabel] = "m= ";
@@ -142,8 +143,8 @@ constexpr Catalogue kEnglishTexts = [] {
   t[TextName::kUnitAu] = " AU";
   t[TextName::kUnitYears] = " years";
   t[TextName::kBodyHalley] = "Halley";
-  t[TextName::kUsageDate] = "  date=DAY      the real sky on DAY (YYYY-MM-DD, 1900 to 2099) or today";
-  t[TextName::kErrorBadDate] = "umlaufwerk: date={v}: no day from {a} to {b} (YYYY-MM-DD or today)";
+  t[TextName::kUsageDate] = "  date=DAY      the real sky (YYYY-MM-DD[Thh:mm], 1900 to 2099), today or now";
+  t[TextName::kErrorBadDate] = "umlaufwerk: date={v}: no day from {a} to {b} (YYYY-MM-DD[Thh:mm], today or now)";
   t[TextName::kUsageSeed] = "  seed=N        seed of the random numbers (else from the clock)";
   t[TextName::kUsageBody] = "  body=N        the selected body (1: the Sun)";
   t[TextName::kUsageZoom] = "  zoom=N        N times < (negative: N times >)";

@@ -56,6 +56,7 @@ constexpr Catalogue kGermanTexts = [] {
   t[TextName::kWindowTitlePaused] = "Umlaufwerk – angehalten";
 
   t[TextName::kDateLine] = "Datum: {d}.{m}.{y}";
+  t[TextName::kDateLineTime] = "Datum: {d}.{m}.{y} {0h}:{0n}";
 
   t[TextName::kObjectNumberLabel] = ". Objekt: ";
   t[TextName::kObjectMassLabel] = "m= ";
@@ -142,8 +143,8 @@ constexpr Catalogue kGermanTexts = [] {
   t[TextName::kUnitAu] = " AE";
   t[TextName::kUnitYears] = " Jahre";
   t[TextName::kBodyHalley] = "Halley";
-  t[TextName::kUsageDate] = "  date=TAG      der wahre Himmel am TAG (JJJJ-MM-TT, 1900 bis 2099) oder today";
-  t[TextName::kErrorBadDate] = "umlaufwerk: date={v}: kein Tag von {a} bis {b} (JJJJ-MM-TT oder today)";
+  t[TextName::kUsageDate] = "  date=TAG      wahrer Himmel (JJJJ-MM-TT[Thh:mm], 1900-2099), today oder now";
+  t[TextName::kErrorBadDate] = "umlaufwerk: date={v}: kein Tag von {a} bis {b} (JJJJ-MM-TT[Thh:mm], today oder now)";
   t[TextName::kUsageSeed] = "  seed=N        Startwert der Zufallszahlen (sonst aus der Uhr)";
   t[TextName::kUsageBody] = "  body=N        der gewählte Körper (1: die Sonne)";
   t[TextName::kUsageZoom] = "  zoom=N        N-mal < (negativ: N-mal >)";

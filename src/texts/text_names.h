@@ -80,6 +80,11 @@
      same with a 0, {y} the year. What stands before the first field stays while the     \
      date changes; demo mode shows the date without it. */                               \
   X(kDateLine,             kPanel, 25)                                                      \
+  /* The same with the time of day, {h} and {n} (or {0h} and {0n}) the hour and the      \
+     minute: the real sky at steps shorter than a day. Only its fields are used, after   \
+     the date line's label, and only where the date with the time fits the line's 25     \
+     cells; the braces make the pattern longer than the line it writes. */               \
+  X(kDateLineTime,         kPanel, 32)                                                      \
   /* The object panel: "4. Objekt: Erde"; the mass row ("m= ", the mass, " kg"); the     \
      longitude and latitude row, the values at cells 3 to 8 and 12 to 17; the speed row, \
      the value at cells 3 to 14; the label left of the picture; the list's heading       \

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "base/vector.h"
+#include "driver/date_word.h"
 #include "driver/driver_fixture.h"
 #include "driver/main_loop.h"
 #include "driver/moment.h"
@@ -274,6 +276,28 @@ TEST(MomentLink, AStepTheCalendarCannotKeepIsNotUnderstood) {
   StartProgram({"planet=2", "fps=0", "speed=1e305", "then=-2e12", "speed=1e12"});
   EXPECT_EQ(HeadlessConsoleErrors(), "Nicht verstanden: speed=1e305 then=-2e12\n");
   EXPECT_EQ(sim.timeStep, 7.2e15);
+}
+
+// date= with a time of day starts the sky at that time: the Moon stands where the steps
+// from 0h bring it (within a few kilometres of the 380 000), and the link names the time;
+// now is the machine's moment.
+TEST(MomentLink, TheRealSkyStartsAtItsTimeOfDay) {
+  const auto moonFromEarth = [] {
+    Vec3 d;
+    VecSub(d, table.bodies[5].position, table.bodies[4].position);
+    EXPECT_EQ(table.bodies[5].name, Text::FromBytes("Mond"));
+    return d;
+  };
+  StartProgram({"date=2027-02-19", "planet=3", "speed=1", "fps=0", "at=2027-02-19T16:00"});
+  const Vec3 stepped = moonFromEarth();  // drawn at 16:00, then stepped to 18:00
+  StartProgram({"date=2027-02-19T18:00", "planet=3", "speed=1", "fps=0"});
+  EXPECT_EQ(date, (SimDate{2027, 2, 19, 18, 0, 0, true}));
+  EXPECT_LT(Distance(moonFromEarth(), stepped), 1e4);
+  EXPECT_NE(LinkLine().find(" date=2027-02-19T18:00 "), std::string::npos);
+  StartProgram({"date=now", "planet=3", "fps=0"});
+  const SkyMoment now = NowInUniversalTime();
+  EXPECT_EQ(date.hour * 3600 + date.minute * 60 + date.second, now.second)
+      << "the same second, unless it just turned";
 }
 
 // The same seed, the same asteroids; without seed= the clock's seed, which the link names.

@@ -129,7 +129,7 @@ TEST(SetStartValues, AreTheValuesStartUpLeavesButWhatTheWordsDecide) {
 
   SetStartValues();
   EXPECT_EQ(simAfter.planetCount, 3);
-  EXPECT_TRUE((SimSettings{sim.timeStep, sim.gravConst, 3, false, {}, sim.stepRoutine}) ==
+  EXPECT_TRUE((SimSettings{sim.timeStep, sim.gravConst, 3, false, {}, 0, sim.stepRoutine}) ==
               simAfter);
   EXPECT_TRUE(frame == frameAfter);
   EXPECT_TRUE(view == viewAfter);

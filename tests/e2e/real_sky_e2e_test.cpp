@@ -12,7 +12,8 @@ class RealSkyTest : public RunningProgramTest {};
 // A refused date ends the program before it asks anything or opens a window: one line on
 // standard error, exit code 2.
 TEST_F(RealSkyTest, ARefusedDateEndsWithItsLineAndExitCode2BeforeThePrompt) {
-  const std::string range = ": kein Tag von 1900-01-01 bis 2099-12-31 (JJJJ-MM-TT oder today)\n";
+  const std::string range =
+      ": kein Tag von 1900-01-01 bis 2099-12-31 (JJJJ-MM-TT[Thh:mm], today oder now)\n";
   for (const std::string word : {"date=2027-02-30", "date=1899-12-31", "date=27-1-3", "date="}) {
     ASSERT_TRUE(session.Start({word}));
     EXPECT_EQ(session.WaitForExit(), 2) << word;
@@ -22,9 +23,10 @@ TEST_F(RealSkyTest, ARefusedDateEndsWithItsLineAndExitCode2BeforeThePrompt) {
   }
   const ProgramResult english = RunWithoutDisplay({"lang=en", "date=2100-01-01"}, "");
   EXPECT_EQ(english.exitCode, 2);
-  EXPECT_EQ(english.errors,
-            "umlaufwerk: date=2100-01-01: no day from 1900-01-01 to 2099-12-31 (YYYY-MM-DD or "
-            "today)\n");
+  EXPECT_EQ(
+      english.errors,
+      "umlaufwerk: date=2100-01-01: no day from 1900-01-01 to 2099-12-31 (YYYY-MM-DD[Thh:mm], "
+      "today or now)\n");
 }
 
 TEST_F(RealSkyTest, TheWindowShowsTheDayAndTheTrueMasses) {

@@ -6,12 +6,14 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "driver/driver_fixture.h"
 #include "driver/main_loop.h"
 #include "sim/calendar.h"
 #include "sim/sim_settings.h"
 #include "support/screen_text.h"
+#include "support/scripted_input.h"
 
 namespace {
 
@@ -42,3 +44,41 @@ TEST(DateLineRunTest, ThePassesThroughTheYear10000AndBackReadAsTheirDates) {
 }
 
 }  // namespace
+
+// The top row of the panel column, without the blanks after it.
+std::string LineOnScreen() {
+  std::string line = ReadFramebufferText(435, 0, 26);
+  line.erase(line.find_last_not_of(' ') + 1);
+  return line;
+}
+
+// The real sky at steps shorter than a day shows the time of day, and the line goes back to
+// the date alone once the step is a day again; the built-in start never shows it.
+TEST(DateLineRunTest, TheRealSkyAtShortStepsShowsTheTimeOfDay) {
+  const struct {
+    std::vector<std::string> words;
+    std::string line;  // after two passes
+  } cases[] = {
+      {{"date=2027-02-19", "speed=1"}, "Datum: 19. 2.2027 02:00"},
+      {{"date=2027-02-19", "speed=0.25", "lang=en"}, "Date: 2027-02-19 00:30"},
+      {{"date=2027-02-19", "speed=-0.5"}, "Datum: 18. 2.2027 23:00"},
+      {{"date=2027-02-19"}, "Datum: 20. 2.2027"},
+      {{"speed=1"}, "Datum: 19.12.1974"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> words = c.words;
+    words.insert(words.end(), {"fps=0", "planet=3"});
+    StartProgram(words);
+    MainLoopPass();
+    MainLoopPass();
+    EXPECT_EQ(LineOnScreen(), c.line) << words.front();
+  }
+  // "+" to a day: the time goes, wiped.
+  StartProgram({"date=2027-02-19", "speed=11", "fps=0", "planet=3"});
+  MainLoopPass();
+  PostKey('+');
+  MainLoopPass();
+  MainLoopPass();
+  EXPECT_EQ(LineOnScreen(), "Datum: 20. 2.2027");
+  ResetEverything();
+}

@@ -101,7 +101,7 @@ TEST_F(AdvanceCalendarTest, ManyStepsAddUpWithoutDrift) {
     SimDate to;
   } cases[] = {
       {0.72, 30'001, {1974, 12, 19, 6, 0, 0}},  // 21 600.72 s, speed=0.0001
-      {2.88e9, 10, {2887, 8, 1, 8, 0, 0}},  // 333 333 1/3 days, speed=400000
+      {2.88e9, 10, {2887, 8, 1, 8, 0, 0}},      // 333 333 1/3 days, speed=400000
       {-7200.0 / 3, 54, {1974, 12, 17, 12, 0, 0}},
   };
   for (const auto& c : cases) {

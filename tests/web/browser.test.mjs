@@ -10,6 +10,7 @@ import {
   waitForPicture, waitForState, withProgramPage,
 } from './harness.mjs';
 import { decodePng, toPaletteIndices } from './png.mjs';
+import { kViewports } from './viewports.mjs';
 import { kPageContract } from '../../web/page_contract.js';
 
 const kPrompt = 'Planetenanzahl (1-14) : ';
@@ -189,6 +190,33 @@ describe('the page', () => {
         /umlaufwerk: date=27-1-3: no day from 1900-01-01 to 2099-12-31/);
       assert.ok(await page.locator('#start').isVisible(), 'the start page');
       assert.ok(await page.locator('#sky-date-day').isVisible(), 'with its date field');
+    });
+  });
+
+  test('?date=2027-02-30: the whole line, wrapped, on every screen', async () => {
+    const line = 'umlaufwerk: date=2027-02-30: no day from 1900-01-01 to 2099-12-31 ' +
+      '(YYYY-MM-DD[Thh:mm], today or now)';
+    for (const { name, options } of kViewports.filter((v) =>
+      ['laptop', 'phone-portrait', 'large'].includes(v.name))) {
+      const browser = await site.browser(options);
+      await withProgramPage(browser, site.base, ['date=2027-02-30', 'lang=en'], async (page) => {
+        await waitForState(page, 'ended');
+        const rows = await textScreenRows(page, 8);
+        const shown = rows.join('').replace(/\s/g, '');
+        assert.ok(shown.includes(line.replace(/\s/g, '')), `${name}: ${rows.join('|')}`);
+      });
+    }
+  });
+
+  test('Jetzt starts the real sky of this moment', async () => {
+    await withProgram(['lang=de'], async (page) => {
+      await waitForState(page, 'prompt');
+      await page.locator('#sky-date-now').click();
+      await page.waitForURL(/index\.html\?planet=9&date=now&lang=de$/);
+      const picture = await runningProgram(page, ['1. Objekt: Sonne', 'Pluto']);
+      const shown = /^Datum: +(\d+)\. *(\d+)\.(\d+)$/.exec(text.rowFrom(picture, 'Datum:', 17));
+      assert.ok(shown, text.rowFrom(picture, 'Datum:', 17));
+      assert.ok(Number(shown[3]) >= new Date().getUTCFullYear(), 'this year or a later one');
     });
   });
 
