@@ -133,24 +133,18 @@ constexpr Ending kEndings[] = {Ending::kEsc, Ending::kSigterm, Ending::kWindowCl
 
 inline bool EndProgram(XSession& session, Ending ending) {
   switch (ending) {
-    case Ending::kEsc:
-      return session.Keys({"Escape"});
-    case Ending::kSigterm:
-      return session.Signal(SIGTERM);
-    case Ending::kWindowClose:
-      return session.CloseWindow();
+    case Ending::kEsc: return session.Keys({"Escape"});
+    case Ending::kSigterm: return session.Signal(SIGTERM);
+    case Ending::kWindowClose: return session.CloseWindow();
   }
   return false;
 }
 
 inline std::string EndingName(const ::testing::TestParamInfo<Ending>& info) {
   switch (info.param) {
-    case Ending::kEsc:
-      return "Esc";
-    case Ending::kSigterm:
-      return "Sigterm";
-    case Ending::kWindowClose:
-      return "WindowClose";
+    case Ending::kEsc: return "Esc";
+    case Ending::kSigterm: return "Sigterm";
+    case Ending::kWindowClose: return "WindowClose";
   }
   return "Unknown";
 }

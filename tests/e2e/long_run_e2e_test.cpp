@@ -48,7 +48,7 @@ TEST_P(RunningFlatOut, EndsAfterAMinute) {
   ExpectClosedNormally();
 }
 
-INSTANTIATE_TEST_SUITE_P(Endings, RunningFlatOut,
-                         ::testing::Values(Ending::kEsc, Ending::kSigterm), EndingName);
+INSTANTIATE_TEST_SUITE_P(Endings, RunningFlatOut, ::testing::Values(Ending::kEsc, Ending::kSigterm),
+                         EndingName);
 
 }  // namespace

@@ -12,8 +12,7 @@ namespace {
 // Nearly ten million one-day steps: minutes of running, under the sanitizers far longer.
 const std::vector<std::string> kFarDate = {"planet=9", "fps=0", "at=29000-01-01"};
 
-class RunningToAFarDate : public RunningProgramTest,
-                          public ::testing::WithParamInterface<Ending> {
+class RunningToAFarDate : public RunningProgramTest, public ::testing::WithParamInterface<Ending> {
  protected:
   // Started, and seen running: a screenshot (the window's own key) shows a date past the
   // start's year, short of the one asked for.
