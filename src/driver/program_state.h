@@ -8,6 +8,7 @@
 #include "export/export_state.h"
 #include "kepler/kepler_state.h"
 #include "kepler/orbit_picture.h"
+#include "graphs/graph_state.h"
 #include "kepler/periods.h"
 #include "panels/control_page.h"
 #include "panels/date_line.h"
@@ -46,6 +47,7 @@ void ForEachStateRecord(Visit&& visit) {
   visit(orbitPicture);
   visit(orbitOverlay);
   visit(periods);
+  visit(graphs);
   visit(exports);
   visit(driver);
 }
