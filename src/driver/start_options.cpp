@@ -199,15 +199,15 @@ bool Matches(const StartWord& row, std::string_view given, std::string_view& val
 
 // The keys' lines of --help under their heading.
 constexpr TextName kUsageKeyLines[] = {
-    TextName::kUsageKeys,        TextName::kUsageKeyBody,     TextName::kUsageKeyTimeStep,
-    TextName::kUsageKeyZoom,     TextName::kUsageKeyVectors,  TextName::kUsageKeyCentring,
-    TextName::kUsageKeyLight,    TextName::kUsageKeyOrbits,   TextName::kUsageKeyRedraw,
-    TextName::kUsageKeyAreaTest, TextName::kUsageKeyAsteroid, TextName::kUsageKeyDelete,
-    TextName::kUsageKeyDemo,     TextName::kUsageKeyKepler,   TextName::kUsageKeyGraph,
-    TextName::kUsageKeyGraphFile, TextName::kUsageKeyRestart,
-    TextName::kUsageKeyTable,    TextName::kUsageKeyRecord,   TextName::kUsageKeyLink,
-    TextName::kUsageKeyTurns,    TextName::kUsageKeyEnd,      TextName::kUsageKeyPause,
-    TextName::kUsageKeyStep,     TextName::kUsageKeyWindow,
+    TextName::kUsageKeys,         TextName::kUsageKeyBody,     TextName::kUsageKeyTimeStep,
+    TextName::kUsageKeyZoom,      TextName::kUsageKeyVectors,  TextName::kUsageKeyCentring,
+    TextName::kUsageKeyLight,     TextName::kUsageKeyOrbits,   TextName::kUsageKeyRedraw,
+    TextName::kUsageKeyAreaTest,  TextName::kUsageKeyAsteroid, TextName::kUsageKeyDelete,
+    TextName::kUsageKeyDemo,      TextName::kUsageKeyKepler,   TextName::kUsageKeyGraph,
+    TextName::kUsageKeyGraphFile, TextName::kUsageKeyRestart,  TextName::kUsageKeyTable,
+    TextName::kUsageKeyRecord,    TextName::kUsageKeyLink,     TextName::kUsageKeyTurns,
+    TextName::kUsageKeyEnd,       TextName::kUsageKeyPause,    TextName::kUsageKeyStep,
+    TextName::kUsageKeyWindow,
 };
 
 // A line with the backend's screenshot key in place of {k} (as long as "F12").

@@ -80,7 +80,8 @@ void DrawGraphPicture() {
   for (int row = 0; row < kTileRows; ++row) {
     for (int column = 0; column < kAreaTileColumns; ++column) {
       const uint64_t bit = uint64_t{1} << column;
-      if (TileUnchanged(row, column)) dirtyTiles[row] = (dirtyTiles[row] & ~bit) | (marksBefore[row] & bit);
+      if (TileUnchanged(row, column))
+        dirtyTiles[row] = (dirtyTiles[row] & ~bit) | (marksBefore[row] & bit);
     }
   }
 }

@@ -135,6 +135,7 @@ SystemTotals SystemTotalsNow() {
 }
 
 void SampleGraphs() {
+  graphs.drawnTime = graphs.elapsed;
   for (int16_t k = 1; k <= table.bodyCount; ++k) SampleBody(k);
   SampleSystem();
 }

@@ -34,9 +34,9 @@ struct BodySeries {
 
 // The whole system at one moment, relative to its start.
 struct SystemSample {
-  Real time = 0;             // s since the start
-  Real energyChange = 0;     // (E - E0) / |E0|
-  Real momentumChange = 0;   // (|L| - |L0|) / |L0|
+  Real time = 0;            // s since the start
+  Real energyChange = 0;    // (E - E0) / |E0|
+  Real momentumChange = 0;  // (|L| - |L0|) / |L0|
 
   bool operator==(const SystemSample&) const = default;
 };
@@ -58,7 +58,8 @@ struct SystemSeries {
 };
 
 struct GraphState {
-  Real elapsed = 0;  // s of simulated time since the start, the moment drawn
+  Real elapsed = 0;    // s of simulated time since the start, of the bodies now
+  Real drawnTime = 0;  // elapsed at the moment last drawn: the graphs' "now"
   OneBasedTable<BodySeries, kMaxBodies> bodySeries{};
   SystemSeries system{};
   bool stale = false;  // the graph must be drawn in full next time

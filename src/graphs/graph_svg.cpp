@@ -173,8 +173,9 @@ void Texts(Writer& w) {
 std::size_t WriteFigureSvg(std::string_view momentWords, char* out, std::size_t capacity) {
   Writer w{out, capacity};
   w.Put("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n");
-  w.Put("<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" "
-        "\"http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd\">\n");
+  w.Put(
+      "<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" "
+      "\"http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd\">\n");
   w.Put("<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"");
   w.Number(2 * kWidth);
   w.Put("\" height=\"");

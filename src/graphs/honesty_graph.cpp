@@ -24,8 +24,8 @@ void AddSystemPlot(const PlotBox& frame, TextName yName, uint8_t colour, Read&& 
     high = std::fmax(high, read(series.samples[k]));
   }
   PlotBox box = frame;
-  box.x = RoundRange(0, std::fmax(graphs.elapsed / kSecondsPerYear, 0));
-  if (graphs.elapsed < 0) box.x = RoundRange(graphs.elapsed / kSecondsPerYear, 0);
+  box.x = RoundRange(0, std::fmax(graphs.drawnTime / kSecondsPerYear, 0));
+  if (graphs.drawnTime < 0) box.x = RoundRange(graphs.drawnTime / kSecondsPerYear, 0);
   box.y = RoundRange(std::fmin(low, 0), std::fmax(high, 0));
   AddPlotAxes(box, Cp437(Say(TextName::kGraphAxisYearsSinceStart)), Cp437(Say(yName)));
   BeginFigureLine(colour);

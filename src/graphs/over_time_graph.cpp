@@ -39,13 +39,13 @@ void AddSeriesPlot(const PlotBox& frame, const BodySeries& series, Real timeUnit
     oldest = std::fmin(oldest, time);
   });
   PlotBox box = frame;
-  const Real back = series.count > 0 ? (oldest - graphs.elapsed) / timeUnit : -1;
+  const Real back = series.count > 0 ? (oldest - graphs.drawnTime) / timeUnit : -1;
   box.x = RoundRange(std::fmin(back, 0), std::fmax(back, 0));
   box.y = RoundRange(low, high);
   AddPlotAxes(box, Cp437(Say(xName)), Cp437(Say(yName)));
   BeginFigureLine(colour);
   ForEachSample(series, read, [&](Real time, Real value) {
-    AddLinePoint(PlotX(box, (time - graphs.elapsed) / timeUnit), PlotY(box, value));
+    AddLinePoint(PlotX(box, (time - graphs.drawnTime) / timeUnit), PlotY(box, value));
   });
 }
 
@@ -63,13 +63,13 @@ void BuildOverTimeFigure() {
   }
   const BodySeries& series = graphs.bodySeries[s];
   const uint8_t colour = table.bodies[s].colour == 0 ? 15 : table.bodies[s].colour;
-  Ext oldest = graphs.elapsed;
+  Ext oldest = graphs.drawnTime;
   if (series.count > 0) {
     const int16_t start =
         static_cast<int16_t>((series.head - series.count + kSeriesSamples) % kSeriesSamples);
     oldest = series.samples[start].time;
   }
-  const Real days = Real(std::fabs(Ext(graphs.elapsed) - oldest) / kSecondsPerDay);
+  const Real days = Real(std::fabs(Ext(graphs.drawnTime) - oldest) / kSecondsPerDay);
   const bool inYears = days >= 2 * kDaysPerYear;
   const Real timeUnit = inYears ? kSecondsPerDay * kDaysPerYear : kSecondsPerDay;
   const TextName xName = inYears ? TextName::kGraphAxisYearsBack : TextName::kGraphAxisDaysBack;

@@ -67,7 +67,10 @@ Text NameWithPower(const Text& name, int power) {
   Text text = name;
   char digits[8];
   const int length = std::snprintf(digits, sizeof digits, "%d", power);
-  return text.Append(" (").Append(Cp437("∙10^")).Append(std::string_view(digits, static_cast<std::size_t>(length))).Append(')');
+  return text.Append(" (")
+      .Append(Cp437("∙10^"))
+      .Append(std::string_view(digits, static_cast<std::size_t>(length)))
+      .Append(')');
 }
 
 }  // namespace
