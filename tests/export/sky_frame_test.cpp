@@ -23,7 +23,8 @@ constexpr double kDegree = 3.14159265358979323846 / 180;
 std::map<std::string, double> De405Longitudes(double jd) {
   const std::string script =
       "import sys, math\n"
-      "sys.path.insert(0, '" UMLAUFWERK_SOURCE_DIR "/tools/sky_table')\n"
+      "sys.path.insert(0, '" UMLAUFWERK_SOURCE_DIR
+      "/tools/sky_table')\n"
       "import de405, frames\n"
       "d = de405.De405()\n"
       "jd = float(sys.argv[1])\n"
