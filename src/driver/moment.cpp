@@ -65,6 +65,7 @@ void SetMomentSettings() {
   // As K turns the pages: the first law's comes after the legend, the third law's after it.
   const int turnsOfK = options.keplerPage == 1 ? 1 : options.keplerPage == 3 ? 2 : 0;
   for (int i = 0; i < turnsOfK; ++i) NextControlPage();
+  mode.scene = static_cast<ScenePicture>(options.graph);
 }
 
 void RunToMomentDate() {
@@ -106,6 +107,7 @@ Text MomentWords() {
   now.keplerPage = mode.page == ControlPage::kFirstLaw   ? 1
                    : mode.page == ControlPage::kThirdLaw ? 3
                                                          : 0;
+  now.graph = SceneShowsBodies() ? 0 : static_cast<int8_t>(mode.scene);
   now.runToGiven = dateLine.shown.month != 0;  // nothing drawn yet: no date
   now.runTo = dateLine.shown;
   return StartWords(now);

@@ -324,6 +324,18 @@ constexpr StartWord kStartWords[] = {
      .write = [](const StartOptions& o,
                  Text& value) { return o.keplerPage != 0 && Count(o.keplerPage, value); },
      .example = "kepler=3"},
+    {.word = "graph=",
+     .shape = "1..4",
+     .usage = TextName::kUsageGraph,
+     .read =
+         [](std::string_view value, StartOptions& o) {
+           if (value.size() != 1 || value[0] < '1' || value[0] > '4') return false;
+           o.graph = static_cast<int8_t>(value[0] - '0');
+           return true;
+         },
+     .write = [](const StartOptions& o,
+                 Text& value) { return o.graph != 0 && Count(o.graph, value); },
+     .example = "graph=2"},
     {.word = "at=",
      .shapeOf = [] { return Cp437(Say(TextName::kUsageDayShape)).Append("[Thh:mm[:ss]]"); },
      .usage = TextName::kUsageAt,

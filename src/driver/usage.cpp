@@ -35,14 +35,10 @@ Text KeyName(KeyCode code) {
   if (code == kPauseKey) return Said(TextName::kKeyPause);
   if (!IsExtendedKey(code)) {
     switch (code) {
-      case 8:
-        return Text::FromBytes("Del");  // the legend's name, for Delete and Backspace
-      case 9:
-        return Text::FromBytes("Tab");
-      case kEscape:
-        return Text::FromBytes("Esc");
-      default:
-        break;
+      case 8: return Text::FromBytes("Del");  // the legend's name, for Delete and Backspace
+      case 9: return Text::FromBytes("Tab");
+      case kEscape: return Text::FromBytes("Esc");
+      default: break;
     }
     if (code >= 1 && code <= 26) {  // a control character: Ctrl and its letter
       return Said(TextName::kKeyCtrl).Append('+').Append(static_cast<char>('A' + code - 1));
@@ -89,8 +85,7 @@ std::vector<UsageEntry> KeyUsage() {
   }
   // The window's keys, which never reach the program.
   entries.push_back({Text::FromBytes("F11 Alt+Enter"), Said(TextName::kUsageKeyFullScreen)});
-  entries.push_back(
-      {Cp437(PlatformScreenshotKey()), Said(TextName::kUsageKeyScreenshot)});
+  entries.push_back({Cp437(PlatformScreenshotKey()), Said(TextName::kUsageKeyScreenshot)});
   return entries;
 }
 
