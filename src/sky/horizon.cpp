@@ -4,6 +4,7 @@
 
 #include "sim/body_table.h"
 #include "sim/calendar.h"
+#include "sim/ecliptic_frame.h"
 #include "sky/body_copy.h"
 #include "sky/sky_angles.h"
 #include "sky/sky_bodies.h"
@@ -80,7 +81,7 @@ Vec3 Geocentric(const BodyTable& bodies, int16_t k, int16_t earth) {
   const Ext tau = std::sqrt(Ext(p.x) * p.x + Ext(p.y) * p.y + Ext(p.z) * p.z) / kSpeedOfLight;
   p = {Real(p.x - body.velocity.x * tau), Real(p.y - body.velocity.y * tau),
        Real(p.z - body.velocity.z * tau)};
-  return EclipticOfProgramFrame(p);
+  return EclipticOfScene(p);
 }
 
 // The disc's radius that rises first: the Sun's and the Moon's upper limbs; 0 for the

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "sim/calendar.h"
+#include "sim/ecliptic_frame.h"
 #include "sky/body_copy.h"
 #include "sky/sky_angles.h"
 #include "sky/sky_bodies.h"
@@ -14,12 +15,10 @@ namespace {
 // The rate of body k's geocentric ecliptic longitude in the bodies, degrees a day:
 // d/dt atan2(y, x) of the place relative to the Earth.
 Real LongitudeRate(const BodyTable& bodies, int16_t k, int16_t earth) {
-  const Vec3 p =
-      EclipticOfProgramFrame({Real(Ext(bodies[k].position.x) - bodies[earth].position.x),
-                              Real(Ext(bodies[k].position.y) - bodies[earth].position.y), 0});
-  const Vec3 v =
-      EclipticOfProgramFrame({Real(Ext(bodies[k].velocity.x) - bodies[earth].velocity.x),
-                              Real(Ext(bodies[k].velocity.y) - bodies[earth].velocity.y), 0});
+  const Vec3 p = EclipticOfScene({Real(Ext(bodies[k].position.x) - bodies[earth].position.x),
+                                  Real(Ext(bodies[k].position.y) - bodies[earth].position.y), 0});
+  const Vec3 v = EclipticOfScene({Real(Ext(bodies[k].velocity.x) - bodies[earth].velocity.x),
+                                  Real(Ext(bodies[k].velocity.y) - bodies[earth].velocity.y), 0});
   const Ext across = Ext(p.x) * p.x + Ext(p.y) * p.y;
   if (!(across > 0)) return 0;
   return Real((Ext(p.x) * v.y - Ext(p.y) * v.x) / across * kSecondsPerDay * 180 / kPi);
