@@ -3,7 +3,6 @@
 #include "base/text.h"
 #include "kepler/kepler_state.h"
 #include "kepler/sector_slices.h"
-#include "kepler/swept_area.h"
 #include "panels/panel_layout.h"
 #include "screen/graphics.h"
 #include "sim/body_table.h"
@@ -78,12 +77,12 @@ void DrawKeplerRadii() {
   LineBetween(1, kepler.keplerPointCount);
 }
 
-void ShowKeplerSector() {
+void ShowKeplerSector(bool turnDone) {
   ClipToSceneArea();
   Slices(table.bodies[view.selectedBody].colour, kSliceColour);
 
   ClipToWholeScreen();
-  if (KeplerTurnComplete()) {
+  if (turnDone) {
     SetDrawColour(15);
     DrawText(kPanelLeft, RowY(kTurnDoneRow), Cp437(Say(TextName::kKeplerTurnDone)));
   }
