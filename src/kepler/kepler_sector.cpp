@@ -5,6 +5,7 @@
 #include "kepler/sector_slices.h"
 #include "panels/panel_layout.h"
 #include "screen/graphics.h"
+#include "screen/program_mode.h"
 #include "sim/body_table.h"
 #include "texts/catalogue.h"
 #include "view/screen_layout.h"
@@ -79,7 +80,7 @@ void DrawKeplerRadii() {
 
 void ShowKeplerSector(bool turnDone) {
   ClipToSceneArea();
-  Slices(table.bodies[view.selectedBody].colour, kSliceColour);
+  if (SceneShowsBodies()) Slices(table.bodies[view.selectedBody].colour, kSliceColour);
 
   ClipToWholeScreen();
   if (turnDone) {
@@ -94,6 +95,7 @@ void ShowKeplerSector(bool turnDone) {
 }
 
 void EraseKeplerSector() {
+  if (!SceneShowsBodies()) return;  // a graph lies there, and the sector was never laid
   ClipToSceneArea();
   Slices(0, 0);
   SetDrawColour(0);
