@@ -237,8 +237,9 @@ bool ContinueEclipseSearch(EclipseSearch& s, Real days) {
     s.samples[2] = SampleOf(s);
     s.sampleCount = 2;
   }
-  const Ext until = s.julianDay + Ext(days);
-  while (s.julianDay < until) {
+  // At least one sample a call, so that every call gets on.
+  const Ext until = s.julianDay + (days > 0 ? Ext(days) : 0);
+  do {
     AdvanceCopy(s.copy, kSampleSeconds, 1);
     s.julianDay += kSampleDays;
     s.samples[0] = s.samples[1];
@@ -250,7 +251,7 @@ bool ContinueEclipseSearch(EclipseSearch& s, Real days) {
       s.running = false;
       return true;
     }
-  }
+  } while (s.julianDay < until);
   return false;
 }
 

@@ -13,10 +13,12 @@
 inline constexpr Real kEclipseSearchYears = 20;
 
 enum class EclipseKind : uint8_t {
-  kNone,       // none found within kEclipseSearchYears (or no Sun, Earth and Moon)
-  kPartial,    // of the Sun: only the penumbra meets the Earth; of the Moon: partly in the umbra
-  kAnnular,    // of the Sun: the shadow's axis meets the Earth beyond the umbra's tip
-  kTotal,      // of the Sun: the axis meets it inside the umbra; of the Moon: wholly in the umbra
+  kNone,     // none found within kEclipseSearchYears (or no Sun, Earth and Moon)
+  kPartial,  // of the Sun: only the penumbra meets the Earth; of the Moon: partly in the umbra
+  kAnnular,  // of the Sun: the shadow's axis meets the Earth beyond the umbra's tip
+  kTotal,    // of the Sun: the axis meets it inside the umbra; of the Moon: wholly in the umbra
+  // (A hybrid eclipse of the Sun is told by what it is at its greatest; an eclipse whose
+  // axis misses the Earth by less than the umbra's radius counts as partial.)
   kPenumbral,  // of the Moon: in the penumbra only
 };
 
@@ -55,8 +57,8 @@ struct EclipseSearch {
 // without a Sun, an Earth and a Moon it is finished at once, with nothing found.
 void StartEclipseSearch(EclipseSearch& search);
 
-// Carries the search on by at most days simulated days; true when it has finished (both
-// found, or kEclipseSearchYears searched).
+// Carries the search on by days simulated days (at least one quarter-day sample); true
+// when it has finished (both found, or kEclipseSearchYears searched).
 bool ContinueEclipseSearch(EclipseSearch& search, Real days);
 
 // Both at once: StartEclipseSearch, then ContinueEclipseSearch to its end.
