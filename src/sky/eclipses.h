@@ -27,9 +27,10 @@ struct Eclipse {
   Ext julianDay = 0;   // the moment of greatest eclipse, Julian day TT (the calendar's time)
   Real gamma = 0;      // the shadow's axis from the Earth's centre (of the Sun) or from the Moon's
                        // (of the Moon) then, in equatorial radii of the Earth
-  Real magnitude = 0;  // of the Moon: the umbral magnitude (the part of its diameter in the
-                       // umbra, below 0 for a penumbral eclipse); of the Sun: the Moon's
-                       // apparent diameter over the Sun's (above 1 total, below annular)
+  Real magnitude = 0;  // of the Sun: the part of its diameter the Moon covers at the point
+                       // of the Earth nearest the axis (total or annular: the Moon's apparent
+                       // diameter over the Sun's); of the Moon: the umbral magnitude, the part
+                       // of its diameter in the umbra (below 0 for a penumbral eclipse)
 };
 
 // The Sun and the Moon from the Earth's centre at one moment of the search, with their
