@@ -12,6 +12,7 @@
 #include "sim/sim_defaults.h"
 #include "sim/sim_settings.h"
 #include "sim/sky_table.h"
+#include "sim/solar_system.h"
 #include "sky/constellations.h"
 #include "sky/sky_angles.h"
 #include "sky/sky_bodies.h"
@@ -217,6 +218,20 @@ TEST(ViewFromEarth, SeesNothingFromTheEarthItselfOrWithoutAnEarth) {
   EXPECT_FALSE(ViewFromEarth(table.bodyCount + 1).seen);
   RemoveBody(FindSkyBodies().earth);
   EXPECT_FALSE(ViewFromEarth(1).seen);
+}
+
+}  // namespace
+
+namespace {
+
+// The built-in start has no real sky: its angles are in its own frame, and say so.
+TEST(ViewFromEarth, SaysWhenItIsTheBuiltInStartsOwnFrame) {
+  StartFromDefaults();
+  sim.planetCount = 4;
+  BuildSolarSystem();
+  const SkyView mars = ViewFromEarth(IndexOf(TextName::kBodyMars));
+  ASSERT_TRUE(mars.seen);
+  EXPECT_EQ(mars.frame, SkyFrame::kStartFrame);
 }
 
 }  // namespace
