@@ -6,6 +6,7 @@
 #include "graphs/graph_state.h"
 #include "kepler/central_body.h"
 #include "sim/body_table.h"
+#include "sim/ecliptic_frame.h"
 #include "sim/sim_settings.h"
 #include "sky/sky_angles.h"
 #include "sky/sky_bodies.h"
@@ -53,7 +54,7 @@ FromEarth FromEarthOf(int16_t k) {
   Vec3 seen;
   VecSub(seen, table.bodies[k].position, earth);
   if (!(seen.x != 0 || seen.y != 0 || seen.z != 0)) return {};
-  FromEarth view{true, AnglesOf(EclipticOfProgramFrame(seen)).first};
+  FromEarth view{true, AnglesOf(EclipticOfScene(seen)).first};
   if (sky.sun == 0 || sky.sun == k) return view;
   Vec3 toSun, sunToBody;
   VecSub(toSun, table.bodies[sky.sun].position, earth);
