@@ -18,8 +18,9 @@ struct Place {
 Real EarthRotationAngle(Ext julianDayUT);
 Real GreenwichMeanSiderealTime(Ext julianDayUT);
 
-// Refraction at a true altitude, degrees (Saemundsson, 10 °C and 1010 hPa): 0.57° at the
-// horizon; below -1° that of -1°.
+// Refraction at a true altitude, degrees (Saemundsson, 10 °C and 1010 hPa): 0.48° for a
+// true altitude of 0, 0.57° (34') where the body appears on the horizon; below -1° that of
+// -1°.
 Real RefractionAt(Real trueAltitude);
 
 struct HorizonPoint {
