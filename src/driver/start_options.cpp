@@ -169,7 +169,7 @@ constexpr StartWord kStartWords[] = {
      }},
     {"graph=", TextName::kUsageGraph,
      [](std::string_view value, StartOptions& o) {
-       if (value.size() != 1 || value[0] < '1' || value[0] > '4') return false;
+       if (value.size() != 1 || value[0] < '1' || value[0] > '5') return false;
        o.graph = static_cast<int8_t>(value[0] - '0');
        return true;
      }},

@@ -6,7 +6,10 @@
 #include "graphs/graph_state.h"
 #include "kepler/central_body.h"
 #include "sim/body_table.h"
+#include "sim/ecliptic_frame.h"
 #include "sim/sim_settings.h"
+#include "sky/sky_angles.h"
+#include "sky/sky_bodies.h"
 
 namespace {
 
@@ -35,6 +38,38 @@ Relative RelativeToCentre(int16_t k) {
           Ext(sim.gravConst) * (Ext(centre.mass) + body.mass)};
 }
 
+// What the graph from the Earth plots of a body: its direction from the Earth's centre in
+// the ecliptic frame, its angle from the Sun and its lit fraction. The page from the Earth
+// works these out with the light's travel time and the constellation besides; over a
+// graph's stretch the minutes of light time move no pixel, and every step must stay cheap.
+struct FromEarth {
+  bool seen = false;
+  Real longitude = 0, elongation = 0, litFraction = 1;
+};
+
+FromEarth FromEarthOf(int16_t k) {
+  const SkyBodies sky = FindSkyBodies();
+  if (sky.earth == 0 || sky.earth == k) return {};
+  const Vec3 earth = table.bodies[sky.earth].position;
+  Vec3 seen;
+  VecSub(seen, table.bodies[k].position, earth);
+  if (!(seen.x != 0 || seen.y != 0 || seen.z != 0)) return {};
+  FromEarth view{true, AnglesOf(EclipticOfScene(seen)).first};
+  if (sky.sun == 0 || sky.sun == k) return view;
+  Vec3 toSun, sunToBody;
+  VecSub(toSun, table.bodies[sky.sun].position, earth);
+  VecSub(sunToBody, table.bodies[k].position, table.bodies[sky.sun].position);
+  view.elongation = AngleBetween(toSun, seen);
+  // The phase angle: at the body, between the Sun and the Earth.
+  Vec3 toEarth;
+  VecMul(toEarth, seen, -1);
+  Vec3 bodyToSun;
+  VecMul(bodyToSun, sunToBody, -1);
+  const Real phase = AngleBetween(bodyToSun, toEarth);
+  view.litFraction = Real((1 + std::cos(Ext(phase) * kPi / 180)) / 2);
+  return view;
+}
+
 void StartBodySeries(BodySeries& series, int16_t k) {
   series = BodySeries{};
   series.name = table.bodies[k].name;
@@ -47,7 +82,15 @@ void SampleBody(int16_t k) {
   if (series.stepsToNext-- > 0) return;
   series.stepsToNext = series.stride - 1;
   const Relative now = RelativeToCentre(k);
-  series.samples[series.head] = {graphs.elapsed, Real(now.distance), Real(now.speed)};
+  const FromEarth sky = FromEarthOf(k);
+  // The longitude runs on past a full turn, so that a loop is a turn back and not a jump.
+  Real longitude = sky.longitude;
+  if (series.count > 0) {
+    const BodySample& last = series.samples[(series.head + kSeriesSamples - 1) % kSeriesSamples];
+    if (last.seen) longitude += 360 * std::round((last.longitude - longitude) / 360);
+  }
+  series.samples[series.head] = {graphs.elapsed, Real(now.distance), Real(now.speed), sky.seen,
+                                 longitude,      sky.elongation,     sky.litFraction};
   series.head = static_cast<int16_t>((series.head + 1) % kSeriesSamples);
   if (series.count < kSeriesSamples) ++series.count;
 }

@@ -152,8 +152,8 @@ constexpr Catalogue kEnglishTexts = [] {
   t[TextName::kUsageKeplerPage] = "  kepler=1|3    the page of Kepler's first or third law";
   t[TextName::kUsageAt] = "  at=YYYY-MM-DD[Thh:mm[:ss]]  runs on until that date shows";
   t[TextName::kUsagePause] = "  pause         starts paused at the first picture";
-  t[TextName::kUsageGraph] = "  graph=N       a graph in the scene's place (1 to 4: the Nth of the key P)";
-  t[TextName::kUsageKeyGraph] = "  P             graph: third law, areas, over time, accuracy, scene again";
+  t[TextName::kUsageGraph] = "  graph=N       a graph in the scene's place (1 to 5: the Nth of the key P)";
+  t[TextName::kUsageKeyGraph] = "  P             graph: third law, areas, over time, from the Earth, accuracy";
   t[TextName::kUsageKeyGraphFile] = "  X             the graph shown as an SVG file";
   t[TextName::kGraphFileWritten] = "Graph written: ";
   t[TextName::kGraphThirdLawTitle] = "Third law: period over semi-major axis";
@@ -180,6 +180,13 @@ constexpr Catalogue kEnglishTexts = [] {
   t[TextName::kGraphStretch] = "stretch shown:";
   t[TextName::kGraphDays] = "days";
   t[TextName::kGraphYears] = "years";
+  t[TextName::kGraphFromEarthTitle] = "Seen from the Earth";
+  t[TextName::kGraphNotSeen] = "Not seen from the Earth.";
+  t[TextName::kGraphAxisLongitude] = "ecliptic longitude (°)";
+  t[TextName::kGraphAxisElongation] = "elongation from the Sun (°)";
+  t[TextName::kGraphAxisLitFraction] = "lit fraction";
+  t[TextName::kGraphFrameJ2000] = "J2000 ecliptic, from the Earth's centre";
+  t[TextName::kGraphFrameOfTheStart] = "in the start's own frame, not J2000";
   t[TextName::kGraphHonestyTitle] = "Accuracy: energy and angular momentum";
   t[TextName::kGraphAxisEnergyChange] = "relative change of the total energy";
   t[TextName::kGraphAxisMomentumChange] = "relative change of angular momentum";

@@ -152,8 +152,8 @@ constexpr Catalogue kGermanTexts = [] {
   t[TextName::kUsageKeplerPage] = "  kepler=1|3    die Seite zu Keplers 1. oder 3. Gesetz";
   t[TextName::kUsageAt] = "  at=JJJJ-MM-TT[Thh:mm[:ss]]  rechnet vor, bis das Datum dasteht";
   t[TextName::kUsagePause] = "  pause         beginnt angehalten beim ersten Bild";
-  t[TextName::kUsageGraph] = "  graph=N       ein Graph statt der Szene (1 bis 4: der N-te der Taste P)";
-  t[TextName::kUsageKeyGraph] = "  P             Graph: 3. Gesetz, Flächen, Verlauf, Genauigkeit, wieder Szene";
+  t[TextName::kUsageGraph] = "  graph=N       ein Graph statt der Szene (1 bis 5: der N-te der Taste P)";
+  t[TextName::kUsageKeyGraph] = "  P             Graph: 3. Gesetz, Flächen, Verlauf, von der Erde, Genauigkeit";
   t[TextName::kUsageKeyGraphFile] = "  X             der gezeigte Graph als SVG-Datei";
   t[TextName::kGraphFileWritten] = "Graph geschrieben: ";
   t[TextName::kGraphThirdLawTitle] = "3. Gesetz: Umlaufzeit über große Halbachse";
@@ -180,6 +180,13 @@ constexpr Catalogue kGermanTexts = [] {
   t[TextName::kGraphStretch] = "Zeitraum:";
   t[TextName::kGraphDays] = "Tage";
   t[TextName::kGraphYears] = "Jahre";
+  t[TextName::kGraphFromEarthTitle] = "Von der Erde gesehen";
+  t[TextName::kGraphNotSeen] = "Von der Erde aus nicht zu sehen.";
+  t[TextName::kGraphAxisLongitude] = "ekliptikale Länge (°)";
+  t[TextName::kGraphAxisElongation] = "Winkelabstand von der Sonne (°)";
+  t[TextName::kGraphAxisLitFraction] = "beleuchteter Anteil";
+  t[TextName::kGraphFrameJ2000] = "Ekliptik J2000, vom Erdmittelpunkt";
+  t[TextName::kGraphFrameOfTheStart] = "im eigenen System des Starts, nicht J2000";
   t[TextName::kGraphHonestyTitle] = "Genauigkeit: Energie und Drehimpuls";
   t[TextName::kGraphAxisEnergyChange] = "relative Änderung der Gesamtenergie";
   t[TextName::kGraphAxisMomentumChange] = "relative Änderung des Drehimpulses";
