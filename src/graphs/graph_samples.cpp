@@ -31,11 +31,15 @@ Relative RelativeToCentre(int16_t k) {
   const Ext dx = Ext(body.position.x) - centre.position.x;
   const Ext dy = Ext(body.position.y) - centre.position.y;
   const Ext dz = Ext(body.position.z) - centre.position.z;
-  const Ext vx = Ext(body.velocity.x) - centre.velocity.x;
-  const Ext vy = Ext(body.velocity.y) - centre.velocity.y;
-  const Ext vz = Ext(body.velocity.z) - centre.velocity.z;
-  return {std::sqrt(dx * dx + dy * dy + dz * dz), std::sqrt(vx * vx + vy * vy + vz * vz),
-          Ext(sim.gravConst) * (Ext(centre.mass) + body.mass)};
+  const Ext mu = Ext(sim.gravConst) * (Ext(centre.mass) + body.mass);
+  const Ext r = std::sqrt(dx * dx + dy * dy + dz * dz);
+  // The velocity of the place's moment: kicked on by the centre's pull over the start's
+  // lag, as the first-law page takes it.
+  const Ext kick = r > 0 ? -mu / (r * r * r) * sim.timeStep * sim.velocityLag : 0;
+  const Ext vx = Ext(body.velocity.x) - centre.velocity.x + kick * dx;
+  const Ext vy = Ext(body.velocity.y) - centre.velocity.y + kick * dy;
+  const Ext vz = Ext(body.velocity.z) - centre.velocity.z + kick * dz;
+  return {r, std::sqrt(vx * vx + vy * vy + vz * vz), mu};
 }
 
 // What the graph from the Earth plots of a body: its direction from the Earth's centre in
@@ -145,6 +149,28 @@ int32_t StrideForOneOrbit(int16_t body, Real dt) {
 }
 
 SystemTotals SystemTotalsNow() {
+  // Each body's velocity of its place's moment: kicked on by the pull of all the others
+  // over the start's lag (the built-in step's velocities are half a step behind).
+  Ext vx[kMaxBodies + 1] = {}, vy[kMaxBodies + 1] = {}, vz[kMaxBodies + 1] = {};
+  Ext potential = 0;
+  const Ext lagTime = Ext(sim.timeStep) * sim.velocityLag;
+  for (int16_t i = 1; i <= table.bodyCount; ++i) {
+    const Body& b = table.bodies[i];
+    vx[i] += b.velocity.x, vy[i] += b.velocity.y, vz[i] += b.velocity.z;
+    for (int16_t j = static_cast<int16_t>(i + 1); j <= table.bodyCount; ++j) {
+      const Body& o = table.bodies[j];
+      const Ext dx = Ext(o.position.x) - b.position.x;
+      const Ext dy = Ext(o.position.y) - b.position.y;
+      const Ext dz = Ext(o.position.z) - b.position.z;
+      const Ext r = std::sqrt(dx * dx + dy * dy + dz * dz);
+      if (!(r > 0)) continue;
+      potential -= Ext(sim.gravConst) * b.mass * o.mass / r;
+      const Ext pull = Ext(sim.gravConst) / (r * r * r) * lagTime;  // times the other's mass
+      vx[i] += pull * o.mass * dx, vy[i] += pull * o.mass * dy, vz[i] += pull * o.mass * dz;
+      vx[j] -= pull * b.mass * dx, vy[j] -= pull * b.mass * dy, vz[j] -= pull * b.mass * dz;
+    }
+  }
+
   Ext mass = 0;
   Ext cx = 0, cy = 0, cz = 0, ux = 0, uy = 0, uz = 0;  // the centre of mass, its velocity
   for (int16_t k = 1; k <= table.bodyCount; ++k) {
@@ -153,26 +179,22 @@ SystemTotals SystemTotalsNow() {
     cx += Ext(b.mass) * b.position.x;
     cy += Ext(b.mass) * b.position.y;
     cz += Ext(b.mass) * b.position.z;
-    ux += Ext(b.mass) * b.velocity.x;
-    uy += Ext(b.mass) * b.velocity.y;
-    uz += Ext(b.mass) * b.velocity.z;
+    ux += b.mass * vx[k];
+    uy += b.mass * vy[k];
+    uz += b.mass * vz[k];
   }
   if (!(mass > 0)) return {};
   cx /= mass, cy /= mass, cz /= mass, ux /= mass, uy /= mass, uz /= mass;
 
-  Ext kinetic = 0, potential = 0, lx = 0, ly = 0, lz = 0;
+  Ext kinetic = 0, lx = 0, ly = 0, lz = 0;
   for (int16_t i = 1; i <= table.bodyCount; ++i) {
     const Body& b = table.bodies[i];
     const Ext x = b.position.x - cx, y = b.position.y - cy, z = b.position.z - cz;
-    const Ext vx = b.velocity.x - ux, vy = b.velocity.y - uy, vz = b.velocity.z - uz;
-    kinetic += Ext(0.5) * b.mass * (vx * vx + vy * vy + vz * vz);
-    lx += b.mass * (y * vz - z * vy);
-    ly += b.mass * (z * vx - x * vz);
-    lz += b.mass * (x * vy - y * vx);
-    for (int16_t j = static_cast<int16_t>(i + 1); j <= table.bodyCount; ++j) {
-      const Ext r = Distance(b.position, table.bodies[j].position);
-      if (r > 0) potential -= Ext(sim.gravConst) * b.mass * table.bodies[j].mass / r;
-    }
+    const Ext wx = vx[i] - ux, wy = vy[i] - uy, wz = vz[i] - uz;
+    kinetic += Ext(0.5) * b.mass * (wx * wx + wy * wy + wz * wz);
+    lx += b.mass * (y * wz - z * wy);
+    ly += b.mass * (z * wx - x * wz);
+    lz += b.mass * (x * wy - y * wx);
   }
   return {Real(kinetic + potential), Real(std::sqrt(lx * lx + ly * ly + lz * lz))};
 }
