@@ -325,11 +325,11 @@ constexpr StartWord kStartWords[] = {
                  Text& value) { return o.keplerPage != 0 && Count(o.keplerPage, value); },
      .example = "kepler=3"},
     {.word = "graph=",
-     .shape = "1..4",
+     .shape = "1..5",
      .usage = TextName::kUsageGraph,
      .read =
          [](std::string_view value, StartOptions& o) {
-           if (value.size() != 1 || value[0] < '1' || value[0] > '4') return false;
+           if (value.size() != 1 || value[0] < '1' || value[0] > '5') return false;
            o.graph = static_cast<int8_t>(value[0] - '0');
            return true;
          },

@@ -10,11 +10,15 @@
 
 constexpr int16_t kSeriesSamples = 1024;
 
-// One moment of a body, relative to the body it goes round.
+// One moment of a body, relative to the body it goes round, and as seen from the Earth.
 struct BodySample {
-  Real time = 0;      // s since the start
-  Real distance = 0;  // m
-  Real speed = 0;     // m/s
+  Real time = 0;         // s since the start
+  Real distance = 0;     // m
+  Real speed = 0;        // m/s
+  bool seen = false;     // seen from the Earth: there is one, and it is another body
+  Real longitude = 0;    // degrees, ecliptic, counted on past 360 (and below 0) as it runs
+  Real elongation = 0;   // degrees from the Sun
+  Real litFraction = 0;  // 0..1
 
   bool operator==(const BodySample&) const = default;
 };

@@ -134,7 +134,9 @@ void AddPlotAxes(const PlotBox& box, const Text& xName, const Text& yName) {
     const Real y = PlotY(box, value);
     AddFigureSegment(box.left, y, box.left + kTickLength, y, kAxisColour);
     AddFigureText(box.left - 3, y, HorizontalAlign::Right, VerticalAlign::Centre, kTextColour,
-                  box.logY ? PowerTickText(value) : TickText(value * yScale, yStep * yScale));
+                  box.logY          ? PowerTickText(value)
+                  : box.wrapDegrees ? TickText(value - 360 * std::floor(value / 360), yStep)
+                                    : TickText(value * yScale, yStep * yScale));
   });
 
   AddFigureText((box.left + box.right) / 2, box.bottom + 3 + kCell + 3, HorizontalAlign::Centre,

@@ -263,6 +263,13 @@
   X(kGraphStretch, kPanel, 20)                                                               \
   X(kGraphDays, kPanel, 8)                                                                   \
   X(kGraphYears, kPanel, 8)                                                                  \
+  X(kGraphFromEarthTitle, kPanel, 34)                                                        \
+  X(kGraphNotSeen, kPanel, 45)                                                               \
+  X(kGraphAxisLongitude, kPanel, 45)                                                         \
+  X(kGraphAxisElongation, kPanel, 45)                                                        \
+  X(kGraphAxisLitFraction, kPanel, 45)                                                       \
+  X(kGraphFrameJ2000, kPanel, 45)                                                            \
+  X(kGraphFrameOfTheStart, kPanel, 45)                                                       \
   X(kGraphHonestyTitle, kPanel, 53)                                                          \
   X(kGraphAxisEnergyChange, kPanel, 45)                                                      \
   X(kGraphAxisMomentumChange, kPanel, 45)                                                    \
