@@ -32,6 +32,11 @@ struct HorizonPoint {
 // altitude -90 and azimuth 0 when the body is not seen from the Earth.
 HorizonPoint HorizonOf(int16_t k, Place place);
 
+// A fixed direction of the J2000 equator (right ascension and declination, degrees: a star,
+// a point of the ecliptic) seen from the place at the shown moment, with the refraction:
+// for drawing what lies along with the bodies of HorizonOf.
+HorizonPoint HorizonOfDirection(Real rightAscension, Real declination, Place place);
+
 enum class DayArc : uint8_t {
   kRisesOrSets,  // at least one of rise and set lies in the window
   kAlwaysUp,     // above the horizon the whole window
