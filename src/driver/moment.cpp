@@ -1,11 +1,8 @@
 #include "driver/moment.h"
 
-#include <cstdio>
-
 #include "driver/driver_state.h"
 #include "driver/key_commands.h"
 #include "driver/main_loop.h"
-#include "driver/number_conversion.h"
 #include "driver/start_options.h"
 #include "panels/control_page.h"
 #include "panels/control_panel.h"
@@ -22,51 +19,10 @@
 
 namespace {
 
-// "at=1975-03-19", with "T06:00" when the time is not midnight and ":30" when the
-// seconds are not 0.
-Text DateWord(const SimDate& d) {
-  char text[64];
-  int length = std::snprintf(text, sizeof text, "at=%s%04d-%02d-%02d", d.year < 0 ? "-" : "",
-                             d.year < 0 ? -d.year : d.year, d.month, d.day);
-  if (d.hour != 0 || d.minute != 0 || d.second != 0) {
-    length += std::snprintf(text + length, sizeof text - static_cast<std::size_t>(length),
-                            "T%02d:%02d", d.hour, d.minute);
-  }
-  if (d.second != 0) {
-    length += std::snprintf(text + length, sizeof text - static_cast<std::size_t>(length), ":%02d",
-                            d.second);
-  }
-  return Text::FromBytes(std::string_view(text, static_cast<std::size_t>(length)));
-}
-
-void AppendReal(Text& words, std::string_view name, Real value) {
-  char digits[40];
-  words.Append(' ').Append(name).Append(
-      std::string_view(digits, WriteReal(value, digits, sizeof digits)));
-}
-
-void AppendCount(Text& words, std::string_view name, long long value) {
-  char digits[24];
-  const int length = std::snprintf(digits, sizeof digits, "%lld", value);
-  words.Append(' ').Append(name).Append(std::string_view(digits, static_cast<std::size_t>(length)));
-}
-
 // Whether a date stands at the wanted one, or past it in the steps' direction.
 bool MomentDateReached(const SimDate& at, const SimDate& wanted, int direction) {
   if (direction == 0) return true;  // a step of 0 never gets further
   return direction * CompareDates(at, wanted) >= 0;
-}
-
-// "shift=X,Y,Z" in metres.
-Text ShiftWord(const Vec3& moved) {
-  Text word = Text::FromBytes(" shift=");
-  const Real parts[3] = {moved.x, moved.y, moved.z};
-  for (int i = 0; i < 3; ++i) {
-    char digits[40];
-    if (i > 0) word.Append(',');
-    word.Append(std::string_view(digits, WriteReal(parts[i], digits, sizeof digits)));
-  }
-  return word;
 }
 
 // Input while the steps run to the date: Esc and the window's close (SIGTERM too) end the
@@ -119,6 +75,7 @@ void SetMomentSettings() {
   // As K turns the pages: the first law's comes after the legend, the third law's after it.
   const int turnsOfK = options.keplerPage == 1 ? 1 : options.keplerPage == 3 ? 2 : 0;
   for (int i = 0; i < turnsOfK; ++i) NextControlPage();
+  mode.scene = static_cast<ScenePicture>(options.graph);
 }
 
 void RunToMomentDate() {
@@ -155,30 +112,33 @@ Text MomentWords() {
   // the mode.
   StartOptions now = driver.startOptions;
   now.demo = mode.activity == Activity::kDemo;
-  Text words = StartWords(now);
-  AppendCount(words, "seed=", static_cast<long long>(driver.seed));
-  AppendCount(words, "body=", view.selectedBody);
-  if (driver.zoomSteps != 0) AppendCount(words, "zoom=", driver.zoomSteps);
-  if (view.angleW1 != 0) AppendReal(words, "turn1=", view.angleW1);
-  if (view.angleW2 != 0) AppendReal(words, "turn2=", view.angleW2);
-  if (view.angleW3 != 0) AppendReal(words, "turn3=", view.angleW3);
-  words.Append(" on=");
-  if (view.showVectors) words.Append('V');
-  if (view.centring) words.Append('Z');
-  if (view.lightHorizon) words.Append('L');
-  if (view.orbitLines) words.Append('B');
-  if (mode.page == ControlPage::kFirstLaw) words.Append(" kepler=1");
-  if (mode.page == ControlPage::kThirdLaw) words.Append(" kepler=3");
+  now.seedGiven = true;
+  now.seed = driver.seed;
+  now.selectedBody = view.selectedBody;
+  now.zoomSteps = driver.zoomSteps;
+  now.turn1 = view.angleW1;
+  now.turn2 = view.angleW2;
+  now.turn3 = view.angleW3;
+  now.switchesGiven = true;
+  now.switches = {.vectors = view.showVectors,
+                  .centring = view.centring,
+                  .lightHorizon = view.lightHorizon,
+                  .orbitLines = view.orbitLines};
+  now.keplerPage = mode.page == ControlPage::kFirstLaw   ? 1
+                   : mode.page == ControlPage::kThirdLaw ? 3
+                                                         : 0;
+  now.graph = SceneShowsBodies() ? 0 : static_cast<int8_t>(mode.scene);
   // Switched off, the centring leaves the bodies where it moved them; switched on, it
   // centres them again at every step, wherever they are.
-  if (!view.centring && view.centringMoved != Vec3{}) words.Append(ShiftWord(view.centringMoved));
-  if (dateLine.shown.month != 0) words.Append(' ').Append(DateWord(dateLine.shown));
-  // The speed the steps took to the date, then the one the program steps with now.
-  if (sim.timeStep != driver.startOptions.timeStep) {
-    AppendReal(words, "then=", Real(Ext(sim.timeStep) / kSpeedUnit));
-  }
-  if (Paused()) words.Append(" pause");
-  return words;
+  now.shiftGiven = !view.centring;
+  now.shift = view.centringMoved;
+  now.runToGiven = dateLine.shown.month != 0;  // nothing drawn yet: no date
+  now.runTo = dateLine.shown;
+  // The speed the steps took to the date is the start's; then= the one in use now.
+  now.stepAfterGiven = true;
+  now.stepAfter = sim.timeStep;
+  now.paused = Paused();
+  return StartWords(now);
 }
 
 void ShareMoment() { PlatformShareMoment(MomentWords().View()); }

@@ -22,10 +22,12 @@ inline constexpr Real kSkyGravConst = 6.67430e-11;
 // The astronomical unit of the IAU (2012), m: the panels' distances and the table's unit.
 inline constexpr Real kSkyAstroUnit = 149597870700;
 
-// Fills the empty body table with the sky of date (a sky date) at sim.skySecond after 0h: the Sun,
-// planets 1..planetCount of the planet table, the Moon when the Earth is there and with sim.comet
-// Halley's comet, in the same order, names and looks as BuildSolarSystem's. The start integrates
-// the table's nearest epoch to the date with every body of weight taking part, shown or not; those
-// not shown are then left out. Sets the constants of this start (gravConst, astroUnit), its step
-// routine (SymplecticStep) and the calendar.
+// Fills the empty body table with the sky of date (a sky date) at sim.skySecond after its
+// 0h: the Sun, planets
+// 1..planetCount of the planet table, the Moon when the Earth is there and with
+// sim.comet Halley's comet, in the same order, names and looks as BuildSolarSystem's. The
+// start integrates the table's nearest epoch to the date with every body of weight
+// taking part, shown or not; those not shown are then left out. Sets the constants of
+// this start (gravConst, astroUnit), its step routine (SymplecticStep) with its velocities' lag
+// (none), the frame of its figures (the J2000 ecliptic) and the calendar.
 void BuildRealSky(CivilDate date);

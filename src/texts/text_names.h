@@ -23,43 +23,51 @@
   X(kProgramName,          kTextScreen, 48)                                                 \
   X(kPlanetPrompt,         kTextScreen, 24)                                                 \
   X(kSettingUpPlanets,     kTextScreen, 50)                                                 \
-  /* --help, a text a line; the words themselves are written as they are typed. Then    \
-     the keys, a command's keys in the 14 columns before its text (a key as its cap     \
-     reads); the window's line names the screenshot key at {k} (F12 in the window, F9   \
-     in a browser). */                                                                  \
+  /* --help: its first lines, and each start word's and each key's description (the     \
+     words and the keys themselves come from their rows and stand in the 14 columns      \
+     before it); the shape of a day in date= and at=; the heading of the keys; the key   \
+     caps' names that differ by language. */                                             \
   X(kUsageSummary,         kTextScreen, 80)                                                 \
   X(kUsageCall,            kTextScreen, 80)                                                 \
-  X(kUsageDemo,            kTextScreen, 80)                                                 \
-  X(kUsageAsteroids,       kTextScreen, 80)                                                 \
-  X(kUsageSpeed,           kTextScreen, 80)                                                 \
-  X(kUsagePlanets,         kTextScreen, 80)                                                 \
-  X(kUsageFps,             kTextScreen, 80)                                                 \
-  X(kUsageLanguage,        kTextScreen, 80)                                                 \
-  X(kUsageHelp,            kTextScreen, 80)                                                 \
-  X(kUsageVersion,         kTextScreen, 80)                                                 \
-  X(kUsageKeys,           kTextScreen, 80)                                                  \
-  X(kUsageKeyBody,        kTextScreen, 80)                                                  \
-  X(kUsageKeyTimeStep,    kTextScreen, 80)                                                  \
-  X(kUsageKeyZoom,        kTextScreen, 80)                                                  \
-  X(kUsageKeyVectors,     kTextScreen, 80)                                                  \
-  X(kUsageKeyCentring,    kTextScreen, 80)                                                  \
-  X(kUsageKeyLight,       kTextScreen, 80)                                                  \
-  X(kUsageKeyOrbits,      kTextScreen, 80)                                                  \
-  X(kUsageKeyRedraw,      kTextScreen, 80)                                                  \
-  X(kUsageKeyAreaTest,    kTextScreen, 80)                                                  \
-  X(kUsageKeyAsteroid,    kTextScreen, 80)                                                  \
-  X(kUsageKeyDelete,      kTextScreen, 80)                                                  \
-  X(kUsageKeyDemo,        kTextScreen, 80)                                                  \
-  X(kUsageKeyKepler,      kTextScreen, 80)                                                  \
-  X(kUsageKeyRestart,     kTextScreen, 80)                                                  \
-  X(kUsageKeyTable,       kTextScreen, 80)                                                  \
-  X(kUsageKeyRecord,      kTextScreen, 80)                                                  \
-  X(kUsageKeyLink,        kTextScreen, 80)                                                  \
-  X(kUsageKeyTurns,       kTextScreen, 80)                                                  \
-  X(kUsageKeyEnd,         kTextScreen, 80)                                                  \
-  X(kUsageKeyPause,       kTextScreen, 80)                                                  \
-  X(kUsageKeyStep,        kTextScreen, 80)                                                  \
-  X(kUsageKeyWindow,      kTextScreen, 80)                                                  \
+  X(kUsageDemo,            kTextScreen, 64)                                                 \
+  X(kUsageAsteroids,       kTextScreen, 64)                                                 \
+  X(kUsageSpeed,           kTextScreen, 64)                                                 \
+  X(kUsagePlanets,         kTextScreen, 64)                                                 \
+  X(kUsageFps,             kTextScreen, 64)                                                 \
+  X(kUsageLanguage,        kTextScreen, 54)                                                 \
+  X(kUsageHelp,            kTextScreen, 64)                                                 \
+  X(kUsageVersion,         kTextScreen, 64)                                                 \
+  X(kUsageDayShape,        kTextScreen, 10)                                                 \
+  X(kUsageKeys,            kTextScreen, 80)                                                 \
+  X(kUsageKeyBody,         kTextScreen, 64)                                                 \
+  X(kUsageKeyTimeStep,     kTextScreen, 64)                                                 \
+  X(kUsageKeyZoom,         kTextScreen, 64)                                                 \
+  X(kUsageKeyVectors,      kTextScreen, 64)                                                 \
+  X(kUsageKeyCentring,     kTextScreen, 64)                                                 \
+  X(kUsageKeyLight,        kTextScreen, 64)                                                 \
+  X(kUsageKeyOrbits,       kTextScreen, 64)                                                 \
+  X(kUsageKeyRedraw,       kTextScreen, 64)                                                 \
+  X(kUsageKeyAreaTest,     kTextScreen, 64)                                                 \
+  X(kUsageKeyAsteroid,     kTextScreen, 64)                                                 \
+  X(kUsageKeyDelete,       kTextScreen, 64)                                                 \
+  X(kUsageKeyDemo,         kTextScreen, 64)                                                 \
+  X(kUsageKeyKepler,       kTextScreen, 64)                                                 \
+  X(kUsageKeyRestart,      kTextScreen, 64)                                                 \
+  X(kUsageKeyTable,        kTextScreen, 64)                                                 \
+  X(kUsageKeyRecord,       kTextScreen, 64)                                                 \
+  X(kUsageKeyLink,         kTextScreen, 64)                                                 \
+  X(kUsageKeyTurn1,        kTextScreen, 64)                                                 \
+  X(kUsageKeyTurn2,        kTextScreen, 64)                                                 \
+  X(kUsageKeyTurn3,        kTextScreen, 64)                                                 \
+  X(kUsageKeyEnd,          kTextScreen, 64)                                                 \
+  X(kUsageKeyPause,        kTextScreen, 64)                                                 \
+  X(kUsageKeyStep,         kTextScreen, 50)                                                 \
+  X(kUsageKeyFullScreen,   kTextScreen, 64)                                                 \
+  X(kUsageKeyScreenshot,   kTextScreen, 64)                                                 \
+  X(kKeyShift,             kTextScreen, 6)                                                  \
+  X(kKeyCtrl,              kTextScreen, 4)                                                  \
+  X(kKeyRight,             kTextScreen, 14)                                                 \
+  X(kKeyPause,             kTextScreen, 5)                                                  \
   /* Lines on standard error, each led by the program's name: the prompt's input ended,  \
      output was lost, no window (then the reason: no display, no video driver, no canvas \
      on the page, or the window system's own words), the window system went away, a     \
@@ -160,7 +168,7 @@
      their barycentre), the third-law page's title and header over its table, the lines \
      either page shows when the numbers are no longer finite and when nothing is left   \
      in orbit, the units, the comet's name. */                                          \
-  X(kUsageComet, kTextScreen, 80)                                                            \
+  X(kUsageComet, kTextScreen, 64)                                                            \
   X(kLegendKepler, kPanel, 11)                                                               \
   X(kFirstLawTitle, kPanel, 25)                                                              \
   X(kFirstLawOrbitOf, kPanel, 9)                                                             \
@@ -218,21 +226,162 @@
   X(kCsvDays, kOutside, 40)                                                                  \
   /* The real sky: the --help line of the word date=; the line on standard error for a   \
      word date= it refuses, its value at {v}, the first and the last day at {a} and {b}. */\
-  X(kUsageDate, kTextScreen, 80)                                                             \
+  X(kUsageDate, kTextScreen, 54)                                                             \
   X(kErrorBadDate, kOutside, 100)                                                            \
   /* The words that name a moment (a link): their --help lines, and the line that      \
      names the words not understood. */                                                 \
-  X(kUsageSeed, kTextScreen, 80)                                                             \
-  X(kUsageBody, kTextScreen, 80)                                                             \
-  X(kUsageZoom, kTextScreen, 80)                                                             \
-  X(kUsageTurns, kTextScreen, 80)                                                            \
-  X(kUsageSwitches, kTextScreen, 80)                                                         \
-  X(kUsageKeplerPage, kTextScreen, 80)                                                       \
-  X(kUsageAt, kTextScreen, 80)                                                               \
-  X(kUsagePause, kTextScreen, 80)                                                            \
-  X(kUsageThen, kTextScreen, 80)                                                             \
-  X(kUsageShift, kTextScreen, 80)                                                            \
-  X(kBadWords, kOutside, 40)
+  X(kUsageSeed, kTextScreen, 64)                                                             \
+  X(kUsageBody, kTextScreen, 64)                                                             \
+  X(kUsageZoom, kTextScreen, 64)                                                             \
+  X(kUsageTurns, kTextScreen, 50)                                                            \
+  X(kUsageSwitches, kTextScreen, 64)                                                         \
+  X(kUsageKeplerPage, kTextScreen, 64)                                                       \
+  X(kUsageAt, kTextScreen, 48)                                                               \
+  X(kUsagePause, kTextScreen, 64)                                                            \
+  X(kUsageThen, kTextScreen, 64)                                                             \
+  X(kUsageShift, kTextScreen, 64)                                                            \
+  /* The graphs in the scene's place (P) and their file (X): --help's lines, the line   \
+     that names the file written, the titles, the axes' names and the notes below.  */\
+  X(kUsageGraph, kTextScreen, 64)                                                            \
+  X(kUsageKeyGraph, kTextScreen, 64)                                                         \
+  X(kUsageKeyGraphFile, kTextScreen, 64)                                                     \
+  X(kGraphFileWritten, kOutside, 60)                                                         \
+  X(kGraphThirdLawTitle, kPanel, 53)                                                         \
+  X(kGraphAxisSemiMajorAxis, kPanel, 40)                                                     \
+  X(kGraphAxisPeriod, kPanel, 40)                                                            \
+  X(kGraphNoTurnYet, kPanel, 45)                                                             \
+  X(kGraphSlope, kPanel, 34)                                                                 \
+  X(kGraphMeanRatio, kPanel, 36)                                                             \
+  X(kGraphThirdLawKey, kPanel, 45)                                                           \
+  X(kGraphSecondLawTitle, kPanel, 53)                                                        \
+  X(kGraphAxisSlice, kPanel, 40)                                                             \
+  X(kGraphAxisArea, kPanel, 40)                                                              \
+  X(kGraphNoSlices, kPanel, 45)                                                              \
+  X(kGraphSpread, kPanel, 36)                                                                \
+  X(kGraphSliceTime, kPanel, 36)                                                             \
+  X(kGraphMeanLine, kPanel, 45)                                                              \
+  X(kGraphOverTimeTitle, kPanel, 34)                                                         \
+  X(kGraphNothingToGoRound, kPanel, 45)                                                      \
+  X(kGraphAxisDaysBack, kPanel, 40)                                                          \
+  X(kGraphAxisYearsBack, kPanel, 40)                                                         \
+  X(kGraphAxisDistance, kPanel, 40)                                                          \
+  X(kGraphAxisSpeed, kPanel, 40)                                                             \
+  X(kGraphAbout, kPanel, 20)                                                                 \
+  X(kGraphStretch, kPanel, 20)                                                               \
+  X(kGraphDays, kPanel, 8)                                                                   \
+  X(kGraphYears, kPanel, 8)                                                                  \
+  X(kGraphFromEarthTitle, kPanel, 34)                                                        \
+  X(kGraphNotSeen, kPanel, 45)                                                               \
+  X(kGraphAxisLongitude, kPanel, 45)                                                         \
+  X(kGraphAxisElongation, kPanel, 45)                                                        \
+  X(kGraphAxisLitFraction, kPanel, 45)                                                       \
+  X(kGraphFrameJ2000, kPanel, 45)                                                            \
+  X(kGraphFrameOfTheStart, kPanel, 45)                                                       \
+  X(kGraphHonestyTitle, kPanel, 53)                                                          \
+  X(kGraphAxisEnergyChange, kPanel, 45)                                                      \
+  X(kGraphAxisMomentumChange, kPanel, 45)                                                    \
+  X(kGraphAxisYearsSinceStart, kPanel, 40)                                                   \
+  X(kGraphFirstOrderStep, kPanel, 45)                                                        \
+  X(kGraphFourthOrderStep, kPanel, 45)                                                       \
+  X(kBadWords, kOutside, 40)                                                                 \
+  /* The phase of the Moon or an inner planet, by its lit fraction and whether it    \
+     grows; then the constellations, in the IAU's order (sky/constellations.h). */  \
+  X(kPhaseNew, kPanel, 25)                                                                   \
+  X(kPhaseWaxingCrescent, kPanel, 25)                                                        \
+  X(kPhaseFirstQuarter, kPanel, 25)                                                          \
+  X(kPhaseWaxingGibbous, kPanel, 25)                                                         \
+  X(kPhaseFull, kPanel, 25)                                                                  \
+  X(kPhaseWaningGibbous, kPanel, 25)                                                         \
+  X(kPhaseLastQuarter, kPanel, 25)                                                           \
+  X(kPhaseWaningCrescent, kPanel, 25)                                                        \
+  X(kConstellationAnd, kPanel, 25)                                                           \
+  X(kConstellationAnt, kPanel, 25)                                                           \
+  X(kConstellationAps, kPanel, 25)                                                           \
+  X(kConstellationAqr, kPanel, 25)                                                           \
+  X(kConstellationAql, kPanel, 25)                                                           \
+  X(kConstellationAra, kPanel, 25)                                                           \
+  X(kConstellationAri, kPanel, 25)                                                           \
+  X(kConstellationAur, kPanel, 25)                                                           \
+  X(kConstellationBoo, kPanel, 25)                                                           \
+  X(kConstellationCae, kPanel, 25)                                                           \
+  X(kConstellationCam, kPanel, 25)                                                           \
+  X(kConstellationCnc, kPanel, 25)                                                           \
+  X(kConstellationCVn, kPanel, 25)                                                           \
+  X(kConstellationCMa, kPanel, 25)                                                           \
+  X(kConstellationCMi, kPanel, 25)                                                           \
+  X(kConstellationCap, kPanel, 25)                                                           \
+  X(kConstellationCar, kPanel, 25)                                                           \
+  X(kConstellationCas, kPanel, 25)                                                           \
+  X(kConstellationCen, kPanel, 25)                                                           \
+  X(kConstellationCep, kPanel, 25)                                                           \
+  X(kConstellationCet, kPanel, 25)                                                           \
+  X(kConstellationCha, kPanel, 25)                                                           \
+  X(kConstellationCir, kPanel, 25)                                                           \
+  X(kConstellationCol, kPanel, 25)                                                           \
+  X(kConstellationCom, kPanel, 25)                                                           \
+  X(kConstellationCrA, kPanel, 25)                                                           \
+  X(kConstellationCrB, kPanel, 25)                                                           \
+  X(kConstellationCrv, kPanel, 25)                                                           \
+  X(kConstellationCrt, kPanel, 25)                                                           \
+  X(kConstellationCru, kPanel, 25)                                                           \
+  X(kConstellationCyg, kPanel, 25)                                                           \
+  X(kConstellationDel, kPanel, 25)                                                           \
+  X(kConstellationDor, kPanel, 25)                                                           \
+  X(kConstellationDra, kPanel, 25)                                                           \
+  X(kConstellationEqu, kPanel, 25)                                                           \
+  X(kConstellationEri, kPanel, 25)                                                           \
+  X(kConstellationFor, kPanel, 25)                                                           \
+  X(kConstellationGem, kPanel, 25)                                                           \
+  X(kConstellationGru, kPanel, 25)                                                           \
+  X(kConstellationHer, kPanel, 25)                                                           \
+  X(kConstellationHor, kPanel, 25)                                                           \
+  X(kConstellationHya, kPanel, 25)                                                           \
+  X(kConstellationHyi, kPanel, 25)                                                           \
+  X(kConstellationInd, kPanel, 25)                                                           \
+  X(kConstellationLac, kPanel, 25)                                                           \
+  X(kConstellationLeo, kPanel, 25)                                                           \
+  X(kConstellationLMi, kPanel, 25)                                                           \
+  X(kConstellationLep, kPanel, 25)                                                           \
+  X(kConstellationLib, kPanel, 25)                                                           \
+  X(kConstellationLup, kPanel, 25)                                                           \
+  X(kConstellationLyn, kPanel, 25)                                                           \
+  X(kConstellationLyr, kPanel, 25)                                                           \
+  X(kConstellationMen, kPanel, 25)                                                           \
+  X(kConstellationMic, kPanel, 25)                                                           \
+  X(kConstellationMon, kPanel, 25)                                                           \
+  X(kConstellationMus, kPanel, 25)                                                           \
+  X(kConstellationNor, kPanel, 25)                                                           \
+  X(kConstellationOct, kPanel, 25)                                                           \
+  X(kConstellationOph, kPanel, 25)                                                           \
+  X(kConstellationOri, kPanel, 25)                                                           \
+  X(kConstellationPav, kPanel, 25)                                                           \
+  X(kConstellationPeg, kPanel, 25)                                                           \
+  X(kConstellationPer, kPanel, 25)                                                           \
+  X(kConstellationPhe, kPanel, 25)                                                           \
+  X(kConstellationPic, kPanel, 25)                                                           \
+  X(kConstellationPsc, kPanel, 25)                                                           \
+  X(kConstellationPsA, kPanel, 25)                                                           \
+  X(kConstellationPup, kPanel, 25)                                                           \
+  X(kConstellationPyx, kPanel, 25)                                                           \
+  X(kConstellationRet, kPanel, 25)                                                           \
+  X(kConstellationSge, kPanel, 25)                                                           \
+  X(kConstellationSgr, kPanel, 25)                                                           \
+  X(kConstellationSco, kPanel, 25)                                                           \
+  X(kConstellationScl, kPanel, 25)                                                           \
+  X(kConstellationSct, kPanel, 25)                                                           \
+  X(kConstellationSer, kPanel, 25)                                                           \
+  X(kConstellationSex, kPanel, 25)                                                           \
+  X(kConstellationTau, kPanel, 25)                                                           \
+  X(kConstellationTel, kPanel, 25)                                                           \
+  X(kConstellationTri, kPanel, 25)                                                           \
+  X(kConstellationTrA, kPanel, 25)                                                           \
+  X(kConstellationTuc, kPanel, 25)                                                           \
+  X(kConstellationUMa, kPanel, 25)                                                           \
+  X(kConstellationUMi, kPanel, 25)                                                           \
+  X(kConstellationVel, kPanel, 25)                                                           \
+  X(kConstellationVir, kPanel, 25)                                                           \
+  X(kConstellationVol, kPanel, 25)                                                           \
+  X(kConstellationVul, kPanel, 25)
 // clang-format on
 
 enum class TextName : uint16_t {

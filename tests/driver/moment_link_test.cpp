@@ -223,7 +223,9 @@ TEST(MomentLink, TheLinkDuringTheAreaTestNamesTheMoment) {
 // The words of a moment keep their meaning from release to release: users' links name
 // these pictures. A change of a picture here breaks the links people have shared; make it
 // only with a new word, never by changing what these give. (A mended text of a page is no
-// such change: the English first-law words and the ³ of T²/a³ redrew two of them.)
+// such change: the English first-law words and the ³ of T²/a³ redrew two of them, and the
+// real sky's first-law figures, once read from a velocity kicked half a step too far, the
+// last.)
 TEST(MomentLink, OldLinksKeepTheirPictures) {
   struct Case {
     const char* link;
@@ -239,7 +241,7 @@ TEST(MomentLink, OldLinksKeepTheirPictures) {
        5119333584810755775ull},
       {"lang=de demo seed=3 body=2 at=1975-01-31", 6454281133204373335ull},
       {"lang=en planet=9 date=2027-01-03 seed=4 body=4 kepler=1 on=B at=2027-03-01",
-       4411178345116548393ull},
+       5795781882962094719ull},
   };
   for (const Case& c : cases) {
     PictureOfLink(c.link);
@@ -251,10 +253,10 @@ TEST(MomentLink, OldLinksKeepTheirPictures) {
 // line on standard error; the program starts all the same, with the others.
 TEST(MomentLink, BadWordsAreNamedAndTheRestStarts) {
   StartProgram({"planet=3", "fps=0", "foo", "body=17", "at=1975-13-01", "on=VV", "kepler=2",
-                "seed=4294967296", "turn1=x", "speed=fast", "lang=fr", "zoom=2"});
+                "seed=4294967296", "turn1=x", "speed=fast", "lang=xx", "zoom=2"});
   EXPECT_EQ(HeadlessConsoleErrors(),
             "Nicht verstanden: foo body=17 at=1975-13-01 on=VV kepler=2 seed=4294967296 "
-            "turn1=x speed=fast lang=fr\n");
+            "turn1=x speed=fast lang=xx\n");
   EXPECT_TRUE(HeadlessWindowOpen());
   EXPECT_EQ(table.bodyCount, 5);
   EXPECT_EQ(driver.zoomSteps, 2);
