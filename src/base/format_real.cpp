@@ -133,3 +133,17 @@ Text FormatReal(Real value, int16_t width, int16_t decimals) {
   if (width == kPowerOfTenWidth) return PowerOfTen(value, decimals);
   return FixedPoint(value, width, decimals);
 }
+
+Text FittedReal(Real value, int16_t cells, int16_t decimals) {
+  for (int16_t d = decimals; d >= 0; --d) {
+    const Text text = FormatReal(value, 0, d);
+    if (text.length <= cells || !std::isfinite(value)) return text;
+  }
+  for (int16_t d = 3; value != 0 && d >= 0; --d) {
+    const Text text = FormatReal(value, 99, d);
+    if (text.length <= cells) return text;
+  }
+  Text beyond = Text::FromBytes(value > 0 ? ">" : "<-");
+  while (beyond.length < cells) beyond.Append('9');
+  return beyond;
+}

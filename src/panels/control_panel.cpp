@@ -55,10 +55,27 @@ Real AtFortyBits(Ext value) {
   return Real(std::ldexp(RoundHalfEven(std::ldexp(fraction, 40)), exponent - 40));
 }
 
-// Whole degrees, not reduced to one turn: 369° after 41 steps of 9°.
+// The cells of the legend's rows from column 4 on: to the panel column's end; for the zoom's
+// row, which a letter of the turned axis cross below may reach, to the cross's left; for
+// the turns' rows beside the cross, to the left end of its lines.
+constexpr int16_t kLegendCells = 21;
+constexpr int16_t kZoomRowCells = 11;
+constexpr int16_t kTurnRowCells = 12;
+
+// A row's label and its figure in the cells left after the label and the unit.
+Text LabelledFigure(TextName label, Real value, std::string_view unit, int16_t cells) {
+  const Text name = Cp437(Say(label));
+  const Text cp437Unit = Cp437(unit);
+  const int16_t figureCells = static_cast<int16_t>(cells - name.length - cp437Unit.length);
+  return Text(name).Append(FittedReal(value, figureCells, 0)).Append(cp437Unit);
+}
+
+// Whole degrees, not reduced to one turn: 369° after 41 steps of 9°. A turn too large for
+// degrees in a Real is beyond the cells as well.
 Text AngleText(TextName label, Real angle) {
-  const Real degrees = Real(Ext(angle) / kPi * 180);
-  return Cp437(Say(label)).Append(FormatReal(degrees, 0, 0)).Append(Cp437("°"));
+  Real degrees = Real(Ext(angle) / kPi * 180);
+  if (!std::isfinite(degrees) && std::isfinite(angle)) degrees = angle;
+  return LabelledFigure(label, degrees, "°", kTurnRowCells);
 }
 
 // A model point of the cross, turned as the scene turns the world, on the screen.
@@ -156,12 +173,12 @@ void LegendRowOf(const LegendRow& legend) {
 
 Text ZoomText() {
   const Real zoom = AtFortyBits(Ext(frame.viewScale) / (Ext(1.1L) * Power(10, 7)));
-  return Cp437(Say(TextName::kLegendZoom)).Append(FormatReal(zoom, 0, 0));
+  return LabelledFigure(TextName::kLegendZoom, zoom, "", kZoomRowCells);
 }
 
 Text TimeStepText() {
   const Real hours = Real(Ext(sim.timeStep) / 3600);
-  return Cp437(Say(TextName::kLegendTimeStep)).Append(FormatReal(hours, 0, 0)).Append(" h");
+  return LabelledFigure(TextName::kLegendTimeStep, hours, " h", kLegendCells);
 }
 
 Text Turn1Text() { return AngleText(TextName::kLegendAngle1, view.angleW1); }

@@ -125,6 +125,35 @@ TEST_F(ControlPanelTest, AnglesInWholeDegreesNotReduced) {
   }
 }
 
+// Every figure keeps to its cells at any value: the time step's and the zoom's to the panel
+// column's end, the turns' to the axis cross beside them.
+TEST_F(ControlPanelTest, FiguresBeyondTheirCellsKeepToThem) {
+  const struct {
+    Real timeStep, viewScale, turn;
+    const char *step, *zoom, *angle;
+  } cases[] = {
+      {3.6e9, 1.1e9, 17.45, "1∙10^6 h", "100", "1000"},
+      {-3.6e9, 1.1e7 * 1.6e301, 1e308, "<-9999 h", ">99999", ">999"},
+      {7.2e15, 1.79e308, -1e308, ">99999 h", ">99999", "<-99"},
+      {-1800, 1.1e7 * 8.37e8, -17.45, "-1 h", "8∙10^8", "<-99"},
+      {0, 1.1e7 * 837000, -6.4, "0 h", "837000", "-367"},
+  };
+  for (const auto& c : cases) {
+    sim.timeStep = c.timeStep;
+    frame.viewScale = c.viewScale;
+    view.angleW1 = view.angleW2 = view.angleW3 = c.turn;
+    ControlPanel();
+    const auto trimmed = [](std::string text) {
+      return text.erase(text.find_last_not_of(' ') + 1);
+    };
+    EXPECT_EQ(trimmed(Row(0, 4, 21)), std::string("Zeit-Schritt=") + c.step) << c.timeStep;
+    EXPECT_EQ(trimmed(Row(10, 4, 11)), std::string("Zoom=") + c.zoom) << c.viewScale;
+    // The degree sign's cell may lie under a letter of the turned cross.
+    for (int row = 14; row <= 16; ++row) EXPECT_EQ(Row(row, 11, 4), c.angle) << c.turn;
+    EXPECT_LE(Turn3Text().length, 12);
+  }
+}
+
 // The letter at the centre is drawn over the lines; the rest of each axis is grey.
 bool InCentreCell(int x, int y) {
   return x >= kCrossX - 4 && x <= kCrossX + 3 && y >= kCrossY - 3 && y <= kCrossY + 4;
