@@ -102,7 +102,7 @@ describe('the link of a moment', () => {
     const browser = await clipboardBrowser();
     let taken = null;
     let link = null;
-    await withProgramPage(browser, site.base, ['planet=4', 'seed=3', 'speed=1'], async (page) => {
+    await withProgramPage(browser, site.base, ['planet=4', 'seed=3', 'speed=1', 'on='], async (page) => {
       await runningPicture(page, text, ['1. Objekt: Sonne']);
       await page.keyboard.press('-');
       await page.keyboard.press('Pause');
