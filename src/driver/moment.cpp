@@ -10,6 +10,7 @@
 #include "panels/control_page.h"
 #include "panels/date_line.h"
 #include "screen/backend.h"
+#include "screen/console.h"
 #include "screen/input.h"
 #include "screen/program_mode.h"
 #include "screen/screen_update.h"
@@ -143,4 +144,7 @@ Text MomentWords() {
   return words;
 }
 
-void ShareMoment() { PlatformShareMoment(MomentWords().View()); }
+void ShareMoment() {
+  PlatformShareMoment(MomentWords().View());
+  if (TerminalOutputDropped()) ConsoleWriteErrorLine(Say(TextName::kErrorOutputDropped));
+}
