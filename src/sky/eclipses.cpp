@@ -15,13 +15,13 @@ constexpr Real kSampleSeconds = kSecondsPerDay / 4;
 constexpr Ext kSampleDays = Ext(kSampleSeconds) / kSecondsPerDay;
 
 // Radii, m: the Sun's and the Moon's (IAU nominal), the Earth's equatorial (WGS 84) and,
-// for its shadow, the Earth's at 45° of latitude enlarged by a fiftieth for the air
-// (Chauvenet's rule, as the published lunar eclipse canons count it).
+// for its shadow, the Earth's mean one for the oblateness (0.99834 of the equatorial),
+// enlarged by an 85th for the air: Danjon's rule, the one the NASA canon of lunar eclipses
+// counts with.
 constexpr Ext kSunRadius = 695700e3L;
 constexpr Ext kMoonRadius = 1737.4e3L;
 constexpr Ext kEarthRadius = 6378137;
-constexpr Ext kShadowEarthRadius = 6378137 * 0.99834L;
-constexpr Ext kShadowEnlargement = 1.02L;
+constexpr Ext kShadowEarthRadius = 6378137 * 0.99834L * (1 + 1.0L / 85);
 
 struct V {
   Ext x, y, z;
@@ -109,12 +109,17 @@ Eclipse SolarEclipse(const SunAndMoon& p, Ext julianDay) {
   const Ext toGround = beyond - inside;
   const Ext umbra =
       kMoonRadius - toGround * std::tan(std::asin((kSunRadius - kMoonRadius) / sunToMoon));
-  const Ext moonSize = kMoonRadius / toGround;
-  const Ext sunSize = kSunRadius / (sunToMoon + toGround);
-  e.magnitude = Real(moonSize / sunSize);
   if (d >= kEarthRadius) {
+    // The part of the Sun's diameter covered at the point of the Earth closest to the
+    // axis, from the shadow's radii in the plane through the Earth's centre.
+    const Ext umbraThere =
+        kMoonRadius - beyond * std::tan(std::asin((kSunRadius - kMoonRadius) / sunToMoon));
+    e.magnitude = Real((penumbra - (d - kEarthRadius)) / (penumbra - umbraThere));
     e.kind = EclipseKind::kPartial;
   } else {
+    const Ext moonSize = kMoonRadius / toGround;
+    const Ext sunSize = kSunRadius / (sunToMoon + toGround);
+    e.magnitude = Real(moonSize / sunSize);
     e.kind = umbra > 0 ? EclipseKind::kTotal : EclipseKind::kAnnular;
   }
   return e;
@@ -129,11 +134,8 @@ Eclipse LunarEclipse(const SunAndMoon& p, Ext julianDay) {
   const Ext d = Length(Cross(p.moon, axis));
   e.gamma = Real(d / kEarthRadius);
   if (!(along > 0)) return e;
-  const Ext umbra = kShadowEnlargement *
-                    (kShadowEarthRadius - along * (kSunRadius - kShadowEarthRadius) / sunDistance);
-  const Ext penumbra =
-      kShadowEnlargement *
-      (kShadowEarthRadius + along * (kSunRadius + kShadowEarthRadius) / sunDistance);
+  const Ext umbra = kShadowEarthRadius - along * (kSunRadius - kShadowEarthRadius) / sunDistance;
+  const Ext penumbra = kShadowEarthRadius + along * (kSunRadius + kShadowEarthRadius) / sunDistance;
   e.magnitude = Real((umbra + kMoonRadius - d) / (2 * kMoonRadius));
   if (d + kMoonRadius <= umbra) {
     e.kind = EclipseKind::kTotal;
@@ -145,8 +147,8 @@ Eclipse LunarEclipse(const SunAndMoon& p, Ext julianDay) {
   return e;
 }
 
-// The moment in [from, to] where the axis passes closest, by golden-section search; the
-// samples a, b, c are consecutive, the moment lies between a and c.
+// The moment where the axis passes closest, by golden-section search between the first
+// and the last of three consecutive samples.
 Ext ClosestApproach(const EclipseSample (&s)[3], bool lunar) {
   auto distance = [&](Ext jd) {
     const bool first = jd < s[1].julianDay;
@@ -237,8 +239,9 @@ bool ContinueEclipseSearch(EclipseSearch& s, Real days) {
     s.samples[2] = SampleOf(s);
     s.sampleCount = 2;
   }
-  const Ext until = s.julianDay + Ext(days);
-  while (s.julianDay < until) {
+  // At least one sample a call, so that every call gets on.
+  const Ext until = s.julianDay + (days > 0 ? Ext(days) : 0);
+  do {
     AdvanceCopy(s.copy, kSampleSeconds, 1);
     s.julianDay += kSampleDays;
     s.samples[0] = s.samples[1];
@@ -250,7 +253,7 @@ bool ContinueEclipseSearch(EclipseSearch& s, Real days) {
       s.running = false;
       return true;
     }
-  }
+  } while (s.julianDay < until);
   return false;
 }
 

@@ -13,10 +13,12 @@
 inline constexpr Real kEclipseSearchYears = 20;
 
 enum class EclipseKind : uint8_t {
-  kNone,       // none found within kEclipseSearchYears (or no Sun, Earth and Moon)
-  kPartial,    // of the Sun: only the penumbra meets the Earth; of the Moon: partly in the umbra
-  kAnnular,    // of the Sun: the shadow's axis meets the Earth beyond the umbra's tip
-  kTotal,      // of the Sun: the axis meets it inside the umbra; of the Moon: wholly in the umbra
+  kNone,     // none found within kEclipseSearchYears (or no Sun, Earth and Moon)
+  kPartial,  // of the Sun: only the penumbra meets the Earth; of the Moon: partly in the umbra
+  kAnnular,  // of the Sun: the shadow's axis meets the Earth beyond the umbra's tip
+  kTotal,    // of the Sun: the axis meets it inside the umbra; of the Moon: wholly in the umbra
+  // (A hybrid eclipse of the Sun is told by what it is at its greatest; an eclipse whose
+  // axis misses the Earth by less than the umbra's radius counts as partial.)
   kPenumbral,  // of the Moon: in the penumbra only
 };
 
@@ -25,9 +27,10 @@ struct Eclipse {
   Ext julianDay = 0;   // the moment of greatest eclipse, Julian day TT (the calendar's time)
   Real gamma = 0;      // the shadow's axis from the Earth's centre (of the Sun) or from the Moon's
                        // (of the Moon) then, in equatorial radii of the Earth
-  Real magnitude = 0;  // of the Moon: the umbral magnitude (the part of its diameter in the
-                       // umbra, below 0 for a penumbral eclipse); of the Sun: the Moon's
-                       // apparent diameter over the Sun's (above 1 total, below annular)
+  Real magnitude = 0;  // of the Sun: the part of its diameter the Moon covers at the point
+                       // of the Earth nearest the axis (total or annular: the Moon's apparent
+                       // diameter over the Sun's); of the Moon: the umbral magnitude, the part
+                       // of its diameter in the umbra (below 0 for a penumbral eclipse)
 };
 
 // The Sun and the Moon from the Earth's centre at one moment of the search, with their
@@ -55,8 +58,8 @@ struct EclipseSearch {
 // without a Sun, an Earth and a Moon it is finished at once, with nothing found.
 void StartEclipseSearch(EclipseSearch& search);
 
-// Carries the search on by at most days simulated days; true when it has finished (both
-// found, or kEclipseSearchYears searched).
+// Carries the search on by days simulated days (at least one quarter-day sample); true
+// when it has finished (both found, or kEclipseSearchYears searched).
 bool ContinueEclipseSearch(EclipseSearch& search, Real days);
 
 // Both at once: StartEclipseSearch, then ContinueEclipseSearch to its end.

@@ -39,10 +39,10 @@ struct LocalVector {
 };
 
 // The body's vector from the place, m, with the place and the body both in the mean
-// equator and equinox of the date: the geocentric vector (J2000 ecliptic) turned, less
-// the place's own vector from the Earth's centre at the local sidereal angle.
-LocalVector Local(Vec3 geocentricEcliptic, Ext julianDayTT, Ext julianDayUT, Place place) {
-  const Vec3 equatorial = PrecessedFromJ2000(EquatorialOfEcliptic(geocentricEcliptic), julianDayTT);
+// equator and equinox of the date: the geocentric vector (J2000 equator) turned, less the
+// place's own vector from the Earth's centre at the local sidereal angle.
+LocalVector Local(Vec3 geocentricEquatorial, Ext julianDayTT, Ext julianDayUT, Place place) {
+  const Vec3 equatorial = PrecessedFromJ2000(geocentricEquatorial, julianDayTT);
   const Ext theta = (Ext(GreenwichMeanSiderealTime(julianDayUT)) + place.longitude) * kDegree;
   const Ext phi = Ext(place.latitude) * kDegree;
   // The place on the ellipsoid: its reduced latitude u gives the geocentric vector.
@@ -111,7 +111,8 @@ Vec3 Interpolated(const WindowSamples& s, Ext hours) {
 }
 
 LocalVector LocalAt(const WindowSamples& s, Ext hours, Place place) {
-  return Local(Interpolated(s, hours), s.startTT + hours / 24, s.startUT + hours / 24, place);
+  return Local(EquatorialOfEcliptic(Interpolated(s, hours)), s.startTT + hours / 24,
+               s.startUT + hours / 24, place);
 }
 
 // How far the rising limb stands above the horizon, refraction counted, degrees.
@@ -151,7 +152,7 @@ Real GreenwichMeanSiderealTime(Ext julianDayUT) {
 Real RefractionAt(Real trueAltitude) {
   const Ext h = trueAltitude > -1 ? trueAltitude : -1;
   const Ext arcminutes = 1.02L / std::tan((h + 10.3L / (h + 5.11L)) * kDegree);
-  return Real(arcminutes / 60);
+  return arcminutes > 0 ? Real(arcminutes / 60) : 0;  // the formula dips below 0 at the zenith
 }
 
 HorizonPoint HorizonOf(int16_t k, Place place) {
@@ -159,13 +160,24 @@ HorizonPoint HorizonOf(int16_t k, Place place) {
   if (!ViewFromEarth(k).seen) return point;
   const int16_t earth = FindSkyBodies().earth;
   const Ext tt = JulianDayOf(date);
-  const LocalVector v =
-      Local(Geocentric(table.bodies, k, earth), tt, UniversalOfTerrestrial(tt), place);
+  const LocalVector v = Local(EquatorialOfEcliptic(Geocentric(table.bodies, k, earth)), tt,
+                              UniversalOfTerrestrial(tt), place);
   const Real altitude = TrueAltitude(v);
   point.altitude = altitude + RefractionAt(altitude);
   if (point.altitude > 90) point.altitude = 90;
   point.azimuth = Wrapped360(std::atan2(v.east, v.north) / kDegree);
   return point;
+}
+
+HorizonPoint HorizonOfDirection(Real rightAscension, Real declination, Place place) {
+  // So far off that the place's offset from the Earth's centre vanishes.
+  constexpr Real kFar = 1e30;
+  const Vec3 d = DirectionOf({rightAscension, declination});
+  const Ext tt = JulianDayOf(date);
+  const LocalVector v =
+      Local({d.x * kFar, d.y * kFar, d.z * kFar}, tt, UniversalOfTerrestrial(tt), place);
+  const Real altitude = TrueAltitude(v);
+  return {altitude + RefractionAt(altitude), Wrapped360(std::atan2(v.east, v.north) / kDegree)};
 }
 
 Ext TonightStartUT(Ext julianDayUT, Place place) {
@@ -176,7 +188,7 @@ Ext TonightStartUT(Ext julianDayUT, Place place) {
 
 RiseTransitSet RiseTransitSetOf(int16_t k, Place place, Ext windowStartUT) {
   RiseTransitSet events;
-  if (!ViewFromEarth(k).seen) return events;
+  if (!ViewFromEarth(k).seen || !std::isfinite(windowStartUT)) return events;
   events.known = true;
   const int16_t earth = FindSkyBodies().earth;
 

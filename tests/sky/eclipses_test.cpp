@@ -62,16 +62,31 @@ constexpr Published kLunar[] = {
     {{2030, 12, 9}, 22, 28, EclipseKind::kPenumbral},
 };
 
+// The same tables' magnitude and gamma of a few: of the Sun the part of its diameter
+// covered (total and annular: the diameters' ratio), of the Moon the umbral magnitude.
+struct Measures {
+  CivilDate day;
+  bool lunar;
+  double magnitude, gamma;
+};
+constexpr Measures kMeasures[] = {
+    {{2024, 4, 8}, false, 1.0566, 0.3431},   {{2027, 8, 2}, false, 1.0790, 0.1421},
+    {{2025, 3, 29}, false, 0.9376, 1.0405},  {{2029, 7, 11}, false, 0.2303, -1.4191},
+    {{2024, 3, 25}, true, -0.1315, -1.0610}, {{2025, 3, 14}, true, 1.1784, 0.3484},
+    {{2026, 8, 28}, true, 0.9299, -0.4964},  {{2029, 6, 26}, true, 1.8436, 0.0124},
+};
+
 double JulianDayOfPublished(const Published& p) {
   return JulianDayNumber(p.day) - 0.5 + (p.hour * 60 + p.minute) / 1440.0;
 }
 
 // The search started 12 days before each eclipse of 2024-2030 (the real sky of that day)
 // finds it as the next of its kind, within 10 minutes of the published moment, with the
-// published type.
+// published type, and for a few their magnitude and gamma.
 TEST(Eclipses, FindsThoseOf2024To2030WithinTenMinutesAndOfTheirKind) {
   auto search = std::make_unique<EclipseSearch>();
   double worst = 0;
+  int measured = 0;
   for (const bool lunar : {false, true}) {
     for (const Published& p : lunar ? kLunar : kSolar) {
       const double published = JulianDayOfPublished(p);
@@ -83,8 +98,16 @@ TEST(Eclipses, FindsThoseOf2024To2030WithinTenMinutesAndOfTheirKind) {
       EXPECT_EQ(found.kind, p.kind) << p.day.year << "-" << p.day.month << "-" << p.day.day
                                     << " gamma " << found.gamma << " magnitude " << found.magnitude;
       worst = std::max(worst, std::fabs(minutes));
+      for (const Measures& m : kMeasures) {
+        if (m.day == p.day && m.lunar == lunar) {
+          EXPECT_NEAR(found.magnitude, m.magnitude, 0.01) << p.day.year << "-" << p.day.month;
+          EXPECT_NEAR(found.gamma, std::fabs(m.gamma), 0.003) << p.day.year << "-" << p.day.month;
+          ++measured;
+        }
+      }
     }
   }
+  EXPECT_EQ(measured, 8);
   std::printf("eclipses of 2024-2030: the largest miss %.1f minutes (published to the minute)\n",
               worst);
 }

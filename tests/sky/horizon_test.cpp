@@ -13,6 +13,7 @@
 #include "sim/sim_defaults.h"
 #include "sim/sim_settings.h"
 #include "sky/sky_moment.h"
+#include "sky/view_from_earth.h"
 #include "texts/catalogue.h"
 
 namespace {
@@ -197,11 +198,20 @@ TEST(Horizon, GivesAltitudeAndAzimuthWithRefractionAndTheMoonsParallax) {
           << town.name << " " << Say(body.name);
     }
   }
+  // A fixed direction where a body stands: Jupiter's own (its parallax is 2").
+  const SkyView jupiter = ViewFromEarth(IndexOf(TextName::kBodyJupiter));
+  const HorizonPoint body = HorizonOf(IndexOf(TextName::kBodyJupiter), kTowns[0].place);
+  const HorizonPoint direction =
+      HorizonOfDirection(jupiter.rightAscension, jupiter.declination, kTowns[0].place);
+  EXPECT_NEAR(direction.altitude, body.altitude, 0.002);
+  EXPECT_NEAR(direction.azimuth, body.azimuth, 0.002);
+
   EXPECT_NEAR(RefractionAt(0), 0.48, 0.02);
   EXPECT_NEAR(RefractionAt(90), 0, 0.001);
   EXPECT_EQ(RefractionAt(-30), RefractionAt(-1));
   const HorizonPoint unseen = HorizonOf(0, kTowns[0].place);
   EXPECT_EQ(unseen.altitude, -90);
+  EXPECT_FALSE(RiseTransitSetOf(IndexOf(TextName::kBodySun), kTowns[0].place, std::nan("")).known);
 }
 
 // Greenwich sidereal time and the Earth's rotation angle against libnova's and the IERS's
