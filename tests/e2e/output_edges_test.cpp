@@ -38,7 +38,10 @@ std::string FileText(const std::string& path) {
 // The rows of a recording after its two heading lines; -1 when the file is not whole rows
 // (a byte-order mark, the heading, and lines of seven fields, each ended).
 int WholeRows(const std::string& text) {
-  if (text.rfind("\xEF\xBB\xBF" "Aufzeichnung;Erde\r\n", 0) != 0) return -1;
+  if (text.rfind("\xEF\xBB\xBF"
+                 "Aufzeichnung;Erde\r\n",
+                 0) != 0)
+    return -1;
   if (text.size() < 2 || text.substr(text.size() - 2) != "\r\n") return -1;
   int lines = 0;
   std::size_t start = 0;
