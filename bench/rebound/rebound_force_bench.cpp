@@ -101,8 +101,8 @@ void BM_SkyForceOverRebound(benchmark::State& state) {
     theirs += t2 - t1;
   }
   state.counters["ratio"] = double(ours.count()) / double(theirs.count());
-  state.counters["sky_ns"] = benchmark::Counter(
-      double(std::chrono::nanoseconds(ours).count()) / 16, benchmark::Counter::kAvgIterations);
+  state.counters["sky_ns"] = benchmark::Counter(double(std::chrono::nanoseconds(ours).count()) / 16,
+                                                benchmark::Counter::kAvgIterations);
   state.counters["rebound_ns"] = benchmark::Counter(
       double(std::chrono::nanoseconds(theirs).count()) / 16, benchmark::Counter::kAvgIterations);
 }

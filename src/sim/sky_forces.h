@@ -13,7 +13,7 @@ inline constexpr int kSkySlots = (kMaxBodies + kSkyLanes - 1) / kSkyLanes * kSky
 
 // Slot k holds body k + 1 of the table.
 struct SkyBodies {
-  int count = 0;                   // the live bodies, in slots 0 .. count - 1
+  int count = 0;                    // the live bodies, in slots 0 .. count - 1
   alignas(16) Real x[kSkySlots]{};  // m
   alignas(16) Real y[kSkySlots]{};
   alignas(16) Real z[kSkySlots]{};

@@ -42,8 +42,8 @@ void StartSky(int16_t planets, bool comet) {
   BuildRealSky({2027, 1, 3});
 }
 
-// Found: at most 8.8e-16 of the acceleration. Eleven, twelve and sixteen bodies: the pair loop's groups of lanes end full and part
-// full, and its last group holds the last body alone.
+// Found: at most 8.8e-16 of the acceleration. Eleven, twelve and sixteen bodies: the pair loop's
+// groups of lanes end full and part full, and its last group holds the last body alone.
 TEST(SkyAccelerations, AgreeWithTheBuiltInForcesToAFewUnitsInTheLastPlace) {
   const struct {
     int16_t planets;
@@ -121,8 +121,8 @@ TEST(AdvanceSymplectic, AYearLandsWhereTheBodyTablesRoutineLands) {
     const Vec3& centre = reference.bodies[moon ? 4 : 1].position;  // the Earth, the Sun
     const Vec3& p = reference.bodies[k].position;
     const Vec3& q = table.bodies[k].position;
-    const Real scale = k == 1 ? Length(p.x, p.y, p.z)
-                              : Length(p.x - centre.x, p.y - centre.y, p.z - centre.z);
+    const Real scale =
+        k == 1 ? Length(p.x, p.y, p.z) : Length(p.x - centre.x, p.y - centre.y, p.z - centre.z);
     EXPECT_LT(Length(q.x - p.x, q.y - p.y, q.z - p.z) / scale, moon ? 1e-10 : 1e-12) << k;
   }
 }
