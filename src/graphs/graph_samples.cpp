@@ -77,12 +77,18 @@ FromEarth FromEarthOf(int16_t k) {
 void StartBodySeries(BodySeries& series, int16_t k) {
   series = BodySeries{};
   series.name = table.bodies[k].name;
+  series.stepTime = sim.timeStep;
   series.stride = StrideForOneOrbit(k, sim.timeStep);
 }
 
 void SampleBody(int16_t k) {
   BodySeries& series = graphs.bodySeries[k];
-  if (series.stride == 0 || !(series.name == table.bodies[k].name)) StartBodySeries(series, k);
+  // A new body in the slot, or another time step (+ and -): the stride would no longer give
+  // the ring one orbit, so the series begins again.
+  if (series.stride == 0 || !(series.name == table.bodies[k].name) ||
+      series.stepTime != sim.timeStep) {
+    StartBodySeries(series, k);
+  }
   if (series.stepsToNext-- > 0) return;
   series.stepsToNext = series.stride - 1;
   const Relative now = RelativeToCentre(k);
@@ -145,7 +151,7 @@ int32_t StrideForOneOrbit(int16_t body, Real dt) {
   const Ext period = kTwoPi * std::sqrt(a * a * a / now.mu);
   const Ext stride = std::ceil(kStretchInOrbits * period / std::fabs(dt) / kSeriesSamples);
   if (!(stride >= 1)) return 1;
-  return stride > kLongestStride ? kLongestStride : static_cast<int32_t>(stride);
+  return stride > kLongestStride ? kLongestStride : TruncToInt32Saturated(stride);
 }
 
 SystemTotals SystemTotalsNow() {

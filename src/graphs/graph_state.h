@@ -27,6 +27,7 @@ struct BodySample {
 // ones give way, so the ring always holds the latest stretch.
 struct BodySeries {
   Text name;                // the body sampled; another name in its slot starts anew
+  Real stepTime = 0;        // s, the time step the stride was chosen for; another starts anew
   int32_t stride = 0;       // steps between samples, chosen when the series began
   int32_t stepsToNext = 0;  // steps until the next sample
   int16_t count = 0;        // samples held, up to kSeriesSamples

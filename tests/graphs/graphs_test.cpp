@@ -295,9 +295,13 @@ TEST(Graphs, OverTimeCurveEndsAtTheDistanceNowAndSpansAnOrbit) {
   EXPECT_EQ(curve.size(), 500u);
   EXPECT_NEAR(curve.back().first, 420.5, 0.01);
 
-  // After more than a year the ring holds at least one whole orbit of it.
+  // After more than a year the ring holds at least one whole orbit of it; so it does at a
+  // step ten times as short, its samples spaced anew.
   Steps(800);
   EXPECT_GE(graphs.bodySeries[4].count * graphs.bodySeries[4].stride, 366);
+  sim.timeStep /= 10;
+  Steps(6000);
+  EXPECT_GE(graphs.bodySeries[4].count * graphs.bodySeries[4].stride / 10.0, 366);
 }
 
 // Mars's loop of 2027 in the real sky, read back from the longitude's curve: the longitude
