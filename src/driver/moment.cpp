@@ -8,6 +8,7 @@
 #include "panels/control_panel.h"
 #include "panels/date_line.h"
 #include "screen/backend.h"
+#include "screen/console.h"
 #include "screen/input.h"
 #include "screen/program_mode.h"
 #include "screen/screen_update.h"
@@ -141,4 +142,7 @@ Text MomentWords() {
   return StartWords(now);
 }
 
-void ShareMoment() { PlatformShareMoment(MomentWords().View()); }
+void ShareMoment() {
+  PlatformShareMoment(MomentWords().View());
+  if (TerminalOutputDropped()) ConsoleWriteErrorLine(Say(TextName::kErrorOutputDropped));
+}
