@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <vector>
 
 #include "base/text.h"
@@ -17,6 +18,21 @@ namespace {
 constexpr Real kSpeedUnit = 7200;  // speed= counts the time step in two-hour units
 
 Real TimeStepOfSpeed(Real speed) { return Real(Ext(speed) * kSpeedUnit); }
+
+// The speed a link writes for a step: the quotient, or a neighbour of it where the quotient
+// would read back as another step (0.0001 and not 0.00010000000000000002 for 0.72 s).
+Real SpeedOfTimeStep(Real timeStep) {
+  const Real quotient = Real(Ext(timeStep) / kSpeedUnit);
+  Real below = quotient;
+  Real above = quotient;
+  for (int i = 0; i < 4; ++i) {
+    if (TimeStepOfSpeed(below) == timeStep) return below;
+    if (TimeStepOfSpeed(above) == timeStep) return above;
+    below = std::nextafter(below, -std::numeric_limits<Real>::infinity());
+    above = std::nextafter(above, std::numeric_limits<Real>::infinity());
+  }
+  return quotient;
+}
 
 // The integer of text into count, or fallBack when it is no number or negative (false).
 bool CountOr(std::string_view text, int16_t fallBack, int16_t& count) {
@@ -205,7 +221,7 @@ constexpr StartWord kStartWords[] = {
      .write =
          [](const StartOptions& o, Text& value) {
            return o.timeStep != StartOptions{}.timeStep &&
-                  Decimal(Real(Ext(o.timeStep) / kSpeedUnit), value);
+                  Decimal(SpeedOfTimeStep(o.timeStep), value);
          },
      .example = "speed=-2.5"},
     {.word = "planet=",
@@ -381,7 +397,7 @@ constexpr StartWord kStartWords[] = {
      .write =
          [](const StartOptions& o, Text& value) {
            return o.stepAfterGiven && o.stepAfter != o.timeStep &&
-                  Decimal(Real(Ext(o.stepAfter) / kSpeedUnit), value);
+                  Decimal(SpeedOfTimeStep(o.stepAfter), value);
          },
      .example = "then=0"},
     // Where the centring, switched off since, moved the bodies.

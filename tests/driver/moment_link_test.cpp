@@ -396,3 +396,46 @@ TEST(WriteReal, TheShortestDecimalThatReadsBackExactly) {
 }
 
 }  // namespace
+
+// Random moments: random start words, keys before the first step and while the program runs,
+// a random stretch of steps, a step changed at the end, the pause, then U. The link of each
+// gives its picture, pixel for pixel. While the program runs the key is the selection:
+// the others leave pictures that hold their history (the README names them).
+TEST(MomentLink, RandomMomentsGiveTheirPictures) {
+  uint64_t state = 0x9E3779B97F4A7C15ull;
+  const auto next = [&state](int below) {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    return static_cast<int>(state % static_cast<uint64_t>(below));
+  };
+  const char* const starts[] = {"planet=3", "planet=5", "planet=9", "planet=14", "planet=4"};
+  const char* const extras[] = {"asteroid=3", "comet", "speed=0.5", "speed=-3", "date=2027-01-05",
+                                "date=1999-08-11T06:30", "zoom=1", "turn2=0.4", "kepler=3",
+                                "body=3", "speed=0.0001"};
+  const uint8_t before[] = {'\t', 'V', 'L', '7', '4', '3', '<', '>', 'Z', 'N', '6'};
+  for (int round = 0; round < 24; ++round) {
+    std::vector<std::string> words = {starts[next(5)], "fps=0",
+                                      "seed=" + std::to_string(next(100000))};
+    for (int i = next(3); i > 0; --i) words.push_back(extras[next(11)]);
+    const bool lines = next(2) == 0;
+    if (!lines) words.push_back("on=");
+    StartProgram(words);
+    for (int i = next(4); i > 0; --i) {
+      PostKey(before[next(11)]);
+      ReadPassInput();
+    }
+    for (int stretch = next(4) + 1; stretch > 0; --stretch) {
+      for (int step = next(25) + 1; step > 0; --step) MainLoopPass();
+      if (!lines || !view.centring) PostKey('\t');
+    }
+    MainLoopPass();
+    if (next(3) == 0) PostKey('-');  // a step changed at the end: then=
+    MainLoopPass();
+    if (next(2) == 0) PostPauseKey();
+    const std::vector<uint8_t> taken = Screen();
+    const std::string link = LinkLine();
+    SCOPED_TRACE(std::to_string(round) + ": " + link);
+    EXPECT_EQ(Differences(PictureOfLink(link), taken), "");
+  }
+}
