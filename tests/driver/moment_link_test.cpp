@@ -410,9 +410,10 @@ TEST(MomentLink, RandomMomentsGiveTheirPictures) {
     return static_cast<int>(state % static_cast<uint64_t>(below));
   };
   const char* const starts[] = {"planet=3", "planet=5", "planet=9", "planet=14", "planet=4"};
-  const char* const extras[] = {"asteroid=3", "comet", "speed=0.5", "speed=-3", "date=2027-01-05",
-                                "date=1999-08-11T06:30", "zoom=1", "turn2=0.4", "kepler=3",
-                                "body=3", "speed=0.0001"};
+  const char* const extras[] = {"asteroid=3", "comet",           "speed=0.5",
+                                "speed=-3",   "date=2027-01-05", "date=1999-08-11T06:30",
+                                "zoom=1",     "turn2=0.4",       "kepler=3",
+                                "body=3",     "speed=0.0001"};
   const uint8_t before[] = {'\t', 'V', 'L', '7', '4', '3', '<', '>', 'Z', 'N', '6'};
   for (int round = 0; round < 24; ++round) {
     std::vector<std::string> words = {starts[next(5)], "fps=0",
