@@ -90,8 +90,14 @@ void RunToMomentDate() {
     }
     // Waits and pumps as the main loop's pass does: the pause holds the run, the window
     // answers, the browser gets its turn; the picture is shown as it runs, once a frame.
-    HoldWhilePaused();
-    PumpInput();
+    // A key that acts while paused has no picture to act on yet: it goes, and the pause
+    // holds on.
+    do {
+      for (KeyCode dropped = 0; NextPausedKey(dropped);) {
+      }
+      HoldWhilePaused();
+      PumpInput();
+    } while (StepHeld() && !QuitRequested());
     if (EndAskedWhileRunning()) return;
     // The step that draws the date is the first one of then=.
     if (options.stepAfterGiven && sim.timeStep != options.stepAfter &&

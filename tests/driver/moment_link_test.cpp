@@ -20,6 +20,7 @@
 #include "sim/body_table.h"
 #include "sim/calendar.h"
 #include "sim/sim_settings.h"
+#include "support/scripted_input.h"
 #include "view/view_settings.h"
 
 namespace {
@@ -378,6 +379,29 @@ TEST(MomentLink, EscOrTheCloseEndTheRunToADate) {
     EXPECT_EQ(view.selectedBody, 1);
     EXPECT_EQ(mode.activity, Activity::kNormal);
   }
+}
+
+// Paused during the run to a date, a key that acts while paused has no picture yet: it
+// goes, and the pause holds the run.
+TEST(MomentLink, APausedRunToADateStaysHeldByTheKeysThatActWhilePaused) {
+  ResetEverything();
+  bool paused = false;
+  HeadlessWhenTextDrawn([&](int16_t, int16_t y, uint8_t, std::string_view) {
+    if (y != 0 || paused) return;  // the first date line: pause, then U
+    paused = true;
+    PostPauseKey();
+    PostKey('U');
+  });
+  SimDate held{};
+  HeadlessWhenWaiting([&] {
+    held = dateLine.shown;
+    PostInput(QuitInput());
+  });
+  StartUpWith({"planet=3", "fps=0", "at=1980-01-01"});
+  EXPECT_TRUE(paused);
+  EXPECT_EQ(held, (SimDate{1974, 12, 19, 0, 0, 0})) << "held at the first picture";
+  EXPECT_EQ(dateLine.shown, held);
+  EXPECT_EQ(HeadlessConsoleOutput().find("at="), std::string::npos) << "no link";
 }
 
 TEST(WriteReal, TheShortestDecimalThatReadsBackExactly) {
