@@ -106,7 +106,10 @@ void AdvanceCalendar(Real dt) {
   int64_t count = SecondCount(d) + TruncToInt64Clamped(whole);
   const Real fraction = std::isfinite(whole) ? total - whole : 0;
   const bool rule = d.centuryRule;
-  count = std::clamp(count, FirstSecond(rule), LastSecond(rule));
+  // Worked out once: the same in every process.
+  static const int64_t kFirst[2] = {FirstSecond(false), FirstSecond(true)};
+  static const int64_t kLast[2] = {LastSecond(false), LastSecond(true)};
+  count = std::clamp(count, kFirst[rule], kLast[rule]);
   d = DateOfSecondCount(count, rule);
   d.fraction = fraction;
 }
