@@ -119,6 +119,41 @@ describe('the link of a moment', () => {
     assert.equal(differingPixels(restored, taken), 0, link);
   });
 
+  // Random moments: random words, keys while it runs (the selection), a random time,
+  // sometimes the pause; each link gives its picture.
+  test('random moments: each link shows the picture it was taken from', async () => {
+    let state = 20270105;
+    const next = (below) => {
+      state = (state * 1103515245 + 12345) % 2147483648;
+      return state % below;
+    };
+    const starts = ['planet=3', 'planet=5', 'planet=9', 'planet=14'];
+    const extras = ['asteroid=3', 'comet', 'speed=0.5', 'speed=-3', 'date=2027-01-05',
+      'date=1999-08-11T06:30', 'zoom=1', 'turn2=0.4', 'kepler=3', 'on=', 'on=ZL', 'on=VB'];
+    const browser = await clipboardBrowser();
+    for (let round = 0; round < 4; round += 1) {
+      const words = [starts[next(4)], `seed=${next(100000)}`];
+      for (let i = next(3); i > 0; i -= 1) words.push(extras[next(extras.length)]);
+      let taken = null;
+      let link = null;
+      await withProgramPage(browser, site.base, words, async (page) => {
+        await runningPicture(page, text, ['1. Objekt:']);
+        for (let i = next(3); i > 0; i -= 1) {
+          await page.waitForTimeout(next(400));
+          if (!words.includes('on=ZL')) await page.keyboard.press('Tab');
+        }
+        await page.waitForTimeout(next(600));
+        if (next(2) === 0) {
+          await page.keyboard.press('Pause');
+          await page.waitForFunction(() => window.umlaufwerk.paused, null, { timeout: kTimeout });
+        }
+        ({ link, taken } = await takeLink(page));
+      });
+      const restored = await pictureOfLink(browser, link);
+      assert.equal(differingPixels(restored, taken), 0, `${words.join(' ')}: ${link}`);
+    }
+  });
+
   test('the header\'s Link button makes the same link as U, and only where U acts', async () => {
     const browser = await clipboardBrowser();
     await withProgramPage(browser, site.base, ['planet=3', 'seed=5'], async (page) => {
