@@ -3,6 +3,7 @@
 #include "panels/command_table.h"
 #include "driver/key_commands.h"
 #include "driver/moment.h"
+#include "driver/picture_moments.h"
 #include "driver/start_up.h"
 #include "export/body_recording.h"
 #include "export/moment_table.h"
@@ -143,6 +144,12 @@ constexpr Command kCommands[] = {
      .run = ToggleRecording,
      .modes = kNormal | kKeplerTest,
      .touch = {.id = "record", .key = "m", .shows = "M", .word = "keyRecord"}},
+    // The recording of the picture as an animation, of all of it or of the scene alone.
+    {.keys = {'G'},
+     .run = TogglePictureAnimation,
+     .modes = kNormal | kKeplerTest,
+     .touch = {.id = "animation", .key = "g", .shows = "GIF", .word = "keyAnimation"}},
+    {.keys = {'S'}, .run = ToggleSceneAnimation, .modes = kNormal | kKeplerTest},
     {.keys = {'R'},
      .run = Restart,
      .modes = kNormal,

@@ -47,6 +47,7 @@ void ForEachStateRecord(Visit&& visit) {
   visit(orbitOverlay);
   visit(periods);
   visit(exports);
+  visit(animation);
   visit(driver);
 }
 

@@ -37,6 +37,8 @@ constexpr Catalogue kEnglishTexts = [] {
   t[TextName::kUsageKeyTable] = "  T             write the table of the moment as a CSV file";
   t[TextName::kUsageKeyRecord] = "  M             record the selected body as a CSV file, on/off";
   t[TextName::kUsageKeyLink] = "  U             the words of this picture: a link that shows it again";
+  t[TextName::kUsageKeyAnimation] = "  G             record the picture as an animated GIF file, on/off";
+  t[TextName::kUsageKeySceneAnimation] = "  S             record the scene alone as an animated GIF file, on/off";
   t[TextName::kUsageKeyTurns] = "  7 9 4 6 1 3   turn the view by 9° (turns 1, 2, 3 forward / back)";
   t[TextName::kUsageKeyEnd] = "  Esc           quit";
   t[TextName::kUsageKeyPause] = "  Pause Ctrl+S  pause; any other key goes on";
@@ -54,6 +56,8 @@ constexpr Catalogue kEnglishTexts = [] {
 
   t[TextName::kWindowTitle] = "Umlaufwerk";
   t[TextName::kWindowTitlePaused] = "Umlaufwerk – paused";
+  t[TextName::kWindowTitleRecording] = "Umlaufwerk – recording";
+  t[TextName::kWindowTitlePausedRecording] = "Umlaufwerk – recording, paused";
 
   t[TextName::kDateLine] = "Date: {y}-{0m}-{0d}";
 
@@ -153,11 +157,15 @@ constexpr Catalogue kEnglishTexts = [] {
   t[TextName::kUsageAt] = "  at=YYYY-MM-DD[Thh:mm[:ss]]  runs on until that date shows";
   t[TextName::kUsagePause] = "  pause         starts paused at the first picture";
   t[TextName::kBadWords] = "Not understood: ";
+  t[TextName::kPictureWithoutMoment] = "No moment it can read in: ";
 
   t[TextName::kTableWritten] = "Table written: ";
   t[TextName::kRecordingBegun] = "Recording: ";
   t[TextName::kRecordingEnded] = "Recording ended: ";
   t[TextName::kRecordingFull] = "Recording full, ended: ";
+  t[TextName::kAnimationBegun] = "Animation: ";
+  t[TextName::kAnimationEnded] = "Animation ended: ";
+  t[TextName::kAnimationFull] = "Animation full, ended: ";
   t[TextName::kErrorFile] = "umlaufwerk: could not write the file";
   t[TextName::kCsvDate] = "Date";
   t[TextName::kCsvDateTime] = "{y}-{m}-{d} {h}:{i}:{s}";

@@ -37,6 +37,8 @@ constexpr Catalogue kGermanTexts = [] {
   t[TextName::kUsageKeyTable] = "  T             Tabelle des Augenblicks als CSV-Datei schreiben";
   t[TextName::kUsageKeyRecord] = "  M             Messreihe des gewählten Körpers als CSV-Datei an/aus";
   t[TextName::kUsageKeyLink] = "  U             die Wörter dieses Bildes: ein Link, der es wieder zeigt";
+  t[TextName::kUsageKeyAnimation] = "  G             Animation des Bildes als GIF-Datei an/aus";
+  t[TextName::kUsageKeySceneAnimation] = "  S             Animation der Szene allein als GIF-Datei an/aus";
   t[TextName::kUsageKeyTurns] = "  7 9 4 6 1 3   Ansicht um 9° drehen (W1, W2, W3 vor / zurück)";
   t[TextName::kUsageKeyEnd] = "  Esc           Ende";
   t[TextName::kUsageKeyPause] = "  Pause Strg+S  anhalten; jede andere Taste setzt fort";
@@ -54,6 +56,8 @@ constexpr Catalogue kGermanTexts = [] {
 
   t[TextName::kWindowTitle] = "Umlaufwerk";
   t[TextName::kWindowTitlePaused] = "Umlaufwerk – angehalten";
+  t[TextName::kWindowTitleRecording] = "Umlaufwerk – Aufnahme";
+  t[TextName::kWindowTitlePausedRecording] = "Umlaufwerk – Aufnahme, angehalten";
 
   t[TextName::kDateLine] = "Datum: {d}.{m}.{y}";
 
@@ -153,11 +157,15 @@ constexpr Catalogue kGermanTexts = [] {
   t[TextName::kUsageAt] = "  at=JJJJ-MM-TT[Thh:mm[:ss]]  rechnet vor, bis das Datum dasteht";
   t[TextName::kUsagePause] = "  pause         beginnt angehalten beim ersten Bild";
   t[TextName::kBadWords] = "Nicht verstanden: ";
+  t[TextName::kPictureWithoutMoment] = "Kein lesbarer Moment in: ";
 
   t[TextName::kTableWritten] = "Tabelle geschrieben: ";
   t[TextName::kRecordingBegun] = "Aufzeichnung begonnen: ";
   t[TextName::kRecordingEnded] = "Aufzeichnung beendet: ";
   t[TextName::kRecordingFull] = "Aufzeichnung voll, beendet: ";
+  t[TextName::kAnimationBegun] = "Animation begonnen: ";
+  t[TextName::kAnimationEnded] = "Animation beendet: ";
+  t[TextName::kAnimationFull] = "Animation voll, beendet: ";
   t[TextName::kErrorFile] = "umlaufwerk: Die Datei konnte nicht geschrieben werden";
   t[TextName::kCsvDate] = "Datum";
   t[TextName::kCsvDateTime] = "{d}.{m}.{y} {h}:{i}:{s}";

@@ -55,6 +55,8 @@
   X(kUsageKeyTable,       kTextScreen, 80)                                                  \
   X(kUsageKeyRecord,      kTextScreen, 80)                                                  \
   X(kUsageKeyLink,        kTextScreen, 80)                                                  \
+  X(kUsageKeyAnimation,   kTextScreen, 80)                                                  \
+  X(kUsageKeySceneAnimation, kTextScreen, 80)                                               \
   X(kUsageKeyTurns,       kTextScreen, 80)                                                  \
   X(kUsageKeyEnd,         kTextScreen, 80)                                                  \
   X(kUsageKeyPause,       kTextScreen, 80)                                                  \
@@ -75,6 +77,8 @@
   /* The window's title, running and paused. */                                          \
   X(kWindowTitle,          kOutside, 40)                                                    \
   X(kWindowTitlePaused,    kOutside, 40)                                                    \
+  X(kWindowTitleRecording, kOutside, 40)                                                    \
+  X(kWindowTitlePausedRecording, kOutside, 40)                                              \
   /* The date line at the top of the panel column, a pattern: {d} and {m} are the day    \
      and the month two characters wide (a blank before one digit), {0d} and {0m} the     \
      same with a 0, {y} the year. What stands before the first field stays while the     \
@@ -192,6 +196,10 @@
   X(kRecordingBegun, kOutside, 60)                                                           \
   X(kRecordingEnded, kOutside, 60)                                                           \
   X(kRecordingFull, kOutside, 60)                                                            \
+  /* The animation's lines, each before the file's name. */                                 \
+  X(kAnimationBegun, kOutside, 60)                                                           \
+  X(kAnimationEnded, kOutside, 60)                                                           \
+  X(kAnimationFull, kOutside, 60)                                                            \
   X(kErrorFile, kOutside, 80)                                                                \
   X(kCsvDate, kOutside, 40)                                                                  \
   X(kCsvDateTime, kOutside, 40)                                                              \
@@ -225,7 +233,9 @@
   X(kUsageKeplerPage, kTextScreen, 80)                                                       \
   X(kUsageAt, kTextScreen, 80)                                                               \
   X(kUsagePause, kTextScreen, 80)                                                            \
-  X(kBadWords, kOutside, 40)
+  X(kBadWords, kOutside, 40)                                                                 \
+  /* A picture named at start whose moment the program cannot read, before its name. */    \
+  X(kPictureWithoutMoment, kOutside, 60)
 // clang-format on
 
 enum class TextName : uint16_t {

@@ -56,9 +56,16 @@ struct HeadlessFile {
   std::string bytes;
 };
 const std::vector<HeadlessFile>& HeadlessFiles();
-bool HeadlessFileOpen();  // a file is being written piece by piece
+// A file is being written piece by piece in the slot.
+bool HeadlessFileOpen(FileSlot slot = FileSlot::kTable);
 // From now on no file can be written (a full disk, a folder without write permission).
 void HeadlessSetFilesFail(bool fail);
 // A file written piece by piece takes at most this many bytes (after a reset 1 MiB).
 void HeadlessSetFileCapacity(std::size_t bytes);
+// The file PlatformReadFileStart finds at path, until the next reset.
+void HeadlessSetReadableFile(std::string_view path, std::string_view bytes);
 void HeadlessResetFiles();  // part of HeadlessReset
+// Whether the window's title marks a recording (PlatformShowRecording).
+bool HeadlessShowsRecording();
+// The words a screenshot taken now would carry (PlatformTellMomentWords); empty: none told.
+std::string HeadlessMomentWords();

@@ -1,8 +1,9 @@
-// The tables as files in the current folder, beside the screenshots: umlaufwerk-0001.csv,
-// the first free number, never overwriting. A file written piece by piece stays open and
-// takes each piece into its stdio buffer, so that a step costs no system call and no
-// allocation.
+// The tables and recordings as files in the current folder, beside the screenshots:
+// umlaufwerk-0001.csv, the first free number, never overwriting. A file written piece by
+// piece stays open and takes each piece into its stdio buffer, so that a step costs no
+// allocation, and a system call only when the buffer is full or the file is flushed.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -38,8 +39,12 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
-std::FILE* openFile = nullptr;  // the file written piece by piece
-char openBuffer[64 * 1024];
+constexpr int kSlots = 2;
+// The files written piece by piece, one a slot, each with its own buffer.
+std::FILE* openFiles[kSlots] = {};
+char openBuffers[kSlots][64 * 1024];
+
+std::FILE*& OpenFile(FileSlot slot) { return openFiles[static_cast<int>(slot)]; }
 
 }  // namespace
 
@@ -52,27 +57,58 @@ bool PlatformSaveFile(std::string_view extension, std::string_view bytes, FileNa
   return false;
 }
 
-bool PlatformBeginFile(std::string_view extension, FileName& name) {
-  if (openFile != nullptr) return false;
+bool PlatformBeginFile(std::string_view extension, FileName& name, FileSlot slot) {
+  std::FILE*& file = OpenFile(slot);
+  if (file != nullptr) return false;
   const int fd = CreateNumberedFile(extension, name);
   if (fd < 0) return false;
-  openFile = fdopen(fd, "wb");
-  if (openFile == nullptr) {
+  file = fdopen(fd, "wb");
+  if (file == nullptr) {
     close(fd);
     unlink(name.chars);
     return false;
   }
-  std::setvbuf(openFile, openBuffer, _IOFBF, sizeof openBuffer);
+  std::setvbuf(file, openBuffers[static_cast<int>(slot)], _IOFBF, sizeof openBuffers[0]);
   return true;
 }
 
-bool PlatformAppendToFile(std::string_view bytes) {
-  if (openFile == nullptr) return false;
-  return std::fwrite(bytes.data(), 1, bytes.size(), openFile) == bytes.size();
+bool PlatformAppendToFile(std::string_view bytes, FileSlot slot) {
+  std::FILE* file = OpenFile(slot);
+  if (file == nullptr) return false;
+  return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
 }
 
-void PlatformEndFile() {
-  if (openFile == nullptr) return;
-  std::fclose(openFile);
-  openFile = nullptr;
+bool PlatformFlushFile(FileSlot slot) {
+  std::FILE* file = OpenFile(slot);
+  return file != nullptr && std::fflush(file) == 0;
+}
+
+void PlatformEndFile(FileSlot slot) {
+  std::FILE*& file = OpenFile(slot);
+  if (file == nullptr) return;
+  std::fclose(file);
+  file = nullptr;
+}
+
+bool PlatformReadFileStart(std::string_view path, char* out, std::size_t capacity,
+                           std::size_t& length) {
+  length = 0;
+  char name[4096];
+  if (path.size() >= sizeof name) return false;
+  path.copy(name, path.size());
+  name[path.size()] = '\0';
+  // O_NONBLOCK: a name that is a pipe or a device must not hold the start.
+  const int fd = open(name, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return false;
+  struct stat status {};
+  bool ok = fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+  while (ok && length < capacity) {
+    const ssize_t got = read(fd, out + length, capacity - length);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) ok = false;
+    if (got <= 0) break;
+    length += static_cast<std::size_t>(got);
+  }
+  close(fd);
+  return ok;
 }

@@ -223,6 +223,11 @@ mergeInto(LibraryManager.library, {
     Module['page'].showPaused(paused);
   },
 
+  // The page marks a recording beside the picture (the class "recording" of its body).
+  UmlaufwerkWebShowRecording: function(recording) {
+    document.body.classList.toggle('recording', !!recording);
+  },
+
   UmlaufwerkWebPageLanguage: function(out, capacity) {
     var bytes = new TextEncoder().encode(Module['page'].language).subarray(0, capacity);
     HEAPU8.set(bytes, out);
