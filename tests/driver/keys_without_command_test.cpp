@@ -25,7 +25,7 @@ namespace {
 // The characters with a command in the normal mode (letters in either case), and Esc,
 // which ends the program.
 bool PlainKeyHasCommand(int code) {
-  const std::string keys = "+-<>VZLBDNFAKTMRUGS791346vzlbdnfaktmrugs";
+  const std::string keys = "+-<>VZLBDNFAKTMRUPXGS791346vzlbdnfaktmrupxgs";
   return code == 9 || code == 8 || code == 27 ||
          keys.find(static_cast<char>(code)) != std::string::npos;
 }
@@ -79,9 +79,9 @@ TEST(KeysWithoutCommand, ChangeNoRecordAndNoPixel) {
          CarryOutCommand('F');
          MainLoopPass();  // its panel
        },
-       // F, the tables (T, M), the animations (G, S) and Esc.
+       // F, the tables (T, M), the graphs (P, X), the animations (G, S) and Esc.
        [](int code) {
-         const std::string keys = "FfTtMmGgSs\x1b";
+         const std::string keys = "FfTtMmPpXxGgSs\x1b";
          return code != 0 && keys.find(static_cast<char>(code)) != std::string::npos;
        },
        [](int scan) { return scan == kScanCtrlF1 + 8; }},
