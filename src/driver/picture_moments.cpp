@@ -32,16 +32,24 @@ void SplitWords(std::string_view text, std::vector<std::string_view>& into) {
   }
 }
 
+// The words of the moment in a picture's bytes, when the program understands every one.
+std::size_t ReadableMoment(std::string_view bytes, char* out, std::size_t capacity) {
+  const std::size_t found = PictureWords(bytes, out, capacity);
+  std::vector<std::string_view> words;
+  SplitWords(std::string_view(out, found), words);
+  if (words.empty() || !ParseStartOptions(words).badWords.View().empty()) return 0;
+  return found;
+}
+
 // The words of the picture's moment, each understood; false when it has none such.
 bool ReadPictureWords(std::string_view name, std::vector<std::string_view>& words) {
   std::size_t length = 0;
   if (!PlatformReadFileStart(name, pictureStart, sizeof pictureStart, length)) return false;
   char* const into = pictureWords + pictureWordsUsed;
-  const std::size_t found = PictureWords(std::string_view(pictureStart, length), into,
-                                         kMostPictureWordBytes - pictureWordsUsed);
+  const std::size_t found = ReadableMoment(std::string_view(pictureStart, length), into,
+                                           kMostPictureWordBytes - pictureWordsUsed);
   if (found == 0) return false;
   SplitWords(std::string_view(into, found), words);
-  if (words.empty() || !ParseStartOptions(words).badWords.View().empty()) return false;
   pictureWordsUsed += found;
   return true;
 }
@@ -54,7 +62,10 @@ void TogglePictureAnimation() {
 
 void ToggleSceneAnimation() { ToggleAnimation(true, MomentWords().View(), driver.framesPerSecond); }
 
-void TellScreenshotWords() { PlatformTellMomentWords(ScreenshotWords); }
+void TellPictureMoments() {
+  PlatformTellMomentWords(ScreenshotWords);
+  PlatformTellPictureMoments(ReadableMoment);
+}
 
 void OpenNamedPictures(std::vector<std::string_view>& words, Text& unread) {
   std::vector<std::string_view> opened;

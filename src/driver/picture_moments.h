@@ -10,8 +10,9 @@
 void TogglePictureAnimation();
 void ToggleSceneAnimation();
 
-// Tells the backend where a screenshot gets the words of its moment.
-void TellScreenshotWords();
+// Tells the backend where a screenshot gets the words of its moment, and how a picture's
+// bytes give theirs.
+void TellPictureMoments();
 
 // Every word that names a picture (a .png or .gif file) is replaced by the words of the
 // moment the picture carries, read from its file. A picture without such words, or with

@@ -64,7 +64,7 @@ void StartUp(StartOptions options) {
     }
     if (!command.touch.id.empty()) PlatformOfferTouchButton(command.touch, command.modes);
   }
-  TellScreenshotWords();
+  TellPictureMoments();
 
   // 2. The usage text, the prompt and their errors speak the options' language.
   texts.language = options.language;

@@ -84,6 +84,14 @@ void PlatformShareMoment(std::string_view words);
 // them into out (at most capacity bytes) and returns their length.
 using MomentWordsSource = std::size_t (*)(char* out, std::size_t capacity);
 void PlatformTellMomentWords(MomentWordsSource words);
+
+// How a picture's file gives the moment it shows (one dropped on the page): told once at
+// start. reader writes the words of the moment in the file's bytes into out (at most
+// capacity bytes) when the program understands them all, and returns their length; 0:
+// the file names no moment this program can open.
+using PictureMomentReader = std::size_t (*)(std::string_view bytes, char* out,
+                                            std::size_t capacity);
+void PlatformTellPictureMoments(PictureMomentReader reader);
 // Files: the tables the program writes (CSV), each under a new name, umlaufwerk-0001.csv
 // with the first free number, as the screenshots are named: natively in the current
 // folder beside the screenshots, never overwriting a file; in the browser a download

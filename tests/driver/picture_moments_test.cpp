@@ -83,6 +83,7 @@ TEST(PictureMoments, AScreenshotOpensItsPicture) {
   const std::vector<uint8_t> shown = PictureOfPng(shot);
   ASSERT_EQ(shown, Screen());
 
+  EXPECT_EQ(HeadlessPictureMoment(shot), words);  // as a page reads a picture dropped on it
   StartFromCommandLine({"shot.png", "fps=0"}, "shot.png", shot);
   EXPECT_EQ(HeadlessConsoleErrors(), "");
   EXPECT_EQ(sim.timeStep, 3 * 7200);
@@ -145,6 +146,8 @@ TEST(PictureMoments, APictureWithoutAMomentItCanReadIsNamed) {
                          c.bytes);
     EXPECT_EQ(HeadlessConsoleErrors(), "No moment it can read in: " + c.name + "\n");
     EXPECT_EQ(sim.planetCount, 3);
+    // A page given the picture finds no moment either.
+    EXPECT_EQ(HeadlessPictureMoment(c.bytes), "");
   }
 }
 

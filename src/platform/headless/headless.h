@@ -69,3 +69,6 @@ void HeadlessResetFiles();  // part of HeadlessReset
 bool HeadlessShowsRecording();
 // The words a screenshot taken now would carry (PlatformTellMomentWords); empty: none told.
 std::string HeadlessMomentWords();
+// The words of the moment a picture's bytes name, as a page would read them from a picture
+// dropped on it (PlatformTellPictureMoments); empty: none.
+std::string HeadlessPictureMoment(std::string_view bytes);

@@ -19,8 +19,9 @@ bool inputExhausted = false;
 bool displayMissing = false;
 bool showsPaused = false;
 bool showsRecording = false;
-MomentWordsSource momentWords = nullptr;  // told at start, kept over resets like the program's
-std::string_view title;                   // as the window would show it
+MomentWordsSource momentWords = nullptr;       // told at start, kept over resets like the program's
+PictureMomentReader pictureMoments = nullptr;  // likewise
+std::string_view title;                        // as the window would show it
 ProgramMode shownMode;
 std::deque<std::function<void()>> whileWaiting;  // one a wait for an event
 HeadlessTextListener textListener;
@@ -56,6 +57,13 @@ void PlatformShowRecording(bool recording) {
 bool HeadlessShowsRecording() { return showsRecording; }
 
 void PlatformTellMomentWords(MomentWordsSource words) { momentWords = words; }
+void PlatformTellPictureMoments(PictureMomentReader reader) { pictureMoments = reader; }
+
+std::string HeadlessPictureMoment(std::string_view bytes) {
+  if (pictureMoments == nullptr) return {};
+  char words[1024];
+  return std::string(words, pictureMoments(bytes, words, sizeof words));
+}
 
 std::string HeadlessMomentWords() {
   if (momentWords == nullptr) return {};

@@ -169,6 +169,9 @@ void PlatformShowPaused(bool paused) {
 
 void PlatformTellMomentWords(MomentWordsSource words) { sdl.momentWords = words; }
 
+// Pictures reach the program through its words alone.
+void PlatformTellPictureMoments(PictureMomentReader) {}
+
 void PlatformShowRecording(bool recording) {
   sdl.recording = recording;
   ShowTitle();

@@ -32,9 +32,10 @@ DirtyRect dirtyRects[kMaxDirtyRects];
 int16_t rectWords[kMaxDirtyRects][4];
 char panelText[kScreenHeight * 128];  // the panel column's rows for the page, UTF-8
 double lastYield = 0;
-bool shownPaused = false;                 // the title says so
-bool shownRecording = false;              // the title says so
-MomentWordsSource momentWords = nullptr;  // a screenshot's words, told at start
+bool shownPaused = false;                      // the title says so
+bool shownRecording = false;                   // the title says so
+MomentWordsSource momentWords = nullptr;       // a screenshot's words, told at start
+PictureMomentReader pictureMoments = nullptr;  // a picture's moment, told at start
 
 PointerButton pressedButton = PointerButton::kLeft;  // its release says the same
 WheelTravel wheelTravel;
@@ -209,6 +210,16 @@ void PlatformShowRecording(bool recording) {
 }
 
 void PlatformTellMomentWords(MomentWordsSource words) { momentWords = words; }
+void PlatformTellPictureMoments(PictureMomentReader reader) { pictureMoments = reader; }
+
+// The page asks for the moment of a picture dropped on it or chosen (its bytes): the words,
+// ASCII into out; 0 when it names none the program can open.
+extern "C" EMSCRIPTEN_KEEPALIVE int UmlaufwerkPictureMoment(const char* bytes, int length,
+                                                            char* out, int capacity) {
+  if (pictureMoments == nullptr || length < 0 || capacity <= 0) return 0;
+  return static_cast<int>(pictureMoments(std::string_view(bytes, static_cast<std::size_t>(length)),
+                                         out, static_cast<std::size_t>(capacity)));
+}
 
 // The page asks for the words of the moment when it takes a screenshot (ASCII into out).
 extern "C" EMSCRIPTEN_KEEPALIVE int UmlaufwerkMomentWords(char* out, int capacity) {
