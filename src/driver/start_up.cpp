@@ -13,6 +13,7 @@
 #include "driver/screen_areas.h"
 #include "driver/shut_down.h"
 #include "driver/start_options.h"
+#include "driver/usage.h"
 #include "export/animation_recording.h"
 #include "export/body_recording.h"
 #include "kepler/periods.h"

@@ -26,6 +26,7 @@ enum class ScenePicture : uint8_t {
   kThirdLawGraph,   // log T over log a of every body the periods table has measured
   kSecondLawGraph,  // the swept-area test's slices of equal time as bars
   kOverTimeGraph,   // the selected body's distance and speed over the last stretch
+  kFromEarthGraph,  // its longitude and elongation seen from the Earth, its lit fraction
   kHonestyGraph,    // the relative change of the energy and the angular momentum
 };
 

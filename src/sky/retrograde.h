@@ -20,5 +20,5 @@ struct LongitudeMotion {
 };
 
 // The motion of body k now; integrates a copy back at most kStationSearchDays in steps of
-// a day (a few milliseconds). Nothing is allocated.
+// a day (some 12 ms when it finds none, bench/sky_bench.cpp). Nothing is allocated.
 LongitudeMotion MotionInLongitude(int16_t k);
