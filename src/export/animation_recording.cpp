@@ -125,19 +125,20 @@ void PutFrame(GifBytes& out, Box box, bool first, int delay) {
                             .transparent = transparent});
 }
 
+// Ends the file and the recording with the line; a file that could not be kept as written
+// is said as a write failure.
 void StopAnimation(TextName line) {
-  PlatformEndFile(FileSlot::kAnimation);
+  const bool kept = PlatformEndFile(FileSlot::kAnimation);
   PlatformShowRecording(false);
   const FileName file = animation.file;
   animation = AnimationState{};
-  SayFileLine(line, file);
+  SayFileLine(kept ? line : TextName::kAnimationWriteFailed, file);
 }
 
-bool SendEnd() {
+FileAppend SendEnd() {
   GifBytes end{frameBytes, sizeof frameBytes};
   PutGifEnd(end);
-  return PlatformAppendToFile(end.Written(), FileSlot::kAnimation) &&
-         PlatformFlushFile(FileSlot::kAnimation);
+  return PlatformAppendToFile(end.Written(), FileSlot::kAnimation);
 }
 
 // Sends the bytes to the file, whole; false when they would pass the size limit (room is
@@ -149,9 +150,10 @@ bool Send(const GifBytes& out) {
     StopAnimation(TextName::kAnimationFull);
     return false;
   }
-  if (!PlatformAppendToFile(out.Written(), FileSlot::kAnimation) ||
-      !PlatformFlushFile(FileSlot::kAnimation)) {
-    StopAnimation(TextName::kAnimationFull);
+  const FileAppend appended = PlatformAppendToFile(out.Written(), FileSlot::kAnimation);
+  if (appended != FileAppend::kWritten) {
+    StopAnimation(appended == FileAppend::kFull ? TextName::kAnimationFull
+                                                : TextName::kAnimationWriteFailed);
     return false;
   }
   animation.bytes += static_cast<int64_t>(out.length);
@@ -211,5 +213,8 @@ void EndAnimation() {
   // The picture now, if it changed since the last frame: the file ends as the screen does.
   const Box last = ChangedBox();
   if (!last.Empty() && !SendFrame(last, false, kShortestDelay)) return;
-  StopAnimation(SendEnd() ? TextName::kAnimationEnded : TextName::kAnimationFull);
+  const FileAppend ended = SendEnd();
+  StopAnimation(ended == FileAppend::kWritten ? TextName::kAnimationEnded
+                : ended == FileAppend::kFull  ? TextName::kAnimationFull
+                                              : TextName::kAnimationWriteFailed);
 }

@@ -2,8 +2,8 @@
 // The recording of the picture as it runs, as an animated GIF beside the screenshots
 // (umlaufwerk-0001.gif): a frame a step, each frame's delay from the pace, so that it plays
 // as fast as it ran, and each frame only the rectangle that changed, its unchanged pixels
-// transparent. Every frame is flushed to the file as it is written, so that the frames
-// written are there even if the program ends without its end. The file stops by itself
+// transparent. Every frame reaches the file as it is written, so that the frames written
+// are there even if the program ends without its end. The file stops by itself
 // before kMostAnimationBytes, with whole frames, and says so.
 #include <cstdint>
 #include <string_view>

@@ -76,6 +76,7 @@
      screenshot could not be written. */                                                 \
   X(kErrorEndOfInput,      kOutside, 80)                                                    \
   X(kErrorWriteFailed,     kOutside, 80)                                                    \
+  X(kErrorOutputDropped,   kOutside, 80)                                                    \
   X(kErrorNoWindow,        kOutside, 40)                                                    \
   X(kErrorNoDisplay,       kOutside, 40)                                                    \
   X(kErrorNoVideoDriver,   kOutside, 40)                                                    \
@@ -204,10 +205,12 @@
   X(kRecordingBegun, kOutside, 60)                                                           \
   X(kRecordingEnded, kOutside, 60)                                                           \
   X(kRecordingFull, kOutside, 60)                                                            \
+  X(kRecordingWriteFailed, kOutside, 60)                                                     \
   /* The animation's lines, each before the file's name. */                                 \
   X(kAnimationBegun, kOutside, 60)                                                           \
   X(kAnimationEnded, kOutside, 60)                                                           \
   X(kAnimationFull, kOutside, 60)                                                            \
+  X(kAnimationWriteFailed, kOutside, 60)                                                     \
   X(kErrorFile, kOutside, 80)                                                                \
   X(kCsvDate, kOutside, 40)                                                                  \
   X(kCsvDateTime, kOutside, 40)                                                              \

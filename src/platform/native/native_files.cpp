@@ -1,7 +1,9 @@
 // The tables and recordings as files in the current folder, beside the screenshots:
 // umlaufwerk-0001.csv, the first free number, never overwriting. A file written piece by
-// piece stays open and takes each piece into its stdio buffer, so that a step costs no
-// allocation, and a system call only when the buffer is full or the file is flushed.
+// piece stays open and takes each piece with one write of its own: a recording is in the
+// file row by row (or frame by frame), when the process is killed too, and a write the
+// system refuses (a full disk, a file-size limit: SIGXFSZ is ignored, PlatformStartProcess)
+// is known at its piece, which is then cut off again so that the file keeps whole pieces.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -39,12 +41,16 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
-constexpr int kSlots = 2;
-// The files written piece by piece, one a slot, each with its own buffer.
-std::FILE* openFiles[kSlots] = {};
-char openBuffers[kSlots][64 * 1024];
+// A file written piece by piece, one a slot.
+struct OpenFile {
+  int fd = -1;
+  off_t wholeBytes = 0;  // its length up to the end of its last whole piece
+  bool failed = false;   // a piece was refused: the file takes no more
+  FileName name;         // its name, to remove it when nothing whole went in
+};
+OpenFile openFiles[2];
 
-std::FILE*& OpenFile(FileSlot slot) { return openFiles[static_cast<int>(slot)]; }
+OpenFile& FileOf(FileSlot slot) { return openFiles[static_cast<int>(slot)]; }
 
 }  // namespace
 
@@ -58,36 +64,39 @@ bool PlatformSaveFile(std::string_view extension, std::string_view bytes, FileNa
 }
 
 bool PlatformBeginFile(std::string_view extension, FileName& name, FileSlot slot) {
-  std::FILE*& file = OpenFile(slot);
-  if (file != nullptr) return false;
-  const int fd = CreateNumberedFile(extension, name);
-  if (fd < 0) return false;
-  file = fdopen(fd, "wb");
-  if (file == nullptr) {
-    close(fd);
-    unlink(name.chars);
-    return false;
-  }
-  std::setvbuf(file, openBuffers[static_cast<int>(slot)], _IOFBF, sizeof openBuffers[0]);
+  OpenFile& file = FileOf(slot);
+  if (file.fd >= 0) return false;
+  file.fd = CreateNumberedFile(extension, name);
+  if (file.fd < 0) return false;
+  file.name = name;
+  file.wholeBytes = 0;
+  file.failed = false;
   return true;
 }
 
-bool PlatformAppendToFile(std::string_view bytes, FileSlot slot) {
-  std::FILE* file = OpenFile(slot);
-  if (file == nullptr) return false;
-  return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+FileAppend PlatformAppendToFile(std::string_view bytes, FileSlot slot) {
+  OpenFile& file = FileOf(slot);
+  if (file.fd < 0 || file.failed) return FileAppend::kFailed;
+  if (WriteAll(file.fd, bytes)) {
+    file.wholeBytes += static_cast<off_t>(bytes.size());
+    return FileAppend::kWritten;
+  }
+  // What part of the piece went in before the refusal goes again.
+  file.failed = true;
+  while (ftruncate(file.fd, file.wholeBytes) != 0 && errno == EINTR) {
+  }
+  return FileAppend::kFailed;
 }
 
-bool PlatformFlushFile(FileSlot slot) {
-  std::FILE* file = OpenFile(slot);
-  return file != nullptr && std::fflush(file) == 0;
-}
-
-void PlatformEndFile(FileSlot slot) {
-  std::FILE*& file = OpenFile(slot);
-  if (file == nullptr) return;
-  std::fclose(file);
-  file = nullptr;
+bool PlatformEndFile(FileSlot slot) {
+  OpenFile& file = FileOf(slot);
+  if (file.fd < 0) return true;
+  const bool closed = close(file.fd) == 0;
+  file.fd = -1;
+  const bool kept = closed && !file.failed;
+  if (!kept && file.wholeBytes == 0) unlink(file.name.chars);  // nothing in it to keep
+  file.failed = false;
+  return kept;
 }
 
 bool PlatformReadFileStart(std::string_view path, char* out, std::size_t capacity,

@@ -55,21 +55,21 @@ bool PlatformBeginFile(std::string_view extension, FileName& name, FileSlot slot
   return true;
 }
 
-bool PlatformAppendToFile(std::string_view bytes, FileSlot slot) {
+FileAppend PlatformAppendToFile(std::string_view bytes, FileSlot slot) {
   OpenFile& file = FileOf(slot);
-  if (!file.open || bytes.size() > file.capacity - file.length) return false;
+  if (!file.open) return FileAppend::kFailed;
+  if (bytes.size() > file.capacity - file.length) return FileAppend::kFull;
   for (const char c : bytes) file.bytes[file.length++] = c;
-  return true;
+  return FileAppend::kWritten;
 }
 
-// The bytes stay in the page's memory until the download: nothing to send on.
-bool PlatformFlushFile(FileSlot slot) { return FileOf(slot).open; }
-
-void PlatformEndFile(FileSlot slot) {
+// The download takes what the buffer holds, whole pieces only.
+bool PlatformEndFile(FileSlot slot) {
   OpenFile& file = FileOf(slot);
-  if (!file.open) return;
+  if (!file.open) return true;
   file.open = false;
   UmlaufwerkWebSaveFile(file.name.chars, file.bytes, static_cast<int>(file.length));
+  return true;
 }
 
 // The page names no files: a picture dropped on it is read by the page itself.
