@@ -142,8 +142,8 @@ TEST(AnimationRecording, StopsBelowItsSizeLimitWithWholeFrames) {
 }
 
 // Every frame is in the file as soon as it is written: cut off where the program might
-// end, the file gives its frames so far. A file that takes no more ends the recording
-// with the frames it holds, in one line.
+// end, the file gives its frames so far. A file that takes no more (full, or refused by
+// the system) ends the recording with the frames it holds, in one line.
 TEST(AnimationRecording, ItsFramesAreInTheFileAsItGoesAndAFullFileEndsIt) {
   StartProgram({"planet=9", "fps=0", "lang=en"});
   MainLoopPass();
@@ -167,6 +167,21 @@ TEST(AnimationRecording, ItsFramesAreInTheFileAsItGoesAndAFullFileEndsIt) {
   const std::optional<ReadGif> cut = DecodeGif(HeadlessFiles().back().bytes);
   ASSERT_TRUE(cut.has_value());
   EXPECT_GT(cut->frames.size(), 2u);
+
+  // A disk that refuses the next write: the frames before stay, and the line says why.
+  StartProgram({"planet=9", "fps=0", "lang=en"});
+  CarryOutCommand('G');
+  for (int pass = 0; pass < 4; ++pass) MainLoopPass();
+  const int framesBefore = animation.frames;
+  HeadlessSetFileWritesFail(true);
+  MainLoopPass();
+  EXPECT_FALSE(animation.recording);
+  EXPECT_NE(HeadlessConsoleErrors().find("Write failed, animation ended: umlaufwerk-0001.gif"),
+            std::string::npos)
+      << HeadlessConsoleErrors();
+  const std::optional<ReadGif> refused = DecodeGif(HeadlessFiles().back().bytes);
+  ASSERT_TRUE(refused.has_value());
+  EXPECT_EQ(static_cast<int>(refused->frames.size()), framesBefore);
 }
 
 // A body's recording and the picture's go on side by side, each in its own file.
