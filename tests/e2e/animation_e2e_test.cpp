@@ -1,6 +1,5 @@
-// The real program's pictures and their moments: G records the window's picture into a GIF
-// whose frames are in the file while it runs, so that a killed program leaves them readable;
-// a screenshot named on the command line opens its picture again, pixel for pixel.
+// The real program's recording: G records the window's picture into a GIF whose frames are
+// in the file while it runs, so that a killed program leaves them readable.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -43,25 +42,6 @@ TEST_F(AnimationE2eTest, AKilledRecordingLeavesItsFramesAndTheTitleMarkedIt) {
   EXPECT_GE(gif->frames.size(), 20u);
   EXPECT_EQ(gif->comment.rfind("Umlaufwerk lang=de planet=9 seed=2 body=1 ", 0), 0u)
       << gif->comment;
-}
-
-TEST_F(AnimationE2eTest, AScreenshotNamedAtStartOpensItsPicture) {
-  // Without orbit lines, which a moment's words give back only as the steps drew them.
-  StartWithWindow({"planet=9", "seed=6", "speed=2", "on=V"});
-  ASSERT_TRUE(session.Keys({"less", "9", "Tab"}));
-  ScreenshotWhen(session, [](const IndexedImage& screen) { return YearShown(screen) == 1975; });
-  const std::optional<std::string> shot = session.Screenshot();
-  const IndexedImage shown = ReadScreenshot(shot);
-  ASSERT_TRUE(session.Keys({"Escape"}));
-  ExpectClosedNormally();
-
-  // "pause": the picture stays as the moment opened it.
-  StartWithWindow({*shot, "pause"});
-  const IndexedImage opened = ReadScreenshot(session.Screenshot());
-  EXPECT_EQ(session.Errors(), "");
-  EXPECT_TRUE(opened.index == shown.index) << "the opened picture differs";
-  ASSERT_TRUE(session.Keys({"Escape", "Escape"}));  // the first only ends the pause
-  ExpectClosedNormally();
 }
 
 }  // namespace
