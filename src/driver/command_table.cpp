@@ -33,6 +33,12 @@ constexpr Command kCommands[] = {
      .legend = {.row = 1, .keyText = "TAB", .text = TextName::kLegendChangeBody},
      .pageRows = {{.page = ControlPage::kFirstLaw,
                    .row = kFirstLawTabRow,
+                   .text = TextName::kFirstLawChangeBody},
+                  {.page = ControlPage::kFromEarth,
+                   .row = kSkyPageTabRow,
+                   .text = TextName::kFirstLawChangeBody},
+                  {.page = ControlPage::kFromPlace,
+                   .row = kSkyPageTabRow,
                    .text = TextName::kFirstLawChangeBody}},
      .run = SelectNextBody,
      .modes = kNormal,
@@ -132,6 +138,17 @@ constexpr Command kCommands[] = {
      .run = NextControlPage,
      .modes = kNormal,
      .touch = {.id = "kepler", .key = "k", .shows = "K", .word = "keyKepler"}},
+    {.keys = {'E'},
+     .legend = {.keyText = "  E"},  // no row of its own: the legend is full
+     .pageRows = {{.page = ControlPage::kFromEarth,
+                   .row = kSkyPageERow,
+                   .text = TextName::kEarthNextPage},
+                  {.page = ControlPage::kFromPlace,
+                   .row = kSkyPageERow + 1,
+                   .text = TextName::kThirdLawBackToLegend}},
+     .run = NextSkyPage,
+     .modes = kNormal,
+     .touch = {.id = "sky", .key = "e", .shows = "E", .word = "keySky"}},
     // The tables: the present moment, and the selected body step by step. They act during
     // the Kepler test too, whose figures the table holds; in demo mode, where a key ends
     // the program, they have none.

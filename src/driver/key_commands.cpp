@@ -111,6 +111,18 @@ void NextControlPage() {
     case ControlPage::kLegend: mode.page = ControlPage::kFirstLaw; break;
     case ControlPage::kFirstLaw: mode.page = ControlPage::kThirdLaw; break;
     case ControlPage::kThirdLaw: mode.page = ControlPage::kLegend; break;
+    case ControlPage::kFromEarth:
+    case ControlPage::kFromPlace: mode.page = ControlPage::kFirstLaw; break;
+  }
+  RequestFullPage();
+  if (mode.page == ControlPage::kLegend) ControlPanel();
+}
+
+void NextSkyPage() {
+  switch (mode.page) {
+    case ControlPage::kFromEarth: mode.page = ControlPage::kFromPlace; break;
+    case ControlPage::kFromPlace: mode.page = ControlPage::kLegend; break;
+    default: mode.page = ControlPage::kFromEarth; break;
   }
   RequestFullPage();
   if (mode.page == ControlPage::kLegend) ControlPanel();

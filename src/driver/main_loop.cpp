@@ -14,6 +14,8 @@
 #include "panels/control_panel.h"
 #include "panels/date_line.h"
 #include "panels/object_panel.h"
+#include "planetarium/motion_history.h"
+#include "planetarium/sky_pages.h"
 #include "screen/backend.h"
 #include "screen/graphics.h"
 #include "screen/input.h"
@@ -83,6 +85,8 @@ void SimulationStep() {
   DrawScene();
   if (mode.activity == Activity::kKeplerTest) KeplerStep();
   DrawControlPage();
+  DrawSkyPage();
+  NoteSkyMotion();
   // The tables take the moment just drawn.
   SaveRequestedMomentTable();
   RecordStep(sim.timeStep);

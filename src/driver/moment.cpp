@@ -97,6 +97,8 @@ void SetMomentSettings() {
   // As K turns the pages: the first law's comes after the legend, the third law's after it.
   const int turnsOfK = options.keplerPage == 1 ? 1 : options.keplerPage == 3 ? 2 : 0;
   for (int i = 0; i < turnsOfK; ++i) NextControlPage();
+  // As E turns the sky's pages: the Earth's first, the place's after it.
+  for (int i = 0; i < options.skyPage; ++i) NextSkyPage();
 }
 
 void RunToMomentDate() {
@@ -137,6 +139,8 @@ Text MomentWords() {
   if (view.orbitLines) words.Append('B');
   if (mode.page == ControlPage::kFirstLaw) words.Append(" kepler=1");
   if (mode.page == ControlPage::kThirdLaw) words.Append(" kepler=3");
+  if (mode.page == ControlPage::kFromEarth) words.Append(" sky=1");
+  if (mode.page == ControlPage::kFromPlace) words.Append(" sky=2");
   if (dateLine.shown.month != 0) words.Append(' ').Append(DateWord(dateLine.shown));
   return words;
 }

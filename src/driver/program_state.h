@@ -13,6 +13,8 @@
 #include "panels/date_line.h"
 #include "panels/object_panel.h"
 #include "panels/panel_metrics.h"
+#include "planetarium/motion_history.h"
+#include "planetarium/place.h"
 #include "screen/program_mode.h"
 #include "sim/body_table.h"
 #include "sim/calendar.h"
@@ -46,6 +48,8 @@ void ForEachStateRecord(Visit&& visit) {
   visit(orbitPicture);
   visit(orbitOverlay);
   visit(periods);
+  visit(motionHistory);
+  visit(place);
   visit(exports);
   visit(driver);
 }

@@ -97,6 +97,21 @@ bool ReadSwitches(std::string_view text, SceneSwitches& switches) {
   return true;
 }
 
+// LAT,LON in degrees: a latitude within -90..90 and a longitude within -180..180.
+bool ReadPlace(std::string_view text, Real& latitude, Real& longitude) {
+  const std::size_t comma = text.find(',');
+  if (comma == std::string_view::npos) return false;
+  Real lat = 0;
+  Real lon = 0;
+  if (!ConvertReal(text.substr(0, comma), lat) || !ConvertReal(text.substr(comma + 1), lon)) {
+    return false;
+  }
+  if (!(lat >= -90 && lat <= 90 && lon >= -180 && lon <= 180)) return false;
+  latitude = lat;
+  longitude = lon;
+  return true;
+}
+
 // In the order of --help. Every word given is tested against every row.
 constexpr StartWord kStartWords[] = {
     {"demo", TextName::kUsageDemo,
@@ -167,6 +182,16 @@ constexpr StartWord kStartWords[] = {
        o.keplerPage = static_cast<int8_t>(value[0] - '0');
        return true;
      }},
+    {"sky=", TextName::kUsageSkyPage,
+     [](std::string_view value, StartOptions& o) {
+       if (value != "1" && value != "2") return false;
+       o.skyPage = static_cast<int8_t>(value[0] - '0');
+       return true;
+     }},
+    {"place=", TextName::kUsagePlace,
+     [](std::string_view value, StartOptions& o) {
+       return o.placeGiven = ReadPlace(value, o.placeLatitude, o.placeLongitude);
+     }},
     {"at=", TextName::kUsageAt,
      [](std::string_view value, StartOptions& o) {
        return o.runToGiven = ReadDate(value, o.runTo);
@@ -197,7 +222,7 @@ constexpr TextName kUsageKeyLines[] = {
     TextName::kUsageKeyZoom,     TextName::kUsageKeyVectors,  TextName::kUsageKeyCentring,
     TextName::kUsageKeyLight,    TextName::kUsageKeyOrbits,   TextName::kUsageKeyRedraw,
     TextName::kUsageKeyAreaTest, TextName::kUsageKeyAsteroid, TextName::kUsageKeyDelete,
-    TextName::kUsageKeyDemo,     TextName::kUsageKeyKepler,   TextName::kUsageKeyRestart,
+    TextName::kUsageKeyDemo,     TextName::kUsageKeyKepler,   TextName::kUsageKeySky,TextName::kUsageKeyRestart,
     TextName::kUsageKeyTable,    TextName::kUsageKeyRecord,   TextName::kUsageKeyLink,
     TextName::kUsageKeyTurns,    TextName::kUsageKeyEnd,      TextName::kUsageKeyPause,
     TextName::kUsageKeyStep,     TextName::kUsageKeyWindow,
@@ -277,6 +302,14 @@ Text StartWords(const StartOptions& options) {
     const int length = std::snprintf(day, sizeof day, "%04d-%02d-%02d", options.skyDate.year,
                                      options.skyDate.month, options.skyDate.day);
     word("date=", std::string_view(day, static_cast<std::size_t>(length)));
+  }
+  if (options.placeGiven) {
+    char where[64];
+    const std::size_t latLength = WriteReal(options.placeLatitude, where, sizeof where);
+    where[latLength] = ',';
+    const std::size_t lonLength =
+        WriteReal(options.placeLongitude, where + latLength + 1, sizeof where - latLength - 1);
+    word("place=", std::string_view(where, latLength + 1 + lonLength));
   }
   return words;
 }

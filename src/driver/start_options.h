@@ -57,6 +57,10 @@ struct StartOptions {
   bool switchesGiven = false;  // on=VZLB: the switches that are on (the others off)
   SceneSwitches switches;      //   the switches, once given
   int8_t keplerPage = 0;       // kepler=1|3: the page of Kepler's first or third law
+  int8_t skyPage = 0;          // sky=1|2: the page of the sky from the Earth or the place
+  bool placeGiven = false;     // place=LAT,LON: a place on the Earth, degrees, N and E
+  Real placeLatitude = 0;      //   positive
+  Real placeLongitude = 0;
   bool runToGiven = false;     // at=YYYY-MM-DD[Thh:mm[:ss]]: the steps run until the
   SimDate runTo;               //   date line shows this date
   bool paused = false;         // pause: starts paused at the first picture

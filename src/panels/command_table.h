@@ -37,7 +37,7 @@ struct KeplerPageRow {
 };
 
 constexpr int kMostKeysOfACommand = 4;
-constexpr int kMostPageRowsOfACommand = 2;
+constexpr int kMostPageRowsOfACommand = 3;
 
 struct Command {
   // The keys that run it; 0 after the last. A letter is written upper-case: either case

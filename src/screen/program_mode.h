@@ -11,12 +11,14 @@ enum class Activity : uint8_t {
   kDemo,        // the scene fills the screen: D goes back, any other key ends the program
 };
 
-// What the control panel's rectangle shows, cycled by K; kept through the test and demo
-// mode.
+// What the control panel's rectangle shows, cycled by K through Kepler's pages and by E
+// through the pages of the sky seen from the Earth; kept through the test and demo mode.
 enum class ControlPage : uint8_t {
-  kLegend,    // the keys and the settings
-  kFirstLaw,  // the selected body's ellipse about the body it goes round
-  kThirdLaw,  // the measured periods
+  kLegend,     // the keys and the settings
+  kFirstLaw,   // the selected body's ellipse about the body it goes round
+  kThirdLaw,   // the measured periods
+  kFromEarth,  // the selected body as seen from the Earth's centre
+  kFromPlace,  // the selected body above a place on the Earth, and the next eclipses
 };
 
 struct ProgramMode {

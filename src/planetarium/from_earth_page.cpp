@@ -1,0 +1,125 @@
+#include <cmath>
+
+#include "base/format_real.h"
+#include "base/text.h"
+#include "panels/control_page.h"
+#include "panels/date_line.h"
+#include "planetarium/motion_history.h"
+#include "planetarium/seen_from_earth.h"
+#include "planetarium/sky_figures.h"
+#include "planetarium/sky_pages.h"
+#include "screen/palette.h"
+#include "sim/body_table.h"
+#include "sim/sim_settings.h"
+#include "sim/solar_system.h"
+#include "texts/catalogue.h"
+#include "view/view_settings.h"
+
+namespace {
+
+constexpr Real kSpeedOfLight = 299792458;  // m/s
+
+Text Say437(TextName name) { return Cp437(Say(name)); }
+
+void Row(int16_t row, const Text& text) { PageRow(row, text, kWhite); }
+
+bool IsBody(int16_t i, TextName name) {
+  return i != 0 && i == BodyNamed(static_cast<int>(name));
+}
+
+// The phase's name: the Moon's by its lit fraction and whether it waxes (east of the Sun,
+// in the evening sky), a planet's by the shape of its lit disc.
+TextName PhaseName(Real lit, bool waxing, bool moon) {
+  const bool quarter = std::fabs(lit - 0.5) < 0.05;
+  if (!moon) {
+    if (lit < 0.02) return TextName::kShapeNew;
+    if (lit > 0.98) return TextName::kShapeFull;
+    if (quarter) return TextName::kShapeHalf;
+    return lit < 0.5 ? TextName::kShapeCrescent : TextName::kShapeGibbous;
+  }
+  if (lit < 0.02) return TextName::kPhaseNewMoon;
+  if (lit > 0.98) return TextName::kPhaseFullMoon;
+  if (quarter) return waxing ? TextName::kPhaseFirstQuarter : TextName::kPhaseLastQuarter;
+  if (lit < 0.5) return waxing ? TextName::kPhaseWaxingCrescent : TextName::kPhaseWaningCrescent;
+  return waxing ? TextName::kPhaseWaxingGibbous : TextName::kPhaseWaningGibbous;
+}
+
+void DistanceRows(int16_t i, const SeenFromEarth& seen) {
+  const Ext km = Ext(seen.distance) / 1000;
+  if (IsBody(i, TextName::kBodyMoon)) {
+    Row(6, Say437(TextName::kEarthDistance).Append(Fixed(Real(km), 0)).Append(" km"));
+    Row(7, Text{});
+  } else {
+    const Real au = Real(Ext(seen.distance) / units.astroUnit);
+    Row(6, Say437(TextName::kEarthDistance)
+               .Append(Fixed(au, 4))
+               .Append(Say437(TextName::kUnitAu)));
+    Row(7, Text::FromBytes("= ")
+               .Append(Fixed(Real(km / 1e6), 2))
+               .Append(Say437(TextName::kEarthMillionKm)));
+  }
+  const Ext seconds = Ext(seen.distance) / kSpeedOfLight;
+  Row(8, Say437(TextName::kEarthLightTakes)
+             .Append(seconds < 60 ? Fixed(Real(seconds), 2)
+                                  : Fixed(Real(seconds / 60), 2))
+             .Append(seconds < 60 ? " s" : " min"));
+}
+
+void MotionRows(int16_t i, const SeenFromEarth& seen) {
+  Row(9, Say437(seen.longitudeRate < 0 ? TextName::kEarthRetrograde : TextName::kEarthDirect));
+  const MotionNote& note = MotionNoteOf(i);
+  Row(10, note.turnSeen
+              ? Say437(TextName::kEarthSince).Append(DateAsTheLineWritesIt(note.since))
+              : Say437(TextName::kEarthSinceStart));
+}
+
+void PhaseRows(int16_t i, const SeenFromEarth& seen) {
+  const bool moon = IsBody(i, TextName::kBodyMoon);
+  if (!moon && !IsBody(i, TextName::kBodyMercury) && !IsBody(i, TextName::kBodyVenus)) {
+    Row(11, Text{});
+    Row(12, Text{});
+    return;
+  }
+  const Real percent = Real(Ext(seen.litFraction) * 100);
+  Row(11, Say437(TextName::kEarthLit).Append(Fixed(percent, 0)).Append(" %"));
+  Row(12, Say437(PhaseName(seen.litFraction, seen.east, moon)));
+}
+
+void ClearRows(int16_t first, int16_t last) {
+  for (int16_t row = first; row <= last; ++row) Row(row, Text{});
+}
+
+}  // namespace
+
+void DrawFromEarthPage() {
+  const int16_t i = view.selectedBody;
+  const Text name = i >= 1 && i <= table.bodyCount ? table.bodies[i].name : Text{};
+  Row(0, Say437(TextName::kEarthTitle).Append(name));
+  PageCommandRow(ControlPage::kFromEarth, kSkyPageTabRow);
+  PageCommandRow(ControlPage::kFromEarth, kSkyPageERow);
+  const SeenFromEarth seen = SeenFromEarthOf(i);
+  if (!seen.seen) {
+    const bool noEarth = BodyNamed(static_cast<int>(TextName::kBodyEarth)) == 0;
+    Row(1, Say437(noEarth ? TextName::kEarthNoEarth : TextName::kEarthItself));
+    ClearRows(2, 12);
+    return;
+  }
+  Row(1, Say437(TextName::kEarthLongitude)
+             .Append(Degrees(seen.longitude, 2))
+             .Append(Say437(TextName::kEarthLatitude))
+             .Append(Degrees(seen.latitude, 2)));
+  Row(2, Say437(TextName::kEarthRightAscension)
+             .Append(HoursMinutes(seen.rightAscension))
+             .Append(Say437(TextName::kEarthDeclination))
+             .Append(Degrees(seen.declination, 2)));
+  Row(3, Say437(sim.skyDate.year != 0 ? TextName::kEarthFrameJ2000 : TextName::kEarthFrameOwn));
+  Row(4, Text{});  // the constellation
+  const bool sun = IsBody(i, TextName::kBodySun);
+  Row(5, sun ? Text{}
+             : Say437(TextName::kEarthElongation)
+                   .Append(Degrees(seen.elongation, 1))
+                   .Append(Say437(seen.east ? TextName::kEarthEvening : TextName::kEarthMorning)));
+  DistanceRows(i, seen);
+  MotionRows(i, seen);
+  PhaseRows(i, seen);
+}
