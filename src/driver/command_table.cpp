@@ -149,6 +149,11 @@ constexpr Command kCommands[] = {
      .run = NextSkyPage,
      .modes = kNormal,
      .touch = {.id = "sky", .key = "e", .shows = "E", .word = "keySky"}},
+    {.keys = {'H'},
+     .legend = {.keyText = "  H"},
+     .run = NextScenePicture,
+     .modes = kNormal,
+     .touch = {.id = "picture", .key = "h", .shows = "H", .word = "keyPicture"}},
     // The tables: the present moment, and the selected body step by step. They act during
     // the Kepler test too, whose figures the table holds; in demo mode, where a key ends
     // the program, they have none.

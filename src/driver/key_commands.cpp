@@ -11,6 +11,7 @@
 #include "panels/control_page.h"
 #include "panels/control_panel.h"
 #include "panels/object_panel.h"
+#include "planetarium/sky_pictures.h"
 #include "screen/graphics.h"
 #include "screen/program_mode.h"
 #include "sim/asteroids.h"
@@ -48,6 +49,7 @@ void EnterDemoMode() {
   driver.lastKey = 0;  // D ends nothing
   frame.centreX = static_cast<int16_t>(ScreenMaxX() / 2);
   ClearScreen();
+  ForgetSkyPicture();
   RequestFullObjectPanel();
 }
 
@@ -55,6 +57,7 @@ void LeaveDemoMode() {
   mode.activity = Activity::kNormal;
   frame.centreX = kSceneCentreX;
   ClearScreen();
+  ForgetSkyPicture();
   ControlPanel();
   RequestFullObjectPanel();
   DrawSeparatorLine();
@@ -101,6 +104,7 @@ void ToggleDemoMode() {
 
 void Redraw() {
   ClearScreen();
+  ForgetSkyPicture();
   ControlPanel();
   RequestFullObjectPanel();
   DrawSeparatorLine();
@@ -116,6 +120,15 @@ void NextControlPage() {
   }
   RequestFullPage();
   if (mode.page == ControlPage::kLegend) ControlPanel();
+}
+
+void NextScenePicture() {
+  switch (view.picture) {
+    case ScenePicture::kOrbits: view.picture = ScenePicture::kSkyStrip; break;
+    case ScenePicture::kSkyStrip: view.picture = ScenePicture::kPlaceSky; break;
+    case ScenePicture::kPlaceSky: view.picture = ScenePicture::kOrbits; break;
+  }
+  WipeScene();
 }
 
 void NextSkyPage() {

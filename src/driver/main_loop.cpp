@@ -16,6 +16,8 @@
 #include "panels/object_panel.h"
 #include "planetarium/motion_history.h"
 #include "planetarium/sky_pages.h"
+#include "planetarium/sky_pictures.h"
+#include "planetarium/sky_trails.h"
 #include "screen/backend.h"
 #include "screen/graphics.h"
 #include "screen/input.h"
@@ -81,12 +83,19 @@ void SimulationStep() {
   if (mode.activity != Activity::kDemo) ObjectPanel();
   // The first law's ellipse goes under the bodies; the page it belongs to, like the
   // swept-area test's panel, after the scene.
-  DrawOrbitPicture();
-  DrawScene();
+  // The shown moment's directions from the Earth go into the trails and the motion's notes
+  // first, so that a sky picture shows its own moment's point.
+  NoteSkyTrails();
+  NoteSkyMotion();
+  if (view.picture == ScenePicture::kOrbits || mode.activity == Activity::kDemo) {
+    DrawOrbitPicture();
+    DrawScene();
+  } else {
+    DrawSkyPicture();
+  }
   if (mode.activity == Activity::kKeplerTest) KeplerStep();
   DrawControlPage();
   DrawSkyPage();
-  NoteSkyMotion();
   // The tables take the moment just drawn.
   SaveRequestedMomentTable();
   RecordStep(sim.timeStep);

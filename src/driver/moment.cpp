@@ -99,6 +99,7 @@ void SetMomentSettings() {
   for (int i = 0; i < turnsOfK; ++i) NextControlPage();
   // As E turns the sky's pages: the Earth's first, the place's after it.
   for (int i = 0; i < options.skyPage; ++i) NextSkyPage();
+  for (int i = 0; i < options.picture; ++i) NextScenePicture();
 }
 
 void RunToMomentDate() {
@@ -139,6 +140,8 @@ Text MomentWords() {
   if (view.orbitLines) words.Append('B');
   if (mode.page == ControlPage::kFirstLaw) words.Append(" kepler=1");
   if (mode.page == ControlPage::kThirdLaw) words.Append(" kepler=3");
+  if (view.picture == ScenePicture::kSkyStrip) words.Append(" picture=strip");
+  if (view.picture == ScenePicture::kPlaceSky) words.Append(" picture=place");
   if (mode.page == ControlPage::kFromEarth) words.Append(" sky=1");
   if (mode.page == ControlPage::kFromPlace) words.Append(" sky=2");
   if (dateLine.shown.month != 0) words.Append(' ').Append(DateWord(dateLine.shown));

@@ -182,6 +182,12 @@ constexpr StartWord kStartWords[] = {
        o.keplerPage = static_cast<int8_t>(value[0] - '0');
        return true;
      }},
+    {"picture=", TextName::kUsagePicture,
+     [](std::string_view value, StartOptions& o) {
+       if (value != "strip" && value != "place") return false;
+       o.picture = value == "strip" ? 1 : 2;
+       return true;
+     }},
     {"sky=", TextName::kUsageSkyPage,
      [](std::string_view value, StartOptions& o) {
        if (value != "1" && value != "2") return false;
@@ -222,7 +228,7 @@ constexpr TextName kUsageKeyLines[] = {
     TextName::kUsageKeyZoom,     TextName::kUsageKeyVectors,  TextName::kUsageKeyCentring,
     TextName::kUsageKeyLight,    TextName::kUsageKeyOrbits,   TextName::kUsageKeyRedraw,
     TextName::kUsageKeyAreaTest, TextName::kUsageKeyAsteroid, TextName::kUsageKeyDelete,
-    TextName::kUsageKeyDemo,     TextName::kUsageKeyKepler,   TextName::kUsageKeySky,TextName::kUsageKeyRestart,
+    TextName::kUsageKeyDemo,     TextName::kUsageKeyKepler,   TextName::kUsageKeySky, TextName::kUsageKeyPicture,TextName::kUsageKeyRestart,
     TextName::kUsageKeyTable,    TextName::kUsageKeyRecord,   TextName::kUsageKeyLink,
     TextName::kUsageKeyTurns,    TextName::kUsageKeyEnd,      TextName::kUsageKeyPause,
     TextName::kUsageKeyStep,     TextName::kUsageKeyWindow,

@@ -57,6 +57,8 @@ struct StartOptions {
   bool switchesGiven = false;  // on=VZLB: the switches that are on (the others off)
   SceneSwitches switches;      //   the switches, once given
   int8_t keplerPage = 0;       // kepler=1|3: the page of Kepler's first or third law
+  // picture=strip|place: the sky strip or the sky above the place in the scene's place
+  int8_t picture = 0;
   int8_t skyPage = 0;          // sky=1|2: the page of the sky from the Earth or the place
   bool placeGiven = false;     // place=LAT,LON: a place on the Earth, degrees, N and E
   Real placeLatitude = 0;      //   positive

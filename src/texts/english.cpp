@@ -245,6 +245,9 @@ constexpr Catalogue kEnglishTexts = [] {
   t[TextName::kEclipsePenumbral] = "penumbral";
   t[TextName::kEclipseNone] = "none within 20 years";
   t[TextName::kEclipseKeyText] = "next eclipse";
+  t[TextName::kStripTitle] = "The sky along the ecliptic, seen from the Earth";
+  t[TextName::kStripEast] = "<- east";
+  t[TextName::kStripWest] = "west ->";
   return t;
 }();
 // clang-format on

@@ -245,6 +245,9 @@ constexpr Catalogue kGermanTexts = [] {
   t[TextName::kEclipsePenumbral] = "Halbschatten";
   t[TextName::kEclipseNone] = "keine in 20 Jahren";
   t[TextName::kEclipseKeyText] = "nächste Finsternis";
+  t[TextName::kStripTitle] = "Der Himmel entlang der Ekliptik, von der Erde aus";
+  t[TextName::kStripEast] = "<- Osten";
+  t[TextName::kStripWest] = "Westen ->";
   return t;
 }();
 // clang-format on

@@ -296,6 +296,9 @@
   X(kEclipsePenumbral, kPanel, 12)                                                           \
   X(kEclipseNone, kPanel, 25)                                                                \
   X(kEclipseKeyText, kPanel, 21)                                                             \
+  X(kStripTitle, kPanel, 53)                                                                 \
+  X(kStripEast, kPanel, 12)                                                                  \
+  X(kStripWest, kPanel, 12)                                                                  \
   X(kBadWords, kOutside, 40)
 // clang-format on
 

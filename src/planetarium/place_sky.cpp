@@ -1,0 +1,3 @@
+#include "planetarium/sky_pictures.h"
+
+void DrawPlaceSky() {}
