@@ -178,12 +178,12 @@ constexpr Catalogue kEnglishTexts = [] {
   t[TextName::kCsvRecording] = "Recording";
   t[TextName::kCsvDays] = "Days since start";
 
-  t[TextName::kUsageKeySky] = "  E             the pages of the sky from the Earth and the place, then the legend";
+  t[TextName::kUsageKeySky] = "  E             the sky from the Earth, then from the place, then the legend";
   t[TextName::kUsageKeyPicture] = "  H             picture: orbits, sky strip, the sky above the place";
   t[TextName::kUsageKeyEclipse] = "  X             to the next eclipse, shown in the picture of the sky";
   t[TextName::kUsageSkyPage] = "  sky=1|2       the page of the sky from the Earth or from the place";
   t[TextName::kUsagePicture] = "  picture=strip|place  picture: the sky strip or the sky above the place";
-  t[TextName::kUsagePlace] = "  place=LAT,LON a place on the Earth: latitude, longitude in degrees (N, E positive)";
+  t[TextName::kUsagePlace] = "  place=LAT,LON a place on the Earth: latitude,longitude in degrees (N, E > 0)";
   t[TextName::kEarthTitle] = "From Earth: ";
   t[TextName::kEarthLongitude] = "lon ";
   t[TextName::kEarthLatitude] = " lat ";
@@ -248,6 +248,11 @@ constexpr Catalogue kEnglishTexts = [] {
   t[TextName::kStripTitle] = "The sky along the ecliptic, seen from the Earth";
   t[TextName::kStripEast] = "<- east";
   t[TextName::kStripWest] = "west ->";
+  t[TextName::kPlaceSkyTitle] = "The sky above the place";
+  t[TextName::kCompassNorth] = "N";
+  t[TextName::kCompassEast] = "E";
+  t[TextName::kCompassSouth] = "S";
+  t[TextName::kCompassWest] = "W";
   return t;
 }();
 // clang-format on

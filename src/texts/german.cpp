@@ -178,12 +178,12 @@ constexpr Catalogue kGermanTexts = [] {
   t[TextName::kCsvRecording] = "Aufzeichnung";
   t[TextName::kCsvDays] = "Tage seit Beginn";
 
-  t[TextName::kUsageKeySky] = "  E             Seiten des Himmels von der Erde und vom Ort, dann die Legende";
+  t[TextName::kUsageKeySky] = "  E             Himmel von der Erde, dann vom Ort, dann wieder die Legende";
   t[TextName::kUsageKeyPicture] = "  H             Bild: Bahnen, Himmelsstreifen, Himmel über dem Ort";
   t[TextName::kUsageKeyEclipse] = "  X             zur nächsten Finsternis, im Bild des Himmels gezeigt";
   t[TextName::kUsageSkyPage] = "  sky=1|2       die Seite des Himmels von der Erde oder vom Ort";
   t[TextName::kUsagePicture] = "  picture=strip|place  Bild: Himmelsstreifen oder Himmel über dem Ort";
-  t[TextName::kUsagePlace] = "  place=B,L     Ort auf der Erde: Breite, Länge in Grad (N und O positiv)";
+  t[TextName::kUsagePlace] = "  place=B,L     ein Ort auf der Erde: Breite,Länge in Grad (N und O positiv)";
   t[TextName::kEarthTitle] = "Von der Erde: ";
   t[TextName::kEarthLongitude] = "Länge ";
   t[TextName::kEarthLatitude] = " Br. ";
@@ -248,6 +248,11 @@ constexpr Catalogue kGermanTexts = [] {
   t[TextName::kStripTitle] = "Der Himmel entlang der Ekliptik, von der Erde aus";
   t[TextName::kStripEast] = "<- Osten";
   t[TextName::kStripWest] = "Westen ->";
+  t[TextName::kPlaceSkyTitle] = "Der Himmel über dem Ort";
+  t[TextName::kCompassNorth] = "N";
+  t[TextName::kCompassEast] = "O";
+  t[TextName::kCompassSouth] = "S";
+  t[TextName::kCompassWest] = "W";
   return t;
 }();
 // clang-format on

@@ -299,6 +299,11 @@
   X(kStripTitle, kPanel, 53)                                                                 \
   X(kStripEast, kPanel, 12)                                                                  \
   X(kStripWest, kPanel, 12)                                                                  \
+  X(kPlaceSkyTitle, kPanel, 53)                                                              \
+  X(kCompassNorth, kPanel, 1)                                                                \
+  X(kCompassEast, kPanel, 1)                                                                 \
+  X(kCompassSouth, kPanel, 1)                                                                \
+  X(kCompassWest, kPanel, 1)                                                                 \
   X(kBadWords, kOutside, 40)
 // clang-format on
 

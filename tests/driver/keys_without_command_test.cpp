@@ -25,7 +25,7 @@ namespace {
 // The characters with a command in the normal mode (letters in either case), and Esc,
 // which ends the program.
 bool PlainKeyHasCommand(int code) {
-  const std::string keys = "+-<>VZLBDNFAKTMRU791346vzlbdnfaktmru";
+  const std::string keys = "+-<>VZLBDNFAKTMRUEHX791346vzlbdnfaktmruehx";
   return code == 9 || code == 8 || code == 27 ||
          keys.find(static_cast<char>(code)) != std::string::npos;
 }
