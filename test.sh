@@ -23,4 +23,5 @@ cmake -S "$here" -B "$build" -G Ninja "${flags[@]}" -DUMLAUFWERK_WERROR="$werror
 cmake --build "$build"
 jobs="$(nproc)"
 cd "$build"
-ctest --output-on-failure -j "$jobs"
+# The soaks (label "soak") run for minutes: CI runs them, and so does `ctest -L soak` here.
+ctest --output-on-failure -j "$jobs" -LE soak

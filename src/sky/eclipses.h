@@ -12,18 +12,18 @@
 inline constexpr Real kEclipseSearchYears = 20;
 
 enum class EclipseKind : uint8_t {
-  kNone,        // none found within kEclipseSearchYears (or no Sun, Earth and Moon)
-  kPartial,     // of the Sun: only the penumbra reaches the Earth; of the Moon: partly in the umbra
-  kAnnular,     // of the Sun: the antumbra's axis reaches the Earth
-  kTotal,       // of the Sun: the umbra's axis; of the Moon: wholly in the umbra
-  kPenumbral,   // of the Moon: in the penumbra only
+  kNone,       // none found within kEclipseSearchYears (or no Sun, Earth and Moon)
+  kPartial,    // of the Sun: only the penumbra reaches the Earth; of the Moon: partly in the umbra
+  kAnnular,    // of the Sun: the antumbra's axis reaches the Earth
+  kTotal,      // of the Sun: the umbra's axis; of the Moon: wholly in the umbra
+  kPenumbral,  // of the Moon: in the penumbra only
 };
 
 struct Eclipse {
   EclipseKind kind = EclipseKind::kNone;
-  Ext julianDay = 0;  // the moment of greatest eclipse, Julian day TT
-  Real magnitude = 0; // of the Sun: the Moon's cover of the Sun's diameter at the closest
-                      // point of the Earth; of the Moon: the umbral magnitude
+  Ext julianDay = 0;   // the moment of greatest eclipse, Julian day TT
+  Real magnitude = 0;  // of the Sun: the Moon's cover of the Sun's diameter at the closest
+                       // point of the Earth; of the Moon: the umbral magnitude
 };
 
 struct EclipseSearch {

@@ -44,9 +44,9 @@ struct RiseTransitSet {
   Ext riseUT = 0;      // Julian day UT1, to a few seconds
   bool sets = false;   // a set in the window
   Ext setUT = 0;
-  bool transits = false;       // an upper culmination in the window
-  Ext transitUT = 0;           // the highest point: the crossing of the meridian
-  Real transitAltitude = 0;    // apparent altitude there, degrees
+  bool transits = false;     // an upper culmination in the window
+  Ext transitUT = 0;         // the highest point: the crossing of the meridian
+  Real transitAltitude = 0;  // apparent altitude there, degrees
 };
 
 // The start of "tonight" for a moment: the last local noon (mean solar time of the

@@ -12,9 +12,9 @@
 inline constexpr Real kStationSearchDays = 800;
 
 struct LongitudeMotion {
-  bool known = false;       // the body is seen from the Earth (sky/view_from_earth.h)
-  bool retrograde = false;  // the longitude shrinks now
-  Real rate = 0;            // degrees a day, the longitude's change now
+  bool known = false;         // the body is seen from the Earth (sky/view_from_earth.h)
+  bool retrograde = false;    // the longitude shrinks now
+  Real rate = 0;              // degrees a day, the longitude's change now
   bool stationFound = false;  // a station lies within kStationSearchDays before now
   Ext stationJulianDay = 0;   // its moment, Julian day TT, to within an hour
 };

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 struct SkyBodies {
-  int16_t sun = 0;    // 0 when the table has none
+  int16_t sun = 0;  // 0 when the table has none
   int16_t earth = 0;
   int16_t moon = 0;
 };

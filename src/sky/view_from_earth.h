@@ -6,6 +6,7 @@
 
 #include "base/real.h"
 #include "base/vector.h"
+#include "texts/text_names.h"
 
 // The frame the angles are in: the real sky's J2000 ecliptic and equator, or, in the
 // built-in start, that start's own frame taken as the ecliptic (its planets' plane, its
@@ -14,18 +15,18 @@ enum class SkyFrame : uint8_t { kJ2000, kStartFrame };
 
 // The phase's name, from the lit fraction and whether it grows.
 enum class PhaseName : uint8_t {
-  kNew,             // lit fraction below 2 %
+  kNew,  // lit fraction below 2 %
   kWaxingCrescent,
-  kFirstQuarter,    // 45 % .. 55 %, growing
+  kFirstQuarter,  // 45 % .. 55 %, growing
   kWaxingGibbous,
-  kFull,            // above 98 %
+  kFull,  // above 98 %
   kWaningGibbous,
-  kLastQuarter,     // 45 % .. 55 %, shrinking
+  kLastQuarter,  // 45 % .. 55 %, shrinking
   kWaningCrescent,
 };
 
 struct SkyView {
-  bool seen = false;        // there is an Earth and the body is another one
+  bool seen = false;  // there is an Earth and the body is another one
   SkyFrame frame = SkyFrame::kJ2000;
   Vec3 direction;           // unit vector from the Earth's centre, J2000 ecliptic frame
   Real longitude = 0;       // ecliptic longitude, degrees 0..360
@@ -46,6 +47,9 @@ struct SkyView {
 // Body k (1..bodyCount) from the Earth's centre now; seen is false for the Earth itself,
 // an index outside the table or a table without an Earth.
 SkyView ViewFromEarth(int16_t k);
+
+// The catalogue's name of a phase ("zunehmender Halbmond", "first quarter").
+TextName PhaseText(PhaseName phase);
 
 // The speed of light, m/s.
 inline constexpr Real kSpeedOfLight = 299792458;

@@ -254,19 +254,6 @@
   X(kEarthSince, kPanel, 6)                                                                  \
   X(kEarthSinceStart, kPanel, 25)                                                            \
   X(kEarthLit, kPanel, 11)                                                                   \
-  X(kPhaseNewMoon, kPanel, 25)                                                               \
-  X(kPhaseWaxingCrescent, kPanel, 25)                                                        \
-  X(kPhaseFirstQuarter, kPanel, 25)                                                          \
-  X(kPhaseWaxingGibbous, kPanel, 25)                                                         \
-  X(kPhaseFullMoon, kPanel, 25)                                                              \
-  X(kPhaseWaningGibbous, kPanel, 25)                                                         \
-  X(kPhaseLastQuarter, kPanel, 25)                                                           \
-  X(kPhaseWaningCrescent, kPanel, 25)                                                        \
-  X(kShapeNew, kPanel, 25)                                                                   \
-  X(kShapeCrescent, kPanel, 25)                                                              \
-  X(kShapeHalf, kPanel, 25)                                                                  \
-  X(kShapeGibbous, kPanel, 25)                                                               \
-  X(kShapeFull, kPanel, 25)                                                                  \
   X(kEarthNoEarth, kPanel, 25)                                                               \
   X(kEarthItself, kPanel, 25)                                                                \
   X(kEarthNextPage, kPanel, 21)                                                              \
@@ -304,7 +291,105 @@
   X(kCompassEast, kPanel, 1)                                                                 \
   X(kCompassSouth, kPanel, 1)                                                                \
   X(kCompassWest, kPanel, 1)                                                                 \
-  X(kBadWords, kOutside, 40)
+  X(kBadWords, kOutside, 40)                                                                 \
+  /* The phase of the Moon or an inner planet, by its lit fraction and whether it    \
+     grows; then the constellations, in the IAU's order (sky/constellations.h). */  \
+  X(kPhaseNew, kPanel, 25)                                                                   \
+  X(kPhaseWaxingCrescent, kPanel, 25)                                                        \
+  X(kPhaseFirstQuarter, kPanel, 25)                                                          \
+  X(kPhaseWaxingGibbous, kPanel, 25)                                                         \
+  X(kPhaseFull, kPanel, 25)                                                                  \
+  X(kPhaseWaningGibbous, kPanel, 25)                                                         \
+  X(kPhaseLastQuarter, kPanel, 25)                                                           \
+  X(kPhaseWaningCrescent, kPanel, 25)                                                        \
+  X(kConstellationAnd, kPanel, 25)                                                           \
+  X(kConstellationAnt, kPanel, 25)                                                           \
+  X(kConstellationAps, kPanel, 25)                                                           \
+  X(kConstellationAqr, kPanel, 25)                                                           \
+  X(kConstellationAql, kPanel, 25)                                                           \
+  X(kConstellationAra, kPanel, 25)                                                           \
+  X(kConstellationAri, kPanel, 25)                                                           \
+  X(kConstellationAur, kPanel, 25)                                                           \
+  X(kConstellationBoo, kPanel, 25)                                                           \
+  X(kConstellationCae, kPanel, 25)                                                           \
+  X(kConstellationCam, kPanel, 25)                                                           \
+  X(kConstellationCnc, kPanel, 25)                                                           \
+  X(kConstellationCVn, kPanel, 25)                                                           \
+  X(kConstellationCMa, kPanel, 25)                                                           \
+  X(kConstellationCMi, kPanel, 25)                                                           \
+  X(kConstellationCap, kPanel, 25)                                                           \
+  X(kConstellationCar, kPanel, 25)                                                           \
+  X(kConstellationCas, kPanel, 25)                                                           \
+  X(kConstellationCen, kPanel, 25)                                                           \
+  X(kConstellationCep, kPanel, 25)                                                           \
+  X(kConstellationCet, kPanel, 25)                                                           \
+  X(kConstellationCha, kPanel, 25)                                                           \
+  X(kConstellationCir, kPanel, 25)                                                           \
+  X(kConstellationCol, kPanel, 25)                                                           \
+  X(kConstellationCom, kPanel, 25)                                                           \
+  X(kConstellationCrA, kPanel, 25)                                                           \
+  X(kConstellationCrB, kPanel, 25)                                                           \
+  X(kConstellationCrv, kPanel, 25)                                                           \
+  X(kConstellationCrt, kPanel, 25)                                                           \
+  X(kConstellationCru, kPanel, 25)                                                           \
+  X(kConstellationCyg, kPanel, 25)                                                           \
+  X(kConstellationDel, kPanel, 25)                                                           \
+  X(kConstellationDor, kPanel, 25)                                                           \
+  X(kConstellationDra, kPanel, 25)                                                           \
+  X(kConstellationEqu, kPanel, 25)                                                           \
+  X(kConstellationEri, kPanel, 25)                                                           \
+  X(kConstellationFor, kPanel, 25)                                                           \
+  X(kConstellationGem, kPanel, 25)                                                           \
+  X(kConstellationGru, kPanel, 25)                                                           \
+  X(kConstellationHer, kPanel, 25)                                                           \
+  X(kConstellationHor, kPanel, 25)                                                           \
+  X(kConstellationHya, kPanel, 25)                                                           \
+  X(kConstellationHyi, kPanel, 25)                                                           \
+  X(kConstellationInd, kPanel, 25)                                                           \
+  X(kConstellationLac, kPanel, 25)                                                           \
+  X(kConstellationLeo, kPanel, 25)                                                           \
+  X(kConstellationLMi, kPanel, 25)                                                           \
+  X(kConstellationLep, kPanel, 25)                                                           \
+  X(kConstellationLib, kPanel, 25)                                                           \
+  X(kConstellationLup, kPanel, 25)                                                           \
+  X(kConstellationLyn, kPanel, 25)                                                           \
+  X(kConstellationLyr, kPanel, 25)                                                           \
+  X(kConstellationMen, kPanel, 25)                                                           \
+  X(kConstellationMic, kPanel, 25)                                                           \
+  X(kConstellationMon, kPanel, 25)                                                           \
+  X(kConstellationMus, kPanel, 25)                                                           \
+  X(kConstellationNor, kPanel, 25)                                                           \
+  X(kConstellationOct, kPanel, 25)                                                           \
+  X(kConstellationOph, kPanel, 25)                                                           \
+  X(kConstellationOri, kPanel, 25)                                                           \
+  X(kConstellationPav, kPanel, 25)                                                           \
+  X(kConstellationPeg, kPanel, 25)                                                           \
+  X(kConstellationPer, kPanel, 25)                                                           \
+  X(kConstellationPhe, kPanel, 25)                                                           \
+  X(kConstellationPic, kPanel, 25)                                                           \
+  X(kConstellationPsc, kPanel, 25)                                                           \
+  X(kConstellationPsA, kPanel, 25)                                                           \
+  X(kConstellationPup, kPanel, 25)                                                           \
+  X(kConstellationPyx, kPanel, 25)                                                           \
+  X(kConstellationRet, kPanel, 25)                                                           \
+  X(kConstellationSge, kPanel, 25)                                                           \
+  X(kConstellationSgr, kPanel, 25)                                                           \
+  X(kConstellationSco, kPanel, 25)                                                           \
+  X(kConstellationScl, kPanel, 25)                                                           \
+  X(kConstellationSct, kPanel, 25)                                                           \
+  X(kConstellationSer, kPanel, 25)                                                           \
+  X(kConstellationSex, kPanel, 25)                                                           \
+  X(kConstellationTau, kPanel, 25)                                                           \
+  X(kConstellationTel, kPanel, 25)                                                           \
+  X(kConstellationTri, kPanel, 25)                                                           \
+  X(kConstellationTrA, kPanel, 25)                                                           \
+  X(kConstellationTuc, kPanel, 25)                                                           \
+  X(kConstellationUMa, kPanel, 25)                                                           \
+  X(kConstellationUMi, kPanel, 25)                                                           \
+  X(kConstellationVel, kPanel, 25)                                                           \
+  X(kConstellationVir, kPanel, 25)                                                           \
+  X(kConstellationVol, kPanel, 25)                                                           \
+  X(kConstellationVul, kPanel, 25)
 // clang-format on
 
 enum class TextName : uint16_t {
