@@ -4,12 +4,19 @@
 
 #include "planetarium/sky_colours.h"
 #include "screen/palette.h"
+#include "sim/body_table.h"
 
 namespace {
 
 bool InDisc(int32_t dx, int32_t dy, int16_t r) { return dx * dx + dy * dy <= r * r + r; }
 
 }  // namespace
+
+int16_t SkyMarkRadius(int16_t i, const SkyBodies& bodies) {
+  if (i == bodies.sun) return 5;
+  if (i == bodies.moon) return 4;
+  return table.bodies[i].drawRadius >= 4 ? 2 : 1;
+}
 
 void LayDisc(Overlay& overlay, int16_t x, int16_t y, int16_t r, uint8_t colour) {
   for (int32_t dy = -r; dy <= r; ++dy) {

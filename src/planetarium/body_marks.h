@@ -6,6 +6,11 @@
 
 #include "base/real.h"
 #include "screen/overlay.h"
+#include "sky/sky_bodies.h"
+
+// The radius of body i's mark: the Sun's and the Moon's larger, the Moon's large enough for
+// its phase.
+int16_t SkyMarkRadius(int16_t i, const SkyBodies& bodies);
 
 // A disc of radius r (pixels) at (x, y) in colour, the picture's viewport-relative pixels.
 void LayDisc(Overlay& overlay, int16_t x, int16_t y, int16_t r, uint8_t colour);

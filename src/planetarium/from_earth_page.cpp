@@ -5,46 +5,34 @@
 #include "panels/control_page.h"
 #include "panels/date_line.h"
 #include "planetarium/motion_history.h"
-#include "planetarium/seen_from_earth.h"
 #include "planetarium/sky_figures.h"
 #include "planetarium/sky_pages.h"
 #include "screen/palette.h"
 #include "sim/body_table.h"
 #include "sim/sim_settings.h"
 #include "sim/solar_system.h"
+#include "sky/constellations.h"
+#include "sky/sky_bodies.h"
+#include "sky/view_from_earth.h"
 #include "texts/catalogue.h"
 #include "view/view_settings.h"
 
 namespace {
 
-constexpr Real kSpeedOfLight = 299792458;  // m/s
-
 Text Say437(TextName name) { return Cp437(Say(name)); }
 
 void Row(int16_t row, const Text& text) { PageRow(row, text, kWhite); }
 
+// Whether body i is the last live body of the set-up's name (as the sky's bodies are found).
 bool IsBody(int16_t i, TextName name) {
-  return i != 0 && i == BodyNamed(static_cast<int>(name));
-}
-
-// The phase's name: the Moon's by its lit fraction and whether it waxes (east of the Sun,
-// in the evening sky), a planet's by the shape of its lit disc.
-TextName PhaseName(Real lit, bool waxing, bool moon) {
-  const bool quarter = std::fabs(lit - 0.5) < 0.05;
-  if (!moon) {
-    if (lit < 0.02) return TextName::kShapeNew;
-    if (lit > 0.98) return TextName::kShapeFull;
-    if (quarter) return TextName::kShapeHalf;
-    return lit < 0.5 ? TextName::kShapeCrescent : TextName::kShapeGibbous;
+  const Text wanted = Cp437(Say(name));
+  for (int16_t k = table.bodyCount; k >= 1; --k) {
+    if (table.bodies[k].name == wanted) return k == i;
   }
-  if (lit < 0.02) return TextName::kPhaseNewMoon;
-  if (lit > 0.98) return TextName::kPhaseFullMoon;
-  if (quarter) return waxing ? TextName::kPhaseFirstQuarter : TextName::kPhaseLastQuarter;
-  if (lit < 0.5) return waxing ? TextName::kPhaseWaxingCrescent : TextName::kPhaseWaningCrescent;
-  return waxing ? TextName::kPhaseWaxingGibbous : TextName::kPhaseWaningGibbous;
+  return false;
 }
 
-void DistanceRows(int16_t i, const SeenFromEarth& seen) {
+void DistanceRows(int16_t i, const SkyView& seen) {
   const Ext km = Ext(seen.distance) / 1000;
   if (IsBody(i, TextName::kBodyMoon)) {
     Row(6, Say437(TextName::kEarthDistance).Append(Fixed(Real(km), 0)).Append(" km"));
@@ -58,22 +46,22 @@ void DistanceRows(int16_t i, const SeenFromEarth& seen) {
                .Append(Fixed(Real(km / 1e6), 2))
                .Append(Say437(TextName::kEarthMillionKm)));
   }
-  const Ext seconds = Ext(seen.distance) / kSpeedOfLight;
+  const Ext seconds = seen.lightTime;
   Row(8, Say437(TextName::kEarthLightTakes)
              .Append(seconds < 60 ? Fixed(Real(seconds), 2)
                                   : Fixed(Real(seconds / 60), 2))
              .Append(seconds < 60 ? " s" : " min"));
 }
 
-void MotionRows(int16_t i, const SeenFromEarth& seen) {
-  Row(9, Say437(seen.longitudeRate < 0 ? TextName::kEarthRetrograde : TextName::kEarthDirect));
+void MotionRows(int16_t i) {
   const MotionNote& note = MotionNoteOf(i);
+  Row(9, Say437(note.direction < 0 ? TextName::kEarthRetrograde : TextName::kEarthDirect));
   Row(10, note.turnSeen
               ? Say437(TextName::kEarthSince).Append(DateAsTheLineWritesIt(note.since))
               : Say437(TextName::kEarthSinceStart));
 }
 
-void PhaseRows(int16_t i, const SeenFromEarth& seen) {
+void PhaseRows(int16_t i, const SkyView& seen) {
   const bool moon = IsBody(i, TextName::kBodyMoon);
   if (!moon && !IsBody(i, TextName::kBodyMercury) && !IsBody(i, TextName::kBodyVenus)) {
     Row(11, Text{});
@@ -82,7 +70,7 @@ void PhaseRows(int16_t i, const SeenFromEarth& seen) {
   }
   const Real percent = Real(Ext(seen.litFraction) * 100);
   Row(11, Say437(TextName::kEarthLit).Append(Fixed(percent, 0)).Append(" %"));
-  Row(12, Say437(PhaseName(seen.litFraction, seen.east, moon)));
+  Row(12, Say437(PhaseText(seen.phase)));
 }
 
 void ClearRows(int16_t first, int16_t last) {
@@ -97,9 +85,9 @@ void DrawFromEarthPage() {
   Row(0, Say437(TextName::kEarthTitle).Append(name));
   PageCommandRow(ControlPage::kFromEarth, kSkyPageTabRow);
   PageCommandRow(ControlPage::kFromEarth, kSkyPageERow);
-  const SeenFromEarth seen = SeenFromEarthOf(i);
+  const SkyView seen = ViewFromEarth(i);
   if (!seen.seen) {
-    const bool noEarth = BodyNamed(static_cast<int>(TextName::kBodyEarth)) == 0;
+    const bool noEarth = FindSkyBodies().earth == 0;
     Row(1, Say437(noEarth ? TextName::kEarthNoEarth : TextName::kEarthItself));
     ClearRows(2, 12);
     return;
@@ -109,17 +97,22 @@ void DrawFromEarthPage() {
              .Append(Say437(TextName::kEarthLatitude))
              .Append(Degrees(seen.latitude, 2)));
   Row(2, Say437(TextName::kEarthRightAscension)
-             .Append(HoursMinutes(seen.rightAscension))
+             .Append(HoursMinutes(seen.rightAscension / 15))
              .Append(Say437(TextName::kEarthDeclination))
              .Append(Degrees(seen.declination, 2)));
-  Row(3, Say437(sim.skyDate.year != 0 ? TextName::kEarthFrameJ2000 : TextName::kEarthFrameOwn));
-  Row(4, Text{});  // the constellation
+  Row(3, Say437(seen.frame == SkyFrame::kJ2000 ? TextName::kEarthFrameJ2000
+                                                : TextName::kEarthFrameOwn));
+  // The constellations are the real sky's: the built-in start's frame has no stars.
+  Row(4, seen.frame == SkyFrame::kJ2000 && seen.constellation != 0
+             ? Say437(TextName::kEarthConstellation)
+                   .Append(Cp437(ConstellationName(seen.constellation)))
+             : Text{});
   const bool sun = IsBody(i, TextName::kBodySun);
   Row(5, sun ? Text{}
              : Say437(TextName::kEarthElongation)
                    .Append(Degrees(seen.elongation, 1))
-                   .Append(Say437(seen.east ? TextName::kEarthEvening : TextName::kEarthMorning)));
+                   .Append(Say437(seen.eastOfSun ? TextName::kEarthEvening : TextName::kEarthMorning)));
   DistanceRows(i, seen);
-  MotionRows(i, seen);
+  MotionRows(i);
   PhaseRows(i, seen);
 }

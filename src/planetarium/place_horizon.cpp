@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "planetarium/place.h"
-#include "planetarium/seen_from_earth.h"
+#include "sky/view_from_earth.h"
 #include "sim/calendar.h"
 #include "sim/julian_day.h"
 
@@ -49,9 +49,9 @@ AboveHorizon HorizonOfDirection(Real rightAscension, Real declination) {
 }
 
 AboveHorizon AboveHorizonOf(int16_t i) {
-  const SeenFromEarth seen = SeenFromEarthOf(i);
+  const SkyView seen = ViewFromEarth(i);
   if (!seen.seen) return {};
-  AboveHorizon above = HorizonOfDirection(seen.rightAscension, seen.declination);
+  AboveHorizon above = HorizonOfDirection(seen.rightAscension / 15, seen.declination);
   // The place lies an Earth radius off the centre: a near body stands lower by the
   // parallax (the Moon's up to 1 degree).
   const Ext parallax =

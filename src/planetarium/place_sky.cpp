@@ -6,13 +6,15 @@
 #include "planetarium/body_marks.h"
 #include "planetarium/place.h"
 #include "planetarium/place_horizon.h"
-#include "planetarium/seen_from_earth.h"
 #include "planetarium/sky_colours.h"
 #include "planetarium/sky_pictures.h"
 #include "screen/graphics.h"
 #include "screen/palette.h"
 #include "sim/body_table.h"
 #include "sim/sim_settings.h"
+#include "sky/sky_angles.h"
+#include "sky/sky_bodies.h"
+#include "sky/view_from_earth.h"
 #include "texts/catalogue.h"
 #include "view/screen_layout.h"
 #include "view/view_settings.h"
@@ -67,30 +69,22 @@ void LayOut() {
 // The ecliptic's points above the horizon, a dot every degree of longitude.
 void LayEcliptic() {
   for (int16_t l = 0; l < 360; ++l) {
-    Real ra = 0;
-    Real dec = 0;
-    EclipticToEquatorial(l, 0, ra, dec);
-    const AboveHorizon above = HorizonOfDirection(ra, dec);
+    const SkyAngles equator = AnglesOf(EquatorialOfEcliptic(DirectionOf({Real(l), 0})));
+    const AboveHorizon above = HorizonOfDirection(equator.first / 15, equator.second);
     if (above.altitude < 0) continue;
     const SkyPoint p = PointOf(above.altitude, above.azimuth);
     LayOverlayPixel(skyPicture.marks, p.x, p.y, kDarkBlue);
   }
 }
 
-int16_t MarkRadius(int16_t i) {
-  if (i == BodyNamed(static_cast<int>(TextName::kBodySun))) return 5;
-  if (i == BodyNamed(static_cast<int>(TextName::kBodyMoon))) return 4;
-  return table.bodies[i].drawRadius >= 4 ? 2 : 1;
-}
-
-void LayBody(int16_t i, const AboveHorizon& sun) {
+void LayBody(int16_t i, const SkyBodies& bodies, const AboveHorizon& sun) {
   const AboveHorizon above = AboveHorizonOf(i);
   if (!above.seen || above.altitude < 0) return;
   const SkyPoint p = PointOf(above.altitude, above.azimuth);
-  const int16_t r = MarkRadius(i);
-  if (i == BodyNamed(static_cast<int>(TextName::kBodyMoon)) && sun.seen) {
+  const int16_t r = SkyMarkRadius(i, bodies);
+  if (i == bodies.moon && sun.seen) {
     const SkyPoint s = PointOf(sun.altitude, sun.azimuth);
-    LayPhaseDisc(skyPicture.marks, p.x, p.y, r, SeenFromEarthOf(i).litFraction, s.x - p.x,
+    LayPhaseDisc(skyPicture.marks, p.x, p.y, r, ViewFromEarth(i).litFraction, s.x - p.x,
                  s.y - p.y);
   } else {
     LayDisc(skyPicture.marks, p.x, p.y, r, table.bodies[i].colour);
@@ -108,8 +102,9 @@ void DrawPlaceSky() {
   LiftOverlay(skyPicture.marks);
   if (sim.skyDate.year != 0 && place.given) {
     LayEcliptic();
-    const AboveHorizon sun = AboveHorizonOf(BodyNamed(static_cast<int>(TextName::kBodySun)));
-    for (int16_t i = 1; i <= table.bodyCount; ++i) LayBody(i, sun);
+    const SkyBodies bodies = FindSkyBodies();
+    const AboveHorizon sun = AboveHorizonOf(bodies.sun);
+    for (int16_t i = 1; i <= table.bodyCount; ++i) LayBody(i, bodies, sun);
   }
   ClipToWholeScreen();
 }

@@ -7,21 +7,24 @@
 
 #include "base/format_real.h"
 #include "planetarium/body_marks.h"
-#include "planetarium/seen_from_earth.h"
 #include "planetarium/sky_colours.h"
 #include "planetarium/sky_pictures.h"
 #include "planetarium/sky_trails.h"
+#include "planetarium/strip_constellations.h"
+#include "planetarium/strip_frame.h"
 #include "screen/graphics.h"
 #include "screen/palette.h"
 #include "sim/body_table.h"
 #include "sim/scene_frame.h"
+#include "sky/sky_bodies.h"
+#include "sky/view_from_earth.h"
 #include "texts/catalogue.h"
 #include "view/screen_layout.h"
 #include "view/view_settings.h"
 
 namespace {
 
-constexpr int16_t kMiddleY = kSceneBottom / 2;  // the ecliptic's row
+constexpr int16_t kMiddleY = kStripMiddleY;
 constexpr Real kStartScale = 1.1e9;             // the scene's metres per pixel at the start
 constexpr Real kStartDegreesPerPixel = 0.25;    // the strip's scale at the start
 
@@ -32,24 +35,10 @@ Real DegreesPerPixel() {
   return degrees < 1 ? Real(degrees) : 1;
 }
 
-// The longitude's distance from the middle, the short way round, -180..180.
-Ext FromMiddle(Real longitude) {
-  return std::remainder(Ext(longitude) - skyPicture.centreLongitude, Ext(360));
-}
-
-int16_t StripX(Real longitude) {
-  return RoundToInt16Wrapped(kSceneCentreX - FromMiddle(longitude) / skyPicture.degreesPerPixel);
-}
-
-int16_t StripY(Real latitude) {
-  return RoundToInt16Wrapped(kMiddleY - Ext(latitude) / skyPicture.degreesPerPixel);
-}
-
 // The body the strip centres on.
 int16_t CentreBody() {
-  const int16_t earth = BodyNamed(static_cast<int>(TextName::kBodyEarth));
-  if (view.selectedBody != earth) return view.selectedBody;
-  return BodyNamed(static_cast<int>(TextName::kBodySun));
+  const SkyBodies bodies = FindSkyBodies();
+  return view.selectedBody != bodies.earth ? view.selectedBody : bodies.sun;
 }
 
 // The longitude ticks along the ecliptic: every 10 degrees a short one, every 30 a long
@@ -60,7 +49,7 @@ void LongitudeScale() {
   DrawLine(0, kMiddleY, kSceneRight, kMiddleY);
   SetTextAlign(HorizontalAlign::Centre, VerticalAlign::Top);
   for (Real l = 0; l < 360; l += step) {
-    const Ext off = FromMiddle(l) / skyPicture.degreesPerPixel;
+    const Ext off = StripFromMiddle(l) / skyPicture.degreesPerPixel;
     if (std::fabs(off) > kSceneCentreX) continue;
     const int16_t x = StripX(l);
     const bool major = std::fmod(l, 30) == 0;
@@ -88,14 +77,16 @@ void TrailPixel(int16_t i, int16_t n) {
   Real longitude = 0;
   Real latitude = 0;
   TrailPoint(i, n, longitude, latitude);
-  if (std::fabs(FromMiddle(longitude) / skyPicture.degreesPerPixel) > kSceneCentreX + 1) return;
+  if (std::fabs(StripFromMiddle(longitude) / skyPicture.degreesPerPixel) > kSceneCentreX + 1) return;
   SetPixel(StripX(longitude), StripY(latitude), table.bodies[i].colour);
 }
 
 void LayOut() {
   SetSolidFill(0);
   FillBar(0, 0, kSceneRight, kSceneBottom);
+  DrawStripBoundaries();
   LongitudeScale();
+  DrawStripConstellationNames();
   Captions();
   for (int16_t i = 1; i <= table.bodyCount; ++i) {
     for (int16_t n = 0; n < skyTrails.trails[i].count; ++n) TrailPixel(i, n);
@@ -104,19 +95,13 @@ void LayOut() {
   skyPicture.laidOut = true;
 }
 
-int16_t MarkRadius(int16_t i) {
-  if (i == BodyNamed(static_cast<int>(TextName::kBodySun))) return 5;
-  if (i == BodyNamed(static_cast<int>(TextName::kBodyMoon))) return 4;
-  return table.bodies[i].drawRadius >= 4 ? 2 : 1;
-}
-
-void LayBody(int16_t i, const SeenFromEarth& sun) {
-  const SeenFromEarth seen = SeenFromEarthOf(i);
+void LayBody(int16_t i, const SkyBodies& bodies, const SkyView& sun) {
+  const SkyView seen = ViewFromEarth(i);
   if (!seen.seen) return;
   const int16_t x = StripX(seen.longitude);
   const int16_t y = StripY(seen.latitude);
-  const int16_t r = MarkRadius(i);
-  if (i == BodyNamed(static_cast<int>(TextName::kBodyMoon)) && sun.seen) {
+  const int16_t r = SkyMarkRadius(i, bodies);
+  if (i == bodies.moon && sun.seen) {
     // The lit side faces the Sun: to the left where the Sun's longitude is greater.
     const Real towardsX = Real(-std::remainder(Ext(sun.longitude) - seen.longitude, Ext(360)));
     const Real towardsY = Real(-(Ext(sun.latitude) - seen.latitude));
@@ -132,10 +117,10 @@ void LayBody(int16_t i, const SeenFromEarth& sun) {
 void DrawSkyStrip() {
   ClipToSceneArea();
   const Real scale = DegreesPerPixel();
-  const SeenFromEarth centre = SeenFromEarthOf(CentreBody());
+  const SkyView centre = ViewFromEarth(CentreBody());
   if (scale != skyPicture.degreesPerPixel) skyPicture.laidOut = false;
   skyPicture.degreesPerPixel = scale;
-  if (centre.seen && std::fabs(FromMiddle(centre.longitude) / scale) > kSceneCentreX / 2) {
+  if (centre.seen && std::fabs(StripFromMiddle(centre.longitude) / scale) > kSceneCentreX / 2) {
     skyPicture.laidOut = false;
   }
   if (!skyPicture.laidOut) {
@@ -149,7 +134,8 @@ void DrawSkyStrip() {
       }
     }
   }
-  const SeenFromEarth sun = SeenFromEarthOf(BodyNamed(static_cast<int>(TextName::kBodySun)));
-  for (int16_t i = 1; i <= table.bodyCount; ++i) LayBody(i, sun);
+  const SkyBodies bodies = FindSkyBodies();
+  const SkyView sun = ViewFromEarth(bodies.sun);
+  for (int16_t i = 1; i <= table.bodyCount; ++i) LayBody(i, bodies, sun);
   ClipToWholeScreen();
 }

@@ -1,6 +1,6 @@
 #include "planetarium/sky_trails.h"
 
-#include "planetarium/seen_from_earth.h"
+#include "sky/view_from_earth.h"
 
 void NoteSkyTrails() {
   for (int16_t i = 1; i <= table.bodyCount; ++i) {
@@ -10,7 +10,7 @@ void NoteSkyTrails() {
       trail.count = 0;
       trail.next = 0;
     }
-    const SeenFromEarth seen = SeenFromEarthOf(i);
+    const SkyView seen = ViewFromEarth(i);
     if (!seen.seen) continue;
     trail.longitude[trail.next] = static_cast<float>(seen.longitude);
     trail.latitude[trail.next] = static_cast<float>(seen.latitude);
