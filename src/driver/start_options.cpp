@@ -228,10 +228,11 @@ constexpr TextName kUsageKeyLines[] = {
     TextName::kUsageKeyZoom,     TextName::kUsageKeyVectors,  TextName::kUsageKeyCentring,
     TextName::kUsageKeyLight,    TextName::kUsageKeyOrbits,   TextName::kUsageKeyRedraw,
     TextName::kUsageKeyAreaTest, TextName::kUsageKeyAsteroid, TextName::kUsageKeyDelete,
-    TextName::kUsageKeyDemo,     TextName::kUsageKeyKepler,   TextName::kUsageKeySky, TextName::kUsageKeyPicture,TextName::kUsageKeyRestart,
-    TextName::kUsageKeyTable,    TextName::kUsageKeyRecord,   TextName::kUsageKeyLink,
-    TextName::kUsageKeyTurns,    TextName::kUsageKeyEnd,      TextName::kUsageKeyPause,
-    TextName::kUsageKeyStep,     TextName::kUsageKeyWindow,
+    TextName::kUsageKeyDemo,     TextName::kUsageKeyKepler,   TextName::kUsageKeySky,
+    TextName::kUsageKeyPicture,  TextName::kUsageKeyRestart,  TextName::kUsageKeyTable,
+    TextName::kUsageKeyRecord,   TextName::kUsageKeyLink,     TextName::kUsageKeyTurns,
+    TextName::kUsageKeyEnd,      TextName::kUsageKeyPause,    TextName::kUsageKeyStep,
+    TextName::kUsageKeyWindow,
 };
 
 // A line with the backend's screenshot key in place of {k} (as long as "F12").

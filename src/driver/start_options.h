@@ -59,14 +59,14 @@ struct StartOptions {
   int8_t keplerPage = 0;       // kepler=1|3: the page of Kepler's first or third law
   // picture=strip|place: the sky strip or the sky above the place in the scene's place
   int8_t picture = 0;
-  int8_t skyPage = 0;          // sky=1|2: the page of the sky from the Earth or the place
-  bool placeGiven = false;     // place=LAT,LON: a place on the Earth, degrees, N and E
-  Real placeLatitude = 0;      //   positive
+  int8_t skyPage = 0;       // sky=1|2: the page of the sky from the Earth or the place
+  bool placeGiven = false;  // place=LAT,LON: a place on the Earth, degrees, N and E
+  Real placeLatitude = 0;   //   positive
   Real placeLongitude = 0;
-  bool runToGiven = false;     // at=YYYY-MM-DD[Thh:mm[:ss]]: the steps run until the
-  SimDate runTo;               //   date line shows this date
-  bool paused = false;         // pause: starts paused at the first picture
-  Text badWords;               // the words not understood, named in one line at start
+  bool runToGiven = false;  // at=YYYY-MM-DD[Thh:mm[:ss]]: the steps run until the
+  SimDate runTo;            //   date line shows this date
+  bool paused = false;      // pause: starts paused at the first picture
+  Text badWords;            // the words not understood, named in one line at start
 
   bool operator==(const StartOptions&) const = default;
 };

@@ -39,26 +39,22 @@ void DistanceRows(int16_t i, const SkyView& seen) {
     Row(7, Text{});
   } else {
     const Real au = Real(Ext(seen.distance) / units.astroUnit);
-    Row(6, Say437(TextName::kEarthDistance)
-               .Append(Fixed(au, 4))
-               .Append(Say437(TextName::kUnitAu)));
+    Row(6, Say437(TextName::kEarthDistance).Append(Fixed(au, 4)).Append(Say437(TextName::kUnitAu)));
     Row(7, Text::FromBytes("= ")
                .Append(Fixed(Real(km / 1e6), 2))
                .Append(Say437(TextName::kEarthMillionKm)));
   }
   const Ext seconds = seen.lightTime;
   Row(8, Say437(TextName::kEarthLightTakes)
-             .Append(seconds < 60 ? Fixed(Real(seconds), 2)
-                                  : Fixed(Real(seconds / 60), 2))
+             .Append(seconds < 60 ? Fixed(Real(seconds), 2) : Fixed(Real(seconds / 60), 2))
              .Append(seconds < 60 ? " s" : " min"));
 }
 
 void MotionRows(int16_t i) {
   const MotionNote& note = MotionNoteOf(i);
   Row(9, Say437(note.direction < 0 ? TextName::kEarthRetrograde : TextName::kEarthDirect));
-  Row(10, note.turnSeen
-              ? Say437(TextName::kEarthSince).Append(DateAsTheLineWritesIt(note.since))
-              : Say437(TextName::kEarthSinceStart));
+  Row(10, note.turnSeen ? Say437(TextName::kEarthSince).Append(DateAsTheLineWritesIt(note.since))
+                        : Say437(TextName::kEarthSinceStart));
 }
 
 void PhaseRows(int16_t i, const SkyView& seen) {
@@ -101,7 +97,7 @@ void DrawFromEarthPage() {
              .Append(Say437(TextName::kEarthDeclination))
              .Append(Degrees(seen.declination, 2)));
   Row(3, Say437(seen.frame == SkyFrame::kJ2000 ? TextName::kEarthFrameJ2000
-                                                : TextName::kEarthFrameOwn));
+                                               : TextName::kEarthFrameOwn));
   // The constellations are the real sky's: the built-in start's frame has no stars.
   Row(4, seen.frame == SkyFrame::kJ2000 && seen.constellation != 0
              ? Say437(TextName::kEarthConstellation)
@@ -111,7 +107,8 @@ void DrawFromEarthPage() {
   Row(5, sun ? Text{}
              : Say437(TextName::kEarthElongation)
                    .Append(Degrees(seen.elongation, 1))
-                   .Append(Say437(seen.eastOfSun ? TextName::kEarthEvening : TextName::kEarthMorning)));
+                   .Append(
+                       Say437(seen.eastOfSun ? TextName::kEarthEvening : TextName::kEarthMorning)));
   DistanceRows(i, seen);
   MotionRows(i);
   PhaseRows(i, seen);

@@ -10,8 +10,8 @@
 #include "sim/calendar.h"
 
 struct MotionNote {
-  Text name;             // the body the note is about; empty: none yet
-  int8_t direction = 0;  // +1 direct, -1 retrograde, 0 not seen yet
+  Text name;              // the body the note is about; empty: none yet
+  int8_t direction = 0;   // +1 direct, -1 retrograde, 0 not seen yet
   bool turnSeen = false;  // the run saw the direction turn, at since
   SimDate since;          // the first moment shown with this direction
 

@@ -3,15 +3,15 @@
 #include <cmath>
 
 #include "planetarium/place.h"
-#include "sky/view_from_earth.h"
 #include "sim/calendar.h"
 #include "sim/julian_day.h"
+#include "sky/view_from_earth.h"
 
 namespace {
 
 constexpr Ext kDegree = kPi / 180;
-constexpr Ext kDeltaTSeconds = 69.2;      // TT - UT about 2027
-constexpr Ext kEarthRadius = 6378137;     // m, the equator's
+constexpr Ext kDeltaTSeconds = 69.2;   // TT - UT about 2027
+constexpr Ext kEarthRadius = 6378137;  // m, the equator's
 
 Ext ShownJulianDayUT() {
   const Ext day = JulianDayNumber({date.year, date.month, date.day});

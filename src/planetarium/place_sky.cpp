@@ -84,8 +84,7 @@ void LayBody(int16_t i, const SkyBodies& bodies, const AboveHorizon& sun) {
   const int16_t r = SkyMarkRadius(i, bodies);
   if (i == bodies.moon && sun.seen) {
     const SkyPoint s = PointOf(sun.altitude, sun.azimuth);
-    LayPhaseDisc(skyPicture.marks, p.x, p.y, r, ViewFromEarth(i).litFraction, s.x - p.x,
-                 s.y - p.y);
+    LayPhaseDisc(skyPicture.marks, p.x, p.y, r, ViewFromEarth(i).litFraction, s.x - p.x, s.y - p.y);
   } else {
     LayDisc(skyPicture.marks, p.x, p.y, r, table.bodies[i].colour);
   }

@@ -30,16 +30,11 @@ Text Fixed(Real value, int16_t decimals) {
   return Text::FromBytes(padded.View().substr(blanks));
 }
 
-Text Degrees(Real value, int16_t decimals) {
-  return Fixed(value, decimals).Append(Cp437("°"));
-}
+Text Degrees(Real value, int16_t decimals) { return Fixed(value, decimals).Append(Cp437("°")); }
 
 Text HoursMinutes(Real hours) {
   const int32_t tenths = WholeModulo(hours, 600, 24 * 600);  // tenths of a minute
-  return Fixed(tenths / 600, 0)
-      .Append('h')
-      .Append(Fixed(Real(tenths % 600) / 10, 1))
-      .Append('m');
+  return Fixed(tenths / 600, 0).Append('h').Append(Fixed(Real(tenths % 600) / 10, 1)).Append('m');
 }
 
 Text TimeOfDay(Real hours) {

@@ -12,6 +12,7 @@ struct SkyPictureState {
   bool laidOut = false;      // the picture on the screen is the one the fields describe
   Real centreLongitude = 0;  // the strip: the ecliptic longitude at its middle, degrees
   Real degreesPerPixel = 0;  // the strip's scale, from the scene's zoom
+  int16_t centredBody = 0;   // the strip: the body it was centred on
   Overlay marks;             // the bodies' marks of the last drawing
 
   bool operator==(const SkyPictureState&) const = default;

@@ -25,8 +25,8 @@
 namespace {
 
 constexpr int16_t kMiddleY = kStripMiddleY;
-constexpr Real kStartScale = 1.1e9;             // the scene's metres per pixel at the start
-constexpr Real kStartDegreesPerPixel = 0.25;    // the strip's scale at the start
+constexpr Real kStartScale = 1.1e9;           // the scene's metres per pixel at the start
+constexpr Real kStartDegreesPerPixel = 0.25;  // the strip's scale at the start
 
 // Degrees per pixel for the scene's zoom: each "<" halves them as it halves the metres.
 Real DegreesPerPixel() {
@@ -77,7 +77,8 @@ void TrailPixel(int16_t i, int16_t n) {
   Real longitude = 0;
   Real latitude = 0;
   TrailPoint(i, n, longitude, latitude);
-  if (std::fabs(StripFromMiddle(longitude) / skyPicture.degreesPerPixel) > kSceneCentreX + 1) return;
+  if (std::fabs(StripFromMiddle(longitude) / skyPicture.degreesPerPixel) > kSceneCentreX + 1)
+    return;
   SetPixel(StripX(longitude), StripY(latitude), table.bodies[i].colour);
 }
 
@@ -88,8 +89,13 @@ void LayOut() {
   LongitudeScale();
   DrawStripConstellationNames();
   Captions();
-  for (int16_t i = 1; i <= table.bodyCount; ++i) {
-    for (int16_t n = 0; n < skyTrails.trails[i].count; ++n) TrailPixel(i, n);
+  // In the order the steps drew them, oldest first and the bodies in table order at each
+  // age, so that where two trails cross the later one shows, as it did.
+  for (int16_t age = kTrailPoints - 1; age >= 0; --age) {
+    for (int16_t i = 1; i <= table.bodyCount; ++i) {
+      const int16_t count = skyTrails.trails[i].count;
+      if (count > age) TrailPixel(i, static_cast<int16_t>(count - 1 - age));
+    }
   }
   skyPicture.marks.count = 0;
   skyPicture.laidOut = true;
@@ -117,14 +123,21 @@ void LayBody(int16_t i, const SkyBodies& bodies, const SkyView& sun) {
 void DrawSkyStrip() {
   ClipToSceneArea();
   const Real scale = DegreesPerPixel();
-  const SkyView centre = ViewFromEarth(CentreBody());
+  const int16_t centreBody = CentreBody();
+  const SkyView centre = ViewFromEarth(centreBody);
   if (scale != skyPicture.degreesPerPixel) skyPicture.laidOut = false;
   skyPicture.degreesPerPixel = scale;
-  if (centre.seen && std::fabs(StripFromMiddle(centre.longitude) / scale) > kSceneCentreX / 2) {
+  // Another body, or the body a quarter of the width from the middle: the strip centres on
+  // it anew. Otherwise it stays, also when it is laid out again.
+  const bool recentre =
+      centre.seen && (centreBody != skyPicture.centredBody ||
+                      std::fabs(StripFromMiddle(centre.longitude) / scale) > kSceneCentreX / 2);
+  if (recentre) {
+    skyPicture.centreLongitude = Real(std::round(centre.longitude));
+    skyPicture.centredBody = centreBody;
     skyPicture.laidOut = false;
   }
   if (!skyPicture.laidOut) {
-    if (centre.seen) skyPicture.centreLongitude = Real(std::round(centre.longitude));
     LayOut();
   } else {
     LiftOverlay(skyPicture.marks);

@@ -21,8 +21,8 @@ void NoteSkyTrails() {
 
 void TrailPoint(int16_t i, int16_t n, Real& longitude, Real& latitude) {
   const SkyTrail& trail = skyTrails.trails[i];
-  const int16_t slot = static_cast<int16_t>((trail.next - trail.count + n + 2 * kTrailPoints) %
-                                            kTrailPoints);
+  const int16_t slot =
+      static_cast<int16_t>((trail.next - trail.count + n + 2 * kTrailPoints) % kTrailPoints);
   longitude = trail.longitude[slot];
   latitude = trail.latitude[slot];
 }

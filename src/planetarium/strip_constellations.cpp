@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr Real kSampleDegrees = 0.5;   // between two points of a boundary
-constexpr Real kBandLatitude = 70;     // boundaries farther from the ecliptic are left out
+constexpr Real kSampleDegrees = 0.5;    // between two points of a boundary
+constexpr Real kBandLatitude = 70;      // boundaries farther from the ecliptic are left out
 constexpr int32_t kMostPoints = 40000;  // the boundaries' points, with room to spare
 
 struct BoundarySample {
@@ -57,15 +57,13 @@ struct B1875ToEcliptic {
   }
 };
 
-Real Gap(Real to, Real from) {
-  return Real(std::remainder(Ext(to) - from, Ext(360)));
-}
+Real Gap(Real to, Real from) { return Real(std::remainder(Ext(to) - from, Ext(360))); }
 
 void Add(const SkyAngles& point, bool joined) {
   if (lines.count >= kMostPoints) return;
   const bool inBand = std::fabs(point.second) <= kBandLatitude;
-  lines.samples[lines.count++] = {static_cast<float>(point.first),
-                                  static_cast<float>(point.second), joined && inBand};
+  lines.samples[lines.count++] = {static_cast<float>(point.first), static_cast<float>(point.second),
+                                  joined && inBand};
 }
 
 void MakeLines() {
@@ -108,14 +106,16 @@ void DrawStripConstellationNames() {
   // The ecliptic's stretches, a sample a pixel (at most every tenth of a degree).
   const Real step = std::fmax(skyPicture.degreesPerPixel, 0.1);
   const Real first = skyPicture.centreLongitude + (kSceneCentreX + 1) * skyPicture.degreesPerPixel;
-  const int32_t samples = RoundToInt32Saturated(2 * (kSceneCentreX + 1) * skyPicture.degreesPerPixel / step);
+  const int32_t samples =
+      RoundToInt32Saturated(2 * (kSceneCentreX + 1) * skyPicture.degreesPerPixel / step);
   SetDrawColour(kDarkCyan);
   SetTextAlign(HorizontalAlign::Centre, VerticalAlign::Top);
   int16_t runStart = 0;
   int16_t current = 0;
   for (int32_t s = 0; s <= samples + 1; ++s) {
     const Real longitude = first - s * step;  // from the left edge rightwards
-    const int16_t c = s <= samples ? ConstellationOf(EquatorialOfEcliptic(DirectionOf({longitude, 0}))) : 0;
+    const int16_t c =
+        s <= samples ? ConstellationOf(EquatorialOfEcliptic(DirectionOf({longitude, 0}))) : 0;
     const int16_t x = StripX(longitude);
     if (s == 0) {
       current = c;
