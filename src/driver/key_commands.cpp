@@ -122,12 +122,10 @@ void NextControlPage() {
   if (mode.page == ControlPage::kLegend) ControlPanel();
 }
 
-void NextScenePicture() {
-  switch (view.picture) {
-    case ScenePicture::kOrbits: view.picture = ScenePicture::kSkyStrip; break;
-    case ScenePicture::kSkyStrip: view.picture = ScenePicture::kPlaceSky; break;
-    case ScenePicture::kPlaceSky: view.picture = ScenePicture::kOrbits; break;
-  }
+void NextSkyPicture() {
+  mode.scene = mode.scene == ScenePicture::kSkyStrip   ? ScenePicture::kPlaceSky
+               : mode.scene == ScenePicture::kPlaceSky ? ScenePicture::kBodies
+                                                       : ScenePicture::kSkyStrip;
   WipeScene();
 }
 

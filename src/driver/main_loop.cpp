@@ -7,6 +7,8 @@
 #include "driver/screen_areas.h"
 #include "export/body_recording.h"
 #include "export/moment_table.h"
+#include "graphs/graph_picture.h"
+#include "graphs/graph_samples.h"
 #include "kepler/kepler_pages.h"
 #include "kepler/periods.h"
 #include "kepler/swept_area.h"
@@ -87,15 +89,17 @@ void SimulationStep() {
   // first, so that a sky picture shows its own moment's point.
   NoteSkyTrails();
   NoteSkyMotion();
-  if (view.picture == ScenePicture::kOrbits || mode.activity == Activity::kDemo) {
+  if (SceneShowsBodies()) {
     DrawOrbitPicture();
     DrawScene();
-  } else {
-    DrawSkyPicture();
   }
+  DrawSkyPicture();
   if (mode.activity == Activity::kKeplerTest) KeplerStep();
   DrawControlPage();
   DrawSkyPage();
+  // A graph in the scene's place: its samples include the moment just drawn.
+  SampleGraphs();
+  DrawGraphPicture();
   // The tables take the moment just drawn.
   SaveRequestedMomentTable();
   RecordStep(sim.timeStep);
@@ -107,6 +111,7 @@ void SnapshotAndIntegrate() {
   TakeSnapshot();
   sim.stepRoutine();
   AdvancePeriodCounts(dt);
+  AdvanceGraphClock(dt);
 }
 
 // A state left by one handler (F ending the Kepler test, D entering demo mode) lets the

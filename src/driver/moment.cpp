@@ -97,9 +97,10 @@ void SetMomentSettings() {
   // As K turns the pages: the first law's comes after the legend, the third law's after it.
   const int turnsOfK = options.keplerPage == 1 ? 1 : options.keplerPage == 3 ? 2 : 0;
   for (int i = 0; i < turnsOfK; ++i) NextControlPage();
+  mode.scene = static_cast<ScenePicture>(options.graph);
   // As E turns the sky's pages: the Earth's first, the place's after it.
   for (int i = 0; i < options.skyPage; ++i) NextSkyPage();
-  for (int i = 0; i < options.picture; ++i) NextScenePicture();
+  for (int i = 0; i < options.picture; ++i) NextSkyPicture();
 }
 
 void RunToMomentDate() {
@@ -140,10 +141,11 @@ Text MomentWords() {
   if (view.orbitLines) words.Append('B');
   if (mode.page == ControlPage::kFirstLaw) words.Append(" kepler=1");
   if (mode.page == ControlPage::kThirdLaw) words.Append(" kepler=3");
-  if (view.picture == ScenePicture::kSkyStrip) words.Append(" picture=strip");
-  if (view.picture == ScenePicture::kPlaceSky) words.Append(" picture=place");
+  if (mode.scene == ScenePicture::kSkyStrip) words.Append(" picture=strip");
+  if (mode.scene == ScenePicture::kPlaceSky) words.Append(" picture=place");
   if (mode.page == ControlPage::kFromEarth) words.Append(" sky=1");
   if (mode.page == ControlPage::kFromPlace) words.Append(" sky=2");
+  if (SceneShowsGraph()) AppendCount(words, "graph=", static_cast<int>(mode.scene));
   if (dateLine.shown.month != 0) words.Append(' ').Append(DateWord(dateLine.shown));
   return words;
 }

@@ -6,6 +6,7 @@
 #include "driver/driver_state.h"
 #include "driver/start_options.h"
 #include "export/export_state.h"
+#include "graphs/graph_state.h"
 #include "kepler/kepler_state.h"
 #include "kepler/orbit_picture.h"
 #include "kepler/periods.h"
@@ -15,6 +16,8 @@
 #include "panels/panel_metrics.h"
 #include "planetarium/motion_history.h"
 #include "planetarium/place.h"
+#include "planetarium/sky_pictures.h"
+#include "planetarium/sky_trails.h"
 #include "screen/program_mode.h"
 #include "sim/body_table.h"
 #include "sim/calendar.h"
@@ -50,6 +53,9 @@ void ForEachStateRecord(Visit&& visit) {
   visit(periods);
   visit(motionHistory);
   visit(place);
+  visit(skyTrails);
+  visit(skyPicture);
+  visit(graphs);
   visit(exports);
   visit(driver);
 }

@@ -198,6 +198,12 @@ constexpr StartWord kStartWords[] = {
      [](std::string_view value, StartOptions& o) {
        return o.placeGiven = ReadPlace(value, o.placeLatitude, o.placeLongitude);
      }},
+    {"graph=", TextName::kUsageGraph,
+     [](std::string_view value, StartOptions& o) {
+       if (value.size() != 1 || value[0] < '1' || value[0] > '4') return false;
+       o.graph = static_cast<int8_t>(value[0] - '0');
+       return true;
+     }},
     {"at=", TextName::kUsageAt,
      [](std::string_view value, StartOptions& o) {
        return o.runToGiven = ReadDate(value, o.runTo);
@@ -224,15 +230,15 @@ bool Matches(const StartWord& row, std::string_view given, std::string_view& val
 
 // The keys' lines of --help under their heading.
 constexpr TextName kUsageKeyLines[] = {
-    TextName::kUsageKeys,        TextName::kUsageKeyBody,     TextName::kUsageKeyTimeStep,
-    TextName::kUsageKeyZoom,     TextName::kUsageKeyVectors,  TextName::kUsageKeyCentring,
-    TextName::kUsageKeyLight,    TextName::kUsageKeyOrbits,   TextName::kUsageKeyRedraw,
-    TextName::kUsageKeyAreaTest, TextName::kUsageKeyAsteroid, TextName::kUsageKeyDelete,
-    TextName::kUsageKeyDemo,     TextName::kUsageKeyKepler,   TextName::kUsageKeySky,
-    TextName::kUsageKeyPicture,  TextName::kUsageKeyRestart,  TextName::kUsageKeyTable,
-    TextName::kUsageKeyRecord,   TextName::kUsageKeyLink,     TextName::kUsageKeyTurns,
-    TextName::kUsageKeyEnd,      TextName::kUsageKeyPause,    TextName::kUsageKeyStep,
-    TextName::kUsageKeyWindow,
+    TextName::kUsageKeys,         TextName::kUsageKeyBody,     TextName::kUsageKeyTimeStep,
+    TextName::kUsageKeyZoom,      TextName::kUsageKeyVectors,  TextName::kUsageKeyCentring,
+    TextName::kUsageKeyLight,     TextName::kUsageKeyOrbits,   TextName::kUsageKeyRedraw,
+    TextName::kUsageKeyAreaTest,  TextName::kUsageKeyAsteroid, TextName::kUsageKeyDelete,
+    TextName::kUsageKeyDemo,      TextName::kUsageKeyKepler,   TextName::kUsageKeyGraph,
+    TextName::kUsageKeyGraphFile, TextName::kUsageKeySky,      TextName::kUsageKeyPicture,
+    TextName::kUsageKeyRestart,   TextName::kUsageKeyTable,    TextName::kUsageKeyRecord,
+    TextName::kUsageKeyLink,      TextName::kUsageKeyTurns,    TextName::kUsageKeyEnd,
+    TextName::kUsageKeyPause,     TextName::kUsageKeyStep,     TextName::kUsageKeyWindow,
 };
 
 // A line with the backend's screenshot key in place of {k} (as long as "F12").

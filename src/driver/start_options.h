@@ -63,6 +63,7 @@ struct StartOptions {
   bool placeGiven = false;  // place=LAT,LON: a place on the Earth, degrees, N and E
   Real placeLatitude = 0;   //   positive
   Real placeLongitude = 0;
+  int8_t graph = 0;         // graph=1..4: the graph in the scene's place; 0: the bodies
   bool runToGiven = false;  // at=YYYY-MM-DD[Thh:mm[:ss]]: the steps run until the
   SimDate runTo;            //   date line shows this date
   bool paused = false;      // pause: starts paused at the first picture

@@ -6,6 +6,7 @@
 #include "kepler/swept_area.h"
 #include "panels/panel_layout.h"
 #include "screen/graphics.h"
+#include "screen/program_mode.h"
 #include "sim/body_table.h"
 #include "texts/catalogue.h"
 #include "view/screen_layout.h"
@@ -80,7 +81,7 @@ void DrawKeplerRadii() {
 
 void ShowKeplerSector() {
   ClipToSceneArea();
-  Slices(table.bodies[view.selectedBody].colour, kSliceColour);
+  if (SceneShowsBodies()) Slices(table.bodies[view.selectedBody].colour, kSliceColour);
 
   ClipToWholeScreen();
   if (KeplerTurnComplete()) {
@@ -95,6 +96,7 @@ void ShowKeplerSector() {
 }
 
 void EraseKeplerSector() {
+  if (!SceneShowsBodies()) return;  // a graph lies there, and the sector was never laid
   ClipToSceneArea();
   Slices(0, 0);
   SetDrawColour(0);

@@ -198,10 +198,12 @@ void KeplerStep() {
 
   ShowValues();
   if (sliceCompleted) ShowSliceAreas();
-  ClipToSceneArea();
-  SetDrawColour(table.bodies[s].colour);
-  DrawKeplerRadii();
-  ClipToWholeScreen();
+  if (SceneShowsBodies()) {  // a graph in the scene's place: the bars show the slices
+    ClipToSceneArea();
+    SetDrawColour(table.bodies[s].colour);
+    DrawKeplerRadii();
+    ClipToWholeScreen();
+  }
   if (turned) KeplerFinish();
 }
 

@@ -1,6 +1,6 @@
 #include "planetarium/sky_pictures.h"
 
-#include "view/view_settings.h"
+#include "screen/program_mode.h"
 
 void ForgetSkyPicture() {
   skyPicture.laidOut = false;
@@ -8,9 +8,6 @@ void ForgetSkyPicture() {
 }
 
 void DrawSkyPicture() {
-  switch (view.picture) {
-    case ScenePicture::kOrbits: return;
-    case ScenePicture::kSkyStrip: DrawSkyStrip(); return;
-    case ScenePicture::kPlaceSky: DrawPlaceSky(); return;
-  }
+  if (mode.scene == ScenePicture::kSkyStrip) DrawSkyStrip();
+  if (mode.scene == ScenePicture::kPlaceSky) DrawPlaceSky();
 }

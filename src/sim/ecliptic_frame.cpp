@@ -5,3 +5,5 @@
 Vec3 SceneOfEcliptic(const Vec3& ecliptic) { return {ecliptic.y, ecliptic.x, ecliptic.z}; }
 
 Vec3 EclipticOfScene(const Vec3& scene) { return {scene.y, scene.x, scene.z}; }
+
+Vec3 SceneFrameItself(const Vec3& scene) { return scene; }

@@ -6,7 +6,9 @@
 // round from X towards Y, go round the scene's way (sim/comet.cpp works it through).
 //
 // For the real sky the ecliptic is that of J2000, and every figure that leaves the program
-// (its tables, its recordings) is turned back into it through EclipticOfScene. The mapping
+// (its tables, its recordings) and the axis cross are turned back into it through
+// EclipticOfScene, its start's figuresFrame (sim/sim_settings.h). The built-in start gives its
+// figures in its own frame, the scene's, through SceneFrameItself. The mapping
 // is a mirror: it keeps lengths and the dot product but turns a cross product's sign, and
 // it is its own inverse. It maps places, velocities and directions alike; an origin is
 // kept where it is.
@@ -18,3 +20,6 @@ Vec3 SceneOfEcliptic(const Vec3& ecliptic);
 // A vector of the scene's frame in the ecliptic frame: x towards the equinox, y 90 degrees
 // east of it, z to the ecliptic's north. The inverse of SceneOfEcliptic.
 Vec3 EclipticOfScene(const Vec3& scene);
+
+// The scene's vector unchanged: the built-in start's figures are given in its own frame.
+Vec3 SceneFrameItself(const Vec3& scene);

@@ -61,6 +61,8 @@ bool IsSkyDate(CivilDate day) {
 void BuildRealSky(CivilDate day) {
   sim.gravConst = kSkyGravConst;
   sim.stepRoutine = SymplecticStep;
+  sim.velocityLag = 0;  // place and velocity at one moment
+  sim.figuresFrame = EclipticOfScene;
   units.astroUnit = kSkyAstroUnit;
 
   // The same bodies as the built-in set-up shows, and the weighty planets besides; shown

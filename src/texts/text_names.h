@@ -291,6 +291,42 @@
   X(kCompassEast, kPanel, 1)                                                                 \
   X(kCompassSouth, kPanel, 1)                                                                \
   X(kCompassWest, kPanel, 1)                                                                 \
+  /* The graphs in the scene's place (P) and their file (X): --help's lines, the line   \
+     that names the file written, the titles, the axes' names and the notes below.  */\
+  X(kUsageGraph, kTextScreen, 80)                                                            \
+  X(kUsageKeyGraph, kTextScreen, 80)                                                         \
+  X(kUsageKeyGraphFile, kTextScreen, 80)                                                     \
+  X(kGraphFileWritten, kOutside, 60)                                                         \
+  X(kGraphThirdLawTitle, kPanel, 53)                                                         \
+  X(kGraphAxisSemiMajorAxis, kPanel, 40)                                                     \
+  X(kGraphAxisPeriod, kPanel, 40)                                                            \
+  X(kGraphNoTurnYet, kPanel, 45)                                                             \
+  X(kGraphSlope, kPanel, 34)                                                                 \
+  X(kGraphMeanRatio, kPanel, 36)                                                             \
+  X(kGraphThirdLawKey, kPanel, 45)                                                           \
+  X(kGraphSecondLawTitle, kPanel, 53)                                                        \
+  X(kGraphAxisSlice, kPanel, 40)                                                             \
+  X(kGraphAxisArea, kPanel, 40)                                                              \
+  X(kGraphNoSlices, kPanel, 45)                                                              \
+  X(kGraphSpread, kPanel, 36)                                                                \
+  X(kGraphSliceTime, kPanel, 36)                                                             \
+  X(kGraphMeanLine, kPanel, 45)                                                              \
+  X(kGraphOverTimeTitle, kPanel, 34)                                                         \
+  X(kGraphNothingToGoRound, kPanel, 45)                                                      \
+  X(kGraphAxisDaysBack, kPanel, 40)                                                          \
+  X(kGraphAxisYearsBack, kPanel, 40)                                                         \
+  X(kGraphAxisDistance, kPanel, 40)                                                          \
+  X(kGraphAxisSpeed, kPanel, 40)                                                             \
+  X(kGraphAbout, kPanel, 20)                                                                 \
+  X(kGraphStretch, kPanel, 20)                                                               \
+  X(kGraphDays, kPanel, 8)                                                                   \
+  X(kGraphYears, kPanel, 8)                                                                  \
+  X(kGraphHonestyTitle, kPanel, 53)                                                          \
+  X(kGraphAxisEnergyChange, kPanel, 45)                                                      \
+  X(kGraphAxisMomentumChange, kPanel, 45)                                                    \
+  X(kGraphAxisYearsSinceStart, kPanel, 40)                                                   \
+  X(kGraphFirstOrderStep, kPanel, 45)                                                        \
+  X(kGraphFourthOrderStep, kPanel, 45)                                                       \
   X(kBadWords, kOutside, 40)                                                                 \
   /* The phase of the Moon or an inner planet, by its lit fraction and whether it    \
      grows; then the constellations, in the IAU's order (sky/constellations.h). */  \

@@ -5,10 +5,6 @@
 
 #include "base/real.h"
 
-// The picture in the scene's place: the orbits from outside (the scene), or the sky seen
-// from the Earth, along the ecliptic or above a place's horizon.
-enum class ScenePicture : uint8_t { kOrbits, kSkyStrip, kPlaceSky };
-
 struct ViewSettings {
   Real aspectRatio = 0;       // xAsp / yAsp of the screen's pixels, for the projection
   int16_t sizeDivisor = 0;    // drawn body radii are divided by it (integer division)
@@ -27,8 +23,6 @@ struct ViewSettings {
   // V was read in this pass (the main loop sets it before the step): the last picture's
   // force vectors are painted over even when they are switched off now.
   bool vectorKeyRead = false;
-
-  ScenePicture picture = ScenePicture::kOrbits;  // what the scene area shows
 
   bool operator==(const ViewSettings&) const = default;
 };

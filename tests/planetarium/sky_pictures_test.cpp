@@ -155,7 +155,7 @@ TEST(SkyWords, ThePictureThePlaceAndThePageGoRoundTheLink) {
     at = end == std::string::npos ? words.size() : end + 1;
   }
   StartProgram(again);
-  EXPECT_EQ(view.picture, ScenePicture::kSkyStrip);
+  EXPECT_EQ(mode.scene, ScenePicture::kSkyStrip);
   EXPECT_EQ(mode.page, ControlPage::kFromPlace);
   EXPECT_EQ(std::string(MomentWords().View()), words);
   const StartOptions bad = ParseStartOptions(std::vector<std::string_view>{
