@@ -28,3 +28,5 @@ UMLAUFWERK_WEB_PACKAGES=(cmake ninja-build emscripten nodejs python3)
 # write the real sky's table (the minor planets' elements); the program needs none of them.
 UMLAUFWERK_SKY_TABLE_TEST_PACKAGES=(casacore-data-jpl-de405 python3-casacore python3-numpy)
 UMLAUFWERK_SKY_TABLE_PACKAGES=("${UMLAUFWERK_SKY_TABLE_TEST_PACKAGES[@]}" kstars-data clang-format)
+# What tools/constellation_table reads, and its test with it: KStars' constellation data.
+UMLAUFWERK_CONSTELLATION_TABLE_PACKAGES=(kstars-data)

@@ -84,6 +84,10 @@ void Pictures(const std::string& prefix, const std::vector<std::string>& words, 
   ShowGraph(ScenePicture::kHonestyGraph);
   Steps(1);
   Picture(prefix + "accuracy");
+  view.selectedBody = mars;
+  ShowGraph(ScenePicture::kFromEarthGraph);
+  Steps(1);
+  Picture(prefix + "from-earth");
 
   view.selectedBody = mars;
   ShowGraph(ScenePicture::kSecondLawGraph);
@@ -108,6 +112,10 @@ int main(int argc, char** argv) {
   // Fourteen planets: Jupiter's 12 years are measured after some 4 400 daily steps.
   Pictures("builtin-", {"planet=14", "lang=en"}, 5, 4, 4500);
   Pictures("real-sky-", {"planet=9", "comet", "date=2027-01-05", "lang=en"}, 5, 4, 4500);
+  // Mars's loop of 2027, from November 2026 to May 2027.
+  Start({"planet=9", "date=2026-11-01", "body=5", "graph=4", "lang=en"});
+  Steps(200);
+  Picture("real-sky-mars-loop-2027");
   Pictures("de-builtin-", {"planet=14", "lang=de"}, 5, 4, 4500);
   return allWritten ? 0 : 1;
 }

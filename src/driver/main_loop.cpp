@@ -16,7 +16,6 @@
 #include "panels/control_panel.h"
 #include "panels/date_line.h"
 #include "panels/object_panel.h"
-#include "planetarium/motion_history.h"
 #include "planetarium/sky_pages.h"
 #include "planetarium/sky_pictures.h"
 #include "planetarium/sky_trails.h"
@@ -85,10 +84,9 @@ void SimulationStep() {
   if (mode.activity != Activity::kDemo) ObjectPanel();
   // The first law's ellipse goes under the bodies; the page it belongs to, like the
   // swept-area test's panel, after the scene.
-  // The shown moment's directions from the Earth go into the trails and the motion's notes
-  // first, so that a sky picture shows its own moment's point.
+  // The shown moment's directions from the Earth go into the trails first, so that a sky
+  // picture shows its own moment's point.
   NoteSkyTrails();
-  NoteSkyMotion();
   if (SceneShowsBodies()) {
     DrawOrbitPicture();
     DrawScene();

@@ -11,6 +11,7 @@ void BuildFigureOf(ScenePicture picture) {
     case ScenePicture::kThirdLawGraph: BuildThirdLawFigure(); break;
     case ScenePicture::kSecondLawGraph: BuildSecondLawFigure(); break;
     case ScenePicture::kOverTimeGraph: BuildOverTimeFigure(); break;
+    case ScenePicture::kFromEarthGraph: BuildFromEarthFigure(); break;
     case ScenePicture::kHonestyGraph: BuildHonestyFigure(); break;
   }
 }

@@ -12,6 +12,7 @@ void BuildFigureOf(ScenePicture picture);
 void BuildThirdLawFigure();
 void BuildSecondLawFigure();
 void BuildOverTimeFigure();
+void BuildFromEarthFigure();
 void BuildHonestyFigure();
 
 // The fit of the third law over the bodies that go round the heaviest one: the slope of

@@ -10,11 +10,15 @@
 
 constexpr int16_t kSeriesSamples = 1024;
 
-// One moment of a body, relative to the body it goes round.
+// One moment of a body, relative to the body it goes round, and as seen from the Earth.
 struct BodySample {
-  Real time = 0;      // s since the start
-  Real distance = 0;  // m
-  Real speed = 0;     // m/s
+  Real time = 0;         // s since the start
+  Real distance = 0;     // m
+  Real speed = 0;        // m/s
+  bool seen = false;     // seen from the Earth: there is one, and it is another body
+  Real longitude = 0;    // degrees, ecliptic, counted on past 360 (and below 0) as it runs
+  Real elongation = 0;   // degrees from the Sun
+  Real litFraction = 0;  // 0..1
 
   bool operator==(const BodySample&) const = default;
 };
@@ -23,6 +27,7 @@ struct BodySample {
 // ones give way, so the ring always holds the latest stretch.
 struct BodySeries {
   Text name;                // the body sampled; another name in its slot starts anew
+  Real stepTime = 0;        // s, the time step the stride was chosen for; another starts anew
   int32_t stride = 0;       // steps between samples, chosen when the series began
   int32_t stepsToNext = 0;  // steps until the next sample
   int16_t count = 0;        // samples held, up to kSeriesSamples

@@ -15,6 +15,7 @@ struct PlotBox {
   Real left = 0, top = 0, right = 1, bottom = 1;  // pixels: the frame's edges
   PlotRange x, y;                                 // the values at the edges
   bool logX = false, logY = false;  // the ticks are powers of ten, the values their logs
+  bool wrapDegrees = false;         // y is an angle: its numbers within 0..360
 };
 
 // The range that holds every value from low to high with a little room, widened to round

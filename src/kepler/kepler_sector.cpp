@@ -3,7 +3,6 @@
 #include "base/text.h"
 #include "kepler/kepler_state.h"
 #include "kepler/sector_slices.h"
-#include "kepler/swept_area.h"
 #include "panels/panel_layout.h"
 #include "screen/graphics.h"
 #include "screen/program_mode.h"
@@ -79,12 +78,12 @@ void DrawKeplerRadii() {
   LineBetween(1, kepler.keplerPointCount);
 }
 
-void ShowKeplerSector() {
+void ShowKeplerSector(bool turnDone) {
   ClipToSceneArea();
   if (SceneShowsBodies()) Slices(table.bodies[view.selectedBody].colour, kSliceColour);
 
   ClipToWholeScreen();
-  if (KeplerTurnComplete()) {
+  if (turnDone) {
     SetDrawColour(15);
     DrawText(kPanelLeft, RowY(kTurnDoneRow), Cp437(Say(TextName::kKeplerTurnDone)));
   }

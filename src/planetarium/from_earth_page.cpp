@@ -9,10 +9,12 @@
 #include "planetarium/sky_pages.h"
 #include "screen/palette.h"
 #include "sim/body_table.h"
+#include "sim/calendar.h"
 #include "sim/sim_settings.h"
 #include "sim/solar_system.h"
 #include "sky/constellations.h"
 #include "sky/sky_bodies.h"
+#include "sky/sky_moment.h"
 #include "sky/view_from_earth.h"
 #include "texts/catalogue.h"
 #include "view/view_settings.h"
@@ -51,10 +53,12 @@ void DistanceRows(int16_t i, const SkyView& seen) {
 }
 
 void MotionRows(int16_t i) {
-  const MotionNote& note = MotionNoteOf(i);
-  Row(9, Say437(note.direction < 0 ? TextName::kEarthRetrograde : TextName::kEarthDirect));
-  Row(10, note.turnSeen ? Say437(TextName::kEarthSince).Append(DateAsTheLineWritesIt(note.since))
-                        : Say437(TextName::kEarthSinceStart));
+  const LongitudeMotion& motion = MotionOfShownBody(i);
+  Row(9, Say437(motion.retrograde ? TextName::kEarthRetrograde : TextName::kEarthDirect));
+  Row(10, motion.stationFound ? Say437(TextName::kEarthSince)
+                                    .Append(DateAsTheLineWritesIt(
+                                        DateOfJulianDay(motion.stationJulianDay, date.centuryRule)))
+                              : Say437(TextName::kEarthSinceLong));
 }
 
 void PhaseRows(int16_t i, const SkyView& seen) {

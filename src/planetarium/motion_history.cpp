@@ -1,22 +1,23 @@
 #include "planetarium/motion_history.h"
 
-#include "sky/sky_angles.h"
+#include "sim/body_table.h"
+#include "sim/ecliptic_frame.h"
 #include "sky/sky_bodies.h"
 
 namespace {
 
-// Whether body i's longitude seen from the Earth grows (+1) or shrinks (-1) now, from its
-// motion relative to the Earth: the sign of d/dt atan2(y, x) of the ecliptic offset; 0
-// without an Earth, for the Earth itself or on the ecliptic's pole.
+Vec3 Minus(const Vec3& a, const Vec3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+
+// Whether body i's longitude seen from the Earth grows (+1) or shrinks (-1) now: the sign
+// of d/dt atan2(y, x) of its ecliptic offset from the Earth; 0 without an Earth, for the
+// Earth itself, or when the motion is no longer a number.
 int8_t LongitudeDirection(int16_t i) {
   const int16_t earth = FindSkyBodies().earth;
-  if (earth == 0 || i == earth) return 0;
+  if (earth == 0 || i == earth || i < 1 || i > table.bodyCount) return 0;
   const Body& e = table.bodies[earth];
   const Body& b = table.bodies[i];
-  const Vec3 offset = EclipticOfProgramFrame(
-      {b.position.x - e.position.x, b.position.y - e.position.y, b.position.z - e.position.z});
-  const Vec3 motion = EclipticOfProgramFrame(
-      {b.velocity.x - e.velocity.x, b.velocity.y - e.velocity.y, b.velocity.z - e.velocity.z});
+  const Vec3 offset = EclipticOfScene(Minus(b.position, e.position));
+  const Vec3 motion = EclipticOfScene(Minus(b.velocity, e.velocity));
   const Ext turning = Ext(offset.x) * motion.y - Ext(offset.y) * motion.x;
   if (!(turning == turning)) return 0;
   return turning < 0 ? -1 : 1;
@@ -24,22 +25,13 @@ int8_t LongitudeDirection(int16_t i) {
 
 }  // namespace
 
-void NoteSkyMotion() {
-  for (int16_t i = 1; i <= table.bodyCount; ++i) {
-    MotionNote& note = motionHistory.notes[i];
-    const int8_t direction = LongitudeDirection(i);
-    if (note.name != table.bodies[i].name) {
-      note = MotionNote{};
-      note.name = table.bodies[i].name;
-    }
-    if (direction == note.direction) continue;
-    note.turnSeen = note.direction != 0 && direction != 0;
-    note.direction = direction;
-    note.since = date;
+const LongitudeMotion& MotionOfShownBody(int16_t i) {
+  const int8_t direction = LongitudeDirection(i);
+  const Text name = i >= 1 && i <= table.bodyCount ? table.bodies[i].name : Text{};
+  if (name != motionHistory.name || direction != motionHistory.direction) {
+    motionHistory.name = name;
+    motionHistory.direction = direction;
+    motionHistory.motion = direction == 0 ? LongitudeMotion{} : MotionInLongitude(i);
   }
-}
-
-const MotionNote& MotionNoteOf(int16_t i) {
-  static const MotionNote kNone{};
-  return i >= 1 && i <= kMaxBodies ? motionHistory.notes[i] : kNone;
+  return motionHistory.motion;
 }

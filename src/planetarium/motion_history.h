@@ -1,33 +1,23 @@
 #pragma once
-// Since when each body's longitude, seen from the Earth, has grown (direct) or shrunk
-// (retrograde): the run notes the moment the sign of its rate turned. A body's note is
-// matched to it by its name, so that a deletion, which moves the bodies behind it down a
-// slot, carries no note to another body.
+// Since when the shown body's longitude, seen from the Earth, has grown (direct) or shrunk
+// (retrograde). Finding the last station carries a copy of the bodies back (some
+// milliseconds), so it is asked only when the body or its direction changed; in between
+// the direction is watched from the body's motion relative to the Earth, which costs
+// nothing.
 #include <cstdint>
 
 #include "base/text.h"
-#include "sim/body_table.h"
-#include "sim/calendar.h"
-
-struct MotionNote {
-  Text name;              // the body the note is about; empty: none yet
-  int8_t direction = 0;   // +1 direct, -1 retrograde, 0 not seen yet
-  bool turnSeen = false;  // the run saw the direction turn, at since
-  SimDate since;          // the first moment shown with this direction
-
-  bool operator==(const MotionNote&) const = default;
-};
+#include "sky/retrograde.h"
 
 struct MotionHistory {
-  MotionNote notes[kMaxBodies + 1]{};  // by body index, 1..16
+  Text name;               // the body the motion was found for; empty: none yet
+  int8_t direction = 0;    // +1 direct, -1 retrograde, 0 not seen from the Earth
+  LongitudeMotion motion;  // found when the body or the direction changed
 
   bool operator==(const MotionHistory&) const = default;
 };
 
 extern MotionHistory motionHistory;
 
-// Notes every live body's direction at the shown moment (date): called once a step.
-void NoteSkyMotion();
-
-// The note of body i, after NoteSkyMotion.
-const MotionNote& MotionNoteOf(int16_t i);
+// The motion in longitude of body i now, its last station found again only when needed.
+const LongitudeMotion& MotionOfShownBody(int16_t i);

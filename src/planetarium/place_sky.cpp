@@ -70,19 +70,19 @@ void LayOut() {
 void LayEcliptic() {
   for (int16_t l = 0; l < 360; ++l) {
     const SkyAngles equator = AnglesOf(EquatorialOfEcliptic(DirectionOf({Real(l), 0})));
-    const AboveHorizon above = HorizonOfDirection(equator.first / 15, equator.second);
+    const HorizonPoint above = HorizonOfDirection(equator.first, equator.second, GivenPlace());
     if (above.altitude < 0) continue;
     const SkyPoint p = PointOf(above.altitude, above.azimuth);
     LayOverlayPixel(skyPicture.marks, p.x, p.y, kDarkBlue);
   }
 }
 
-void LayBody(int16_t i, const SkyBodies& bodies, const AboveHorizon& sun) {
-  const AboveHorizon above = AboveHorizonOf(i);
-  if (!above.seen || above.altitude < 0) return;
+void LayBody(int16_t i, const SkyBodies& bodies, const HorizonPoint& sun) {
+  const HorizonPoint above = HorizonOf(i, GivenPlace());
+  if (above.altitude < 0) return;
   const SkyPoint p = PointOf(above.altitude, above.azimuth);
   const int16_t r = SkyMarkRadius(i, bodies);
-  if (i == bodies.moon && sun.seen) {
+  if (i == bodies.moon && bodies.sun != 0) {
     const SkyPoint s = PointOf(sun.altitude, sun.azimuth);
     LayPhaseDisc(skyPicture.marks, p.x, p.y, r, ViewFromEarth(i).litFraction, s.x - p.x, s.y - p.y);
   } else {
@@ -102,7 +102,7 @@ void DrawPlaceSky() {
   if (sim.skyDate.year != 0 && place.given) {
     LayEcliptic();
     const SkyBodies bodies = FindSkyBodies();
-    const AboveHorizon sun = AboveHorizonOf(bodies.sun);
+    const HorizonPoint sun = HorizonOf(bodies.sun, GivenPlace());
     for (int16_t i = 1; i <= table.bodyCount; ++i) LayBody(i, bodies, sun);
   }
   ClipToWholeScreen();

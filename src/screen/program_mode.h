@@ -29,6 +29,7 @@ enum class ScenePicture : uint8_t {
   kThirdLawGraph,   // log T over log a of every body the periods table has measured
   kSecondLawGraph,  // the swept-area test's slices of equal time as bars
   kOverTimeGraph,   // the selected body's distance and speed over the last stretch
+  kFromEarthGraph,  // its longitude and elongation seen from the Earth, its lit fraction
   kHonestyGraph,    // the relative change of the energy and the angular momentum
   kSkyStrip,        // the band of the sky along the ecliptic, seen from the Earth
   kPlaceSky,        // the sky above a place's horizon

@@ -18,8 +18,9 @@ struct Place {
 Real EarthRotationAngle(Ext julianDayUT);
 Real GreenwichMeanSiderealTime(Ext julianDayUT);
 
-// Refraction at a true altitude, degrees (Saemundsson, 10 °C and 1010 hPa): 0.57° at the
-// horizon; below -1° that of -1°.
+// Refraction at a true altitude, degrees (Saemundsson, 10 °C and 1010 hPa): 0.48° for a
+// true altitude of 0, 0.57° (34') where the body appears on the horizon; below -1° that of
+// -1°.
 Real RefractionAt(Real trueAltitude);
 
 struct HorizonPoint {
@@ -31,6 +32,11 @@ struct HorizonPoint {
 // altitude -90 and azimuth 0 when the body is not seen from the Earth.
 HorizonPoint HorizonOf(int16_t k, Place place);
 
+// A fixed direction of the J2000 equator (right ascension and declination, degrees: a star,
+// a point of the ecliptic) seen from the place at the shown moment, with the refraction:
+// for drawing what lies along with the bodies of HorizonOf.
+HorizonPoint HorizonOfDirection(Real rightAscension, Real declination, Place place);
+
 enum class DayArc : uint8_t {
   kRisesOrSets,  // at least one of rise and set lies in the window
   kAlwaysUp,     // above the horizon the whole window
@@ -38,7 +44,7 @@ enum class DayArc : uint8_t {
 };
 
 struct RiseTransitSet {
-  bool known = false;  // the body is seen from the Earth
+  bool known = false;  // the body is seen from the Earth and the window is a time
   DayArc arc = DayArc::kNeverUp;
   bool rises = false;  // a rise in the window
   Ext riseUT = 0;      // Julian day UT1, to a few seconds
@@ -56,5 +62,7 @@ Ext TonightStartUT(Ext julianDayUT, Place place);
 // Rise (upper limb of the Sun and the Moon, the centre of the others, over a level
 // horizon with the refraction), upper culmination and set of body k in the 24 hours from
 // windowStartUT, from a copy of the body table carried through them with the real sky's
-// step. Nothing is allocated.
+// step; known is false also for a window start that is no number. The window should lie
+// within days of the shown moment: the copy gets there in one step of the real sky (at most
+// 1000 substeps). Nothing is allocated.
 RiseTransitSet RiseTransitSetOf(int16_t k, Place place, Ext windowStartUT);

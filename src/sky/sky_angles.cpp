@@ -9,11 +9,6 @@ constexpr Ext kArcsecond = kDegree / 3600;
 
 }  // namespace
 
-// The program builds the real sky with the ecliptic's (X, Y, Z) as its (y, x, z), so that
-// the object panel's bearing from +y towards +x is the longitude.
-Vec3 EclipticOfProgramFrame(Vec3 program) { return {program.y, program.x, program.z}; }
-Vec3 ProgramFrameOfEcliptic(Vec3 ecliptic) { return {ecliptic.y, ecliptic.x, ecliptic.z}; }
-
 Vec3 EquatorialOfEcliptic(Vec3 e) {
   const Ext c = std::cos(kObliquityJ2000 * kDegree), s = std::sin(kObliquityJ2000 * kDegree);
   return {e.x, Real(c * e.y - s * e.z), Real(s * e.y + c * e.z)};

@@ -1,8 +1,9 @@
 #pragma once
 // Directions on the sky and the turns between the sky's frames: the ecliptic and the
-// equator of J2000, the mean equator and equinox of another date (precession), and the
-// program's own frame, the J2000 ecliptic with x and y exchanged. Angles are degrees,
-// directions need not be unit vectors; times are Julian days TT.
+// equator of J2000 and the mean equator and equinox of another date (precession). The
+// program's own frame becomes the J2000 ecliptic's through sim/ecliptic_frame.h's
+// EclipticOfScene. Angles are degrees, directions need not be unit vectors; times are
+// Julian days TT.
 #include "base/real.h"
 #include "base/vector.h"
 
@@ -20,11 +21,6 @@ struct SkyAngles {
   Real first = 0;
   Real second = 0;
 };
-
-// A vector of the program's frame in the J2000 ecliptic frame (x towards the equinox,
-// z to the ecliptic's north pole), and back.
-Vec3 EclipticOfProgramFrame(Vec3 program);
-Vec3 ProgramFrameOfEcliptic(Vec3 ecliptic);
 
 // The J2000 ecliptic frame turned about x by the obliquity: the J2000 equator's frame
 // (x towards the equinox, z to the celestial north pole).

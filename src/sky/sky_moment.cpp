@@ -6,10 +6,11 @@
 
 namespace {
 
-// TT - UT1, seconds, on 1 January of every fifth year from 1900: F. Espenak and J. Meeus,
-// "Five Millennium Canon of Solar Eclipses: -1999 to +3000", NASA/TP-2006-214141, table
-// 2-1 (the measured values to 2005); from 2010 the IERS Rapid Service's determinations
-// (maia.usno.navy.mil, "deltat.data").
+// TT - UT1, seconds, at the start of every fifth year from 1900, to a tenth of a second:
+// the measured values that the IERS Rapid Service / USNO publish ("Historic Delta T" of
+// McCarthy and Babcock 1986 to 1973, then the monthly "deltat.data"), as F. Espenak and
+// J. Meeus tabulate them to 2005 ("Five Millennium Canon of Solar Eclipses", NASA/TP-2006-
+// 214141).
 constexpr int kFirstTableYear = 1900;
 constexpr int kTableStep = 5;
 constexpr Real kDeltaT[] = {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "sim/body_table.h"
+#include "sim/ecliptic_frame.h"
 #include "sim/sim_settings.h"
 #include "sky/constellations.h"
 #include "sky/sky_angles.h"
@@ -69,7 +70,7 @@ SkyView ViewFromEarth(int16_t k) {
   if (!(distance > 0) || !std::isfinite(distance)) return view;
   view.seen = true;
   view.frame = sim.skyDate.year != 0 ? SkyFrame::kJ2000 : SkyFrame::kStartFrame;
-  const Vec3 ecliptic = EclipticOfProgramFrame(seen);
+  const Vec3 ecliptic = EclipticOfScene(seen);
   view.direction = {Real(ecliptic.x / distance), Real(ecliptic.y / distance),
                     Real(ecliptic.z / distance)};
   view.distance = Real(Length(Minus(body.position, earth.position)));
@@ -85,8 +86,7 @@ SkyView ViewFromEarth(int16_t k) {
 
   if (bodies.sun != 0 && bodies.sun != k) {
     const Body& sun = table.bodies[bodies.sun];
-    const Vec3 toSun =
-        EclipticOfProgramFrame(Minus(EmittedFrom(sun, earth.position), earth.position));
+    const Vec3 toSun = EclipticOfScene(Minus(EmittedFrom(sun, earth.position), earth.position));
     view.elongation = AngleBetween(toSun, view.direction);
     Real east = view.longitude - AnglesOf(toSun).first;
     if (east < 0) east += 360;

@@ -27,6 +27,7 @@
 #include "screen/program_mode.h"
 #include "sim/body_table.h"
 #include "sim/solar_system.h"
+#include "sky/view_from_earth.h"
 #include "support/screen_text.h"
 #include "view/screen_layout.h"
 #include "view/view_settings.h"
@@ -142,8 +143,8 @@ TEST(Graphs, PCyclesThePicturesAndTheSceneComesBackOnTheSameKey) {
   StartProgram({"planet=4", "fps=0", "lang=en"});
   Steps(3);
   const ScenePicture order[] = {ScenePicture::kThirdLawGraph, ScenePicture::kSecondLawGraph,
-                                ScenePicture::kOverTimeGraph, ScenePicture::kHonestyGraph,
-                                ScenePicture::kBodies};
+                                ScenePicture::kOverTimeGraph, ScenePicture::kFromEarthGraph,
+                                ScenePicture::kHonestyGraph,  ScenePicture::kBodies};
   for (const ScenePicture picture : order) {
     PostInput(KeyInput('P'));
     MainLoopPass();
@@ -184,7 +185,7 @@ TEST(Graphs, TheGraphWordIsKeptInTheLinkAndGivesThePictureAgain) {
 }
 
 TEST(Graphs, BadGraphWordsAreNamed) {
-  for (const char* bad : {"graph=0", "graph=5", "graph=", "graph=1x"}) {
+  for (const char* bad : {"graph=0", "graph=6", "graph=", "graph=1x"}) {
     const StartOptions options = ParseStartOptions(std::vector<std::string_view>{bad});
     EXPECT_EQ(options.graph, 0) << bad;
     EXPECT_EQ(std::string(options.badWords.View()), bad);
@@ -294,9 +295,60 @@ TEST(Graphs, OverTimeCurveEndsAtTheDistanceNowAndSpansAnOrbit) {
   EXPECT_EQ(curve.size(), 500u);
   EXPECT_NEAR(curve.back().first, 420.5, 0.01);
 
-  // After more than a year the ring holds at least one whole orbit of it.
+  // After more than a year the ring holds at least one whole orbit of it; so it does at a
+  // step ten times as short, its samples spaced anew.
   Steps(800);
   EXPECT_GE(graphs.bodySeries[4].count * graphs.bodySeries[4].stride, 366);
+  sim.timeStep /= 10;
+  Steps(6000);
+  EXPECT_GE(graphs.bodySeries[4].count * graphs.bodySeries[4].stride / 10.0, 366);
+}
+
+// Mars's loop of 2027 in the real sky, read back from the longitude's curve: the longitude
+// grows, turns back for some 15 to 20 degrees from about 10 January to 1 April, and grows
+// again; its last point is the longitude the page from the Earth shows.
+TEST(Graphs, FromEarthLongitudeShowsMarssLoopOf2027) {
+  StartProgram({"planet=9", "date=2026-11-01", "body=5", "fps=0", "lang=en"});
+  Steps(199);                                       // to 2027-05-20
+  const double drawn = ViewFromEarth(5).longitude;  // of the moment the next step draws
+  Steps(1);
+  Show(ScenePicture::kFromEarthGraph);
+  const Svg svg = SaveAndRead();
+  std::vector<std::pair<double, double>> curve;
+  for (const auto& line : svg.lines) {
+    if (line.size() > 100) {
+      curve = line;
+      break;
+    }
+  }
+  ASSERT_EQ(curve.size(), 200u);
+  // The longitude's numbers are within 0..360: unwrap them along the frame's ticks.
+  std::vector<std::pair<double, double>> ticks;
+  for (const SvgText& t : svg.texts) {
+    if (t.x == 61 && t.y - 4 < 180) ticks.emplace_back(t.y - 4, std::stod(t.text));
+  }
+  ASSERT_GE(ticks.size(), 2u);
+  for (std::size_t k = 1; k < ticks.size(); ++k) {
+    while (ticks[k].second > ticks[k - 1].second + 180) ticks[k].second -= 360;
+    while (ticks[k].second < ticks[k - 1].second - 180) ticks[k].second += 360;
+  }
+  const Axis axis = FitAxis(ticks);
+  std::vector<double> longitude;
+  for (const auto& [x, y] : curve) longitude.push_back(axis.a + axis.b * (y - 0.5));
+  std::size_t first = 0, second = 0;  // the stations: the longitude's largest, then smallest
+  for (std::size_t k = 1; k < longitude.size(); ++k) {
+    if (longitude[k] > longitude[first]) first = k;
+  }
+  for (std::size_t k = first; k < longitude.size(); ++k) {
+    if (longitude[k] < longitude[second] || second < first) second = k;
+  }
+  // Days since 2026-11-01: 10 January is day 70, 1 April day 151.
+  EXPECT_NEAR(static_cast<double>(first), 70, 4);
+  EXPECT_NEAR(static_cast<double>(second), 151, 4);
+  EXPECT_GT(longitude[first] - longitude[second], 14);
+  EXPECT_LT(longitude[first] - longitude[second], 22);
+  const double shown = std::fmod(longitude.back() + 720, 360);
+  EXPECT_NEAR(shown, drawn, 0.05);
 }
 
 // The energy drifts by far less with the real sky's fourth-order step than with the
@@ -325,8 +377,9 @@ TEST(Graphs, AccuracyGraphShowsTheStepsOrder) {
 TEST(Graphs, TheSvgIsValidAndNamesItsMoment) {
   StartProgram({"planet=9", "fps=0", "lang=de", "seed=5"});
   Steps(30);
-  for (const ScenePicture picture : {ScenePicture::kThirdLawGraph, ScenePicture::kSecondLawGraph,
-                                     ScenePicture::kOverTimeGraph, ScenePicture::kHonestyGraph}) {
+  for (const ScenePicture picture :
+       {ScenePicture::kThirdLawGraph, ScenePicture::kSecondLawGraph, ScenePicture::kOverTimeGraph,
+        ScenePicture::kFromEarthGraph, ScenePicture::kHonestyGraph}) {
     Show(picture);
     const Svg svg = SaveAndRead();
     EXPECT_EQ(svg.desc, std::string(MomentWords().View()));

@@ -4,6 +4,7 @@
 #include <libnova/libnova.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "sky/sky_angles.h"
@@ -50,6 +51,8 @@ TEST(Constellations, AgreeWithAnIndependentTableAcrossTheSky) {
         << ", libnova's " << theirs;
   }
   EXPECT_GT(compared, 3900);
+  std::printf("constellations: %d of 4000 directions as libnova's, %d within 0.01° of a boundary\n",
+              compared, nearBoundary);
 }
 
 TEST(Constellations, KnowTheirNamesInEveryLanguage) {

@@ -12,6 +12,7 @@
 #include "sim/sim_defaults.h"
 #include "sim/sim_settings.h"
 #include "sim/sky_table.h"
+#include "sim/solar_system.h"
 #include "sky/constellations.h"
 #include "sky/sky_angles.h"
 #include "sky/sky_bodies.h"
@@ -120,7 +121,7 @@ double Largest(const Misses& m) {
 // planet stands in, against libnova's lookup of the boundaries.
 TEST(ViewFromEarth, GivesTheAnglesOfJ2000AndTheConstellationOnTwentyDates) {
   Misses planets, moon;
-  int constellationChecks = 0;
+  int constellationChecks = 0, nearBoundaries = 0;
   for (const CivilDate day : kDates) {
     StartSky(day);
     const double jd = JulianDayNumber(day) - 0.5;
@@ -153,6 +154,7 @@ TEST(ViewFromEarth, GivesTheAnglesOfJ2000AndTheConstellationOnTwentyDates) {
               DirectionOf({at.first + 0.01 * std::cos(a), at.second + 0.01 * std::sin(a)});
           nearBoundary |= ConstellationOf(step) != view.constellation;
         }
+        nearBoundaries += nearBoundary;
         EXPECT_TRUE(nearBoundary) << day.year << " " << Say(planet.name) << ": "
                                   << ConstellationAbbreviation(view.constellation) << " vs "
                                   << theirs;
@@ -166,6 +168,8 @@ TEST(ViewFromEarth, GivesTheAnglesOfJ2000AndTheConstellationOnTwentyDates) {
     Measure(moon, view, CheckGeocentricMoonDirection(jd));
   }
   EXPECT_EQ(constellationChecks, 160);
+  std::printf("constellations of the planets: %d of 160 as libnova's, %d by a boundary\n",
+              160 - nearBoundaries, nearBoundaries);
   std::printf(
       "largest misses, degrees: planets longitude %.5f latitude %.5f RA %.5f Dec %.5f;"
       " Moon %.5f %.5f %.5f %.5f\n",
@@ -217,6 +221,20 @@ TEST(ViewFromEarth, SeesNothingFromTheEarthItselfOrWithoutAnEarth) {
   EXPECT_FALSE(ViewFromEarth(table.bodyCount + 1).seen);
   RemoveBody(FindSkyBodies().earth);
   EXPECT_FALSE(ViewFromEarth(1).seen);
+}
+
+}  // namespace
+
+namespace {
+
+// The built-in start has no real sky: its angles are in its own frame, and say so.
+TEST(ViewFromEarth, SaysWhenItIsTheBuiltInStartsOwnFrame) {
+  StartFromDefaults();
+  sim.planetCount = 4;
+  BuildSolarSystem();
+  const SkyView mars = ViewFromEarth(IndexOf(TextName::kBodyMars));
+  ASSERT_TRUE(mars.seen);
+  EXPECT_EQ(mars.frame, SkyFrame::kStartFrame);
 }
 
 }  // namespace
