@@ -2,9 +2,9 @@
 // the words of each picture, run through the main loop's own steps, and the screen written
 // as a PNG.
 //   umlaufwerk_sky_pictures FOLDER [NAME STEPS WORDS...]
-// Without a NAME, the pictures of docs/sky/ are written. With one, NAME.png after STEPS
-// steps of the program started with WORDS (keys to press after the steps: key=E).
-// Exit code 0 when every picture was written.
+// Without a NAME, the pictures of docs/sky/ are written (umlaufwerk_sky_pictures docs/sky). With
+// one, NAME.png after STEPS steps of the program started with WORDS (keys to press after the steps:
+// key=E). Exit code 0 when every picture was written.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -70,7 +70,22 @@ int main(int argc, char** argv) {
     Picture(argv[2], std::atoi(argv[3]), std::vector<std::string>(argv + 4, argv + argc));
     return allWritten ? 0 : 1;
   }
-  Picture("mars-page", 1, {"date=2027-01-05", "planet=9", "body=5", "sky=1"});
-  Picture("moon-page", 1, {"date=2027-01-05", "planet=9", "body=5", "sky=1", "lang=en"});
+  // Mars's loop of 2027 in the strip, from December to its end in April, with the page.
+  Picture("strip-mars-2027", 150,
+          {"date=2026-12-01", "planet=9", "body=5", "picture=strip", "sky=1"});
+  Picture("en-strip-mars-2027", 150,
+          {"date=2026-12-01", "planet=9", "body=5", "picture=strip", "sky=1", "lang=en"});
+  // The sky above Berlin and above Sydney at 21:00 local time on 5 January 2027.
+  Picture("place-berlin", 0,
+          {"date=2027-01-05", "speed=0.25", "at=2027-01-05T20:00", "planet=9", "body=5",
+           "picture=place", "place=52.52,13.40", "sky=2"});
+  Picture("en-place-sydney", 0,
+          {"date=2027-01-05", "speed=0.25", "at=2027-01-05T10:00", "planet=9", "body=11",
+           "picture=place", "place=-33.87,151.21", "sky=2", "lang=en"});
+  // The Moon's page, and the next eclipse run to with J: the total one of 2 August 2027.
+  Picture("en-moon-page", 1,
+          {"date=2027-01-12", "planet=9", "body=11", "sky=1", "picture=strip", "lang=en"});
+  Picture("eclipse-2027-08-02", 1,
+          {"date=2027-07-01", "planet=9", "place=52.52,13.40", "sky=2", "key=J"});
   return allWritten ? 0 : 1;
 }

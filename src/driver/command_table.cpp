@@ -1,6 +1,7 @@
 // The table of commands (panels/command_table.h): here, since the routines it runs are
 // the driver's.
 #include "panels/command_table.h"
+#include "driver/eclipse_jump.h"
 #include "driver/graph_commands.h"
 #include "driver/key_commands.h"
 #include "driver/moment.h"
@@ -165,6 +166,15 @@ constexpr Command kCommands[] = {
      .modes = kNormal,
      .touch = {.id = "sky", .key = "e", .shows = "E", .word = "keySky"},
      .usage = TextName::kUsageKeySky},
+    {.keys = {'J'},
+     .legend = {.keyText = "  J"},
+     .pageRows = {{.page = ControlPage::kFromPlace,
+                   .row = kSkyPageERow,
+                   .text = TextName::kEclipseKeyText}},
+     .run = RunToNextEclipse,
+     .modes = kNormal,
+     .touch = {.id = "eclipse", .key = "j", .shows = "J", .word = "keyEclipse"},
+     .usage = TextName::kUsageKeyEclipse},
     {.keys = {'H'},
      .legend = {.keyText = "  H"},
      .run = NextSkyPicture,

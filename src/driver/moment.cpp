@@ -78,18 +78,23 @@ void RunToMomentDate() {
   // The start options let only a date through that the steps reach within the bound.
   for (int64_t step = 0; step < kMostStepsToMomentDate; ++step) {
     if (MomentDateReached(options.runTo, direction)) return;
-    // Waits and pumps as the main loop's pass does: the pause holds the run, the window
-    // answers, the browser gets its turn; the picture is shown as it runs, once a frame.
-    HoldWhilePaused();
-    PumpInput();
-    if (EndAskedWhileRunning()) return;
-    SimulationStep();
-    if (Paused()) {
-      PresentNow();
-    } else {
-      PresentIfDue();
-    }
+    if (!RunOneStepShown()) return;
   }
+}
+
+bool RunOneStepShown() {
+  // Waits and pumps as the main loop's pass does: the pause holds the run, the window
+  // answers, the browser gets its turn; the picture is shown as it runs, once a frame.
+  HoldWhilePaused();
+  PumpInput();
+  if (EndAskedWhileRunning()) return false;
+  SimulationStep();
+  if (Paused()) {
+    PresentNow();
+  } else {
+    PresentIfDue();
+  }
+  return true;
 }
 
 Text MomentWords() {

@@ -16,6 +16,7 @@
 #include "panels/panel_metrics.h"
 #include "planetarium/motion_history.h"
 #include "planetarium/place.h"
+#include "planetarium/sky_events.h"
 #include "planetarium/sky_pictures.h"
 #include "planetarium/sky_trails.h"
 #include "screen/program_mode.h"
@@ -55,6 +56,7 @@ void ForEachStateRecord(Visit&& visit) {
   visit(place);
   visit(skyTrails);
   visit(skyPicture);
+  visit(skyEvents);
   visit(graphs);
   visit(exports);
   visit(driver);

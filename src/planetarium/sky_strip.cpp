@@ -3,10 +3,12 @@
 // the same scale. It centres on the selected body (the Sun when the Earth is selected) and
 // moves on only when the body has gone a quarter of the width from the middle, so that
 // the trails stay where they were drawn.
+#include <algorithm>
 #include <cmath>
 
 #include "base/format_real.h"
 #include "planetarium/body_marks.h"
+#include "planetarium/earth_directions.h"
 #include "planetarium/sky_colours.h"
 #include "planetarium/sky_pictures.h"
 #include "planetarium/sky_trails.h"
@@ -101,8 +103,8 @@ void LayOut() {
   skyPicture.laidOut = true;
 }
 
-void LayBody(int16_t i, const SkyBodies& bodies, const SkyView& sun) {
-  const SkyView seen = ViewFromEarth(i);
+void LayBody(int16_t i, const SkyBodies& bodies, const EclipticDirection& sun) {
+  const EclipticDirection seen = DirectionFromEarth(i, bodies.earth);
   if (!seen.seen) return;
   const int16_t x = StripX(seen.longitude);
   const int16_t y = StripY(seen.latitude);
@@ -111,7 +113,7 @@ void LayBody(int16_t i, const SkyBodies& bodies, const SkyView& sun) {
     // The lit side faces the Sun: to the left where the Sun's longitude is greater.
     const Real towardsX = Real(-std::remainder(Ext(sun.longitude) - seen.longitude, Ext(360)));
     const Real towardsY = Real(-(Ext(sun.latitude) - seen.latitude));
-    LayPhaseDisc(skyPicture.marks, x, y, r, seen.litFraction, towardsX, towardsY);
+    LayPhaseDisc(skyPicture.marks, x, y, r, ViewFromEarth(i).litFraction, towardsX, towardsY);
   } else {
     LayDisc(skyPicture.marks, x, y, r, table.bodies[i].colour);
   }
@@ -124,7 +126,7 @@ void DrawSkyStrip() {
   ClipToSceneArea();
   const Real scale = DegreesPerPixel();
   const int16_t centreBody = CentreBody();
-  const SkyView centre = ViewFromEarth(centreBody);
+  const EclipticDirection centre = DirectionFromEarth(centreBody, FindSkyBodies().earth);
   if (scale != skyPicture.degreesPerPixel) skyPicture.laidOut = false;
   skyPicture.degreesPerPixel = scale;
   // Another body, or the body a quarter of the width from the middle: the strip centres on
@@ -148,7 +150,14 @@ void DrawSkyStrip() {
     }
   }
   const SkyBodies bodies = FindSkyBodies();
-  const SkyView sun = ViewFromEarth(bodies.sun);
+  const EclipticDirection sun = DirectionFromEarth(bodies.sun, bodies.earth);
+  if (sun.seen && bodies.moon != 0) {
+    // The Earth's shadow where the Moon crosses it, opposite the Sun: its umbra some 0.7
+    // degrees across the Moon's path, where the Moon darkens in an eclipse.
+    const int16_t r = static_cast<int16_t>(
+        std::max<int32_t>(3, RoundToInt32Saturated(0.7 / skyPicture.degreesPerPixel)));
+    LayRing(skyPicture.marks, StripX(sun.longitude + 180), StripY(-sun.latitude), r, kDarkRed);
+  }
   for (int16_t i = 1; i <= table.bodyCount; ++i) LayBody(i, bodies, sun);
   ClipToWholeScreen();
 }

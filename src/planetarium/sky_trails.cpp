@@ -1,8 +1,10 @@
 #include "planetarium/sky_trails.h"
 
-#include "sky/view_from_earth.h"
+#include "planetarium/earth_directions.h"
+#include "sky/sky_bodies.h"
 
 void NoteSkyTrails() {
+  const int16_t earth = FindSkyBodies().earth;
   for (int16_t i = 1; i <= table.bodyCount; ++i) {
     SkyTrail& trail = skyTrails.trails[i];
     if (trail.name != table.bodies[i].name) {
@@ -10,7 +12,7 @@ void NoteSkyTrails() {
       trail.count = 0;
       trail.next = 0;
     }
-    const SkyView seen = ViewFromEarth(i);
+    const EclipticDirection seen = DirectionFromEarth(i, earth);
     if (!seen.seen) continue;
     trail.longitude[trail.next] = static_cast<float>(seen.longitude);
     trail.latitude[trail.next] = static_cast<float>(seen.latitude);

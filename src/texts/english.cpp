@@ -280,6 +280,7 @@ constexpr Catalogue kEnglishTexts = [] {
   t[TextName::kEclipsePartial] = "partial";
   t[TextName::kEclipsePenumbral] = "penumbral";
   t[TextName::kEclipseNone] = "none within 20 years";
+  t[TextName::kEclipseSearching] = "searching ...";
   t[TextName::kEclipseKeyText] = "next eclipse";
   t[TextName::kStripTitle] = "The sky along the ecliptic, seen from the Earth";
   t[TextName::kStripEast] = "<- east";

@@ -280,6 +280,7 @@ constexpr Catalogue kGermanTexts = [] {
   t[TextName::kEclipsePartial] = "partiell";
   t[TextName::kEclipsePenumbral] = "Halbschatten";
   t[TextName::kEclipseNone] = "keine in 20 Jahren";
+  t[TextName::kEclipseSearching] = "wird gesucht ...";
   t[TextName::kEclipseKeyText] = "nächste Finsternis";
   t[TextName::kStripTitle] = "Der Himmel entlang der Ekliptik, von der Erde aus";
   t[TextName::kStripEast] = "<- Osten";

@@ -333,6 +333,7 @@
   X(kEclipsePartial, kPanel, 12)                                                             \
   X(kEclipsePenumbral, kPanel, 12)                                                           \
   X(kEclipseNone, kPanel, 25)                                                                \
+  X(kEclipseSearching, kPanel, 25)                                                           \
   X(kEclipseKeyText, kPanel, 21)                                                             \
   X(kStripTitle, kPanel, 53)                                                                 \
   X(kStripEast, kPanel, 12)                                                                  \

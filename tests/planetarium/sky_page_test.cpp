@@ -10,10 +10,15 @@
 #include "driver/key_commands.h"
 #include "driver/main_loop.h"
 #include "panels/control_page.h"
+#include "platform/headless/headless.h"
+#include "screen/input.h"
 #include "screen/program_mode.h"
 #include "sim/body_table.h"
 #include "sim/calendar.h"
+#include "sim/sim_settings.h"
+#include "sky/horizon.h"
 #include "sky/sky_bodies.h"
+#include "sky/sky_moment.h"
 #include "sky/view_from_earth.h"
 #include "support/screen_text.h"
 #include "view/view_settings.h"
@@ -135,4 +140,61 @@ TEST(FromEarthPage, MarsTurnsBackwardsAndThePageSaysSinceWhen) {
   while (CompareDates(date, SimDate{2027, 4, 10, 0, 0, 0, true}) < 0) SimulationStep();
   EXPECT_EQ(PageRowText(9), "rechtläufig: Länge wächst");
   EXPECT_EQ(PageRowText(10).substr(7), ". 4.2027") << PageRowText(10);
+}
+
+// The page of the place, Berlin on 5 January 2027 with Mars: its altitude and azimuth now,
+// tonight's rise, highest point and set from the sky's own routines in UT and in the
+// machine's local time (an hour ahead here), and the next eclipses of the Sun and the Moon
+// once the search has run.
+TEST(FromPlacePage, TonightsTimesInUniversalAndLocalTimeAndTheNextEclipses) {
+  // A step of 72 s: the search's slices run within the same night.
+  StartProgram({"date=2027-01-05", "planet=9", "fps=0", "sky=2", "body=5", "speed=0.01",
+                "place=52.52,13.40"});
+  HeadlessSetLocalOffsetMinutes(60);
+  const Place berlin{.latitude = 52.52, .longitude = 13.40};
+  const HorizonPoint now = HorizonOf(5, berlin);
+  const RiseTransitSet tonight = RiseTransitSetOf(
+      5, berlin, TonightStartUT(UniversalOfTerrestrial(JulianDayOf(date)), berlin));
+  ASSERT_TRUE(tonight.rises && tonight.transits && tonight.sets);
+  const auto hhmm = [](Ext julianDayUT, double hoursAhead) {
+    const double hours = std::fmod(static_cast<double>(julianDayUT + 0.5L) * 24 + hoursAhead, 24);
+    const int minutes = static_cast<int>(std::lround(hours * 60)) % (24 * 60);
+    char text[8];
+    std::snprintf(text, sizeof text, "%02d:%02d", minutes / 60, minutes % 60);
+    return std::string(text);
+  };
+  SimulationStep();
+  EXPECT_EQ(PageRowText(0), "Vom Ort: Mars");
+  EXPECT_EQ(PageRowText(1), "52.52° N 13.40° O");
+  EXPECT_EQ(PageRowText(2),
+            "Höhe " + Fixed(now.altitude, 1) + "° Azimut " + Fixed(now.azimuth, 1) + "°");
+  EXPECT_EQ(PageRowText(4), "Aufgang   " + hhmm(tonight.riseUT, 0) + " " + hhmm(tonight.riseUT, 1));
+  EXPECT_EQ(PageRowText(5), "höchster  " + hhmm(tonight.transitUT, 0) + " " +
+                                hhmm(tonight.transitUT, 1) + " " +
+                                Fixed(tonight.transitAltitude, 0) + "°");
+  EXPECT_EQ(PageRowText(6), "Untergang " + hhmm(tonight.setUT, 0) + " " + hhmm(tonight.setUT, 1));
+  for (int pass = 0; pass < 70; ++pass) SimulationStep();  // the eclipse search's slices
+  EXPECT_EQ(PageRowText(8), "Nächste Sonnenfinsternis:");
+  EXPECT_EQ(PageRowText(9).substr(0, 10), " 6. 2.2027") << PageRowText(9);
+  EXPECT_EQ(PageRowText(10), "ringförmig");
+  EXPECT_EQ(PageRowText(11), "Nächste Mondfinsternis:");
+  EXPECT_EQ(PageRowText(12).substr(0, 10), "20. 2.2027") << PageRowText(12);
+  EXPECT_EQ(PageRowText(13), "Halbschatten");
+}
+
+// J runs the clock to the next eclipse, the total one of the Sun on 2 August 2027 (its
+// greatest at 10:07 UT), stops there and shows it in the sky strip: the Sun selected and
+// the Moon's dark disc in front of it.
+TEST(EclipseKey, RunsTheClockToTheEclipseAndShowsTheMoonBeforeTheSun) {
+  StartProgram({"date=2027-07-01", "planet=9", "fps=0", "place=52.52,13.40", "lang=en"});
+  CarryOutCommand('J');
+  EXPECT_EQ(date.year, 2027);
+  EXPECT_EQ(date.month, 8);
+  EXPECT_EQ(date.day, 2);
+  EXPECT_NEAR(date.hour * 60 + date.minute, 10 * 60 + 8, 10);
+  EXPECT_EQ(mode.scene, ScenePicture::kSkyStrip);
+  const SkyBodies bodies = FindSkyBodies();
+  EXPECT_EQ(view.selectedBody, bodies.sun);
+  EXPECT_EQ(sim.timeStep, 86400);
+  EXPECT_TRUE(Paused());
 }

@@ -47,6 +47,7 @@ TEST(SkyStrip, EachBodyStandsWhereItsDirectionSays) {
   for (const int16_t k : {int16_t{5}, int16_t{6}, bodies.sun}) {
     const SkyView& v = views[static_cast<std::size_t>(k)];
     ASSERT_TRUE(InStrip(v.longitude, 0)) << k;
+    // The strip draws the places without the light's time: within a pixel of the view.
     const int x = StripX(v.longitude);
     const int y = StripY(v.latitude);
     EXPECT_EQ(PixelAt(x, y), table.bodies[k].colour) << "body " << k << " at " << x << "," << y;

@@ -16,6 +16,7 @@ int16_t terminalRows = 0;
 bool echoes = false;
 bool outputFails = false;
 std::string preferredLanguages;
+int32_t localOffsetMinutes = 0;  // what PlatformLocalOffsetMinutes gives
 }  // namespace
 
 void PlatformStartProcess() {}
@@ -30,11 +31,14 @@ void HeadlessReset() {
   echoes = false;
   outputFails = false;
   preferredLanguages.clear();
+  localOffsetMinutes = 0;
   HeadlessResetDisplay();
   HeadlessResetFiles();
 }
 
 void HeadlessSetPreferredLanguages(std::string_view list) { preferredLanguages = list; }
+void HeadlessSetLocalOffsetMinutes(int32_t minutes) { localOffsetMinutes = minutes; }
+int32_t PlatformLocalOffsetMinutes(int64_t) { return localOffsetMinutes; }
 std::string_view PlatformPreferredLanguages() { return preferredLanguages; }
 
 void HeadlessFeedLine(std::string_view utf8) { inputLines.emplace_back(utf8); }

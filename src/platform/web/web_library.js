@@ -223,6 +223,10 @@ mergeInto(LibraryManager.library, {
     Module['page'].showPaused(paused);
   },
 
+  UmlaufwerkWebLocalOffsetMinutes: function(unixSeconds) {
+    return -new Date(unixSeconds * 1000).getTimezoneOffset();
+  },
+
   UmlaufwerkWebPageLanguage: function(out, capacity) {
     var bytes = new TextEncoder().encode(Module['page'].language).subarray(0, capacity);
     HEAPU8.set(bytes, out);

@@ -17,6 +17,9 @@ void UmlaufwerkWebCloseCanvas();
 // The page's title (UTF-8), which says whether the program is paused, and the pause button.
 void UmlaufwerkWebShowPaused(bool paused, const char* title, int titleLength);
 
+// The browser's time zone ahead of UT, minutes, at the moment unixSeconds.
+int UmlaufwerkWebLocalOffsetMinutes(double unixSeconds);
+
 // The language the page chose (its code), into out (at most capacity bytes): the program
 // prefers it, so that page and program speak the same. Returns the length.
 int UmlaufwerkWebPageLanguage(char* out, int capacity);
