@@ -100,7 +100,7 @@ TEST(FromEarthPage, RowsShowTheSkyOfTheSelectedBody) {
 // the real sky and in the built-in start (which says its frame is its own, and has no
 // constellations).
 TEST(FromEarthPage, EveryRowFitsItsCellsAndTheBuiltInStartSaysItsFrame) {
-  for (const char* language : {"lang=de", "lang=en"}) {
+  for (const char* language : {"lang=de", "lang=en", "lang=fr", "lang=es"}) {
     for (const char* start : {"date=2027-01-05", "planet=9"}) {
       for (int16_t k = 1; k <= 11; ++k) {
         StartProgram({start, "planet=9", "fps=0", "comet", "place=-33.87,151.21", language});
@@ -112,7 +112,7 @@ TEST(FromEarthPage, EveryRowFitsItsCellsAndTheBuiltInStartSaysItsFrame) {
             EXPECT_LE(pages.rows[row].length, 25) << language << " body " << k << " row " << row;
           }
         }
-        if (start[0] == 'p' && k != 4) {
+        if (start[0] == 'p' && k != 4 && (language[5] == 'd' || language[6] == 'n')) {
           CarryOutCommand('E');  // back to the first page
           CarryOutCommand('E');
           SimulationStep();
