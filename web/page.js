@@ -64,6 +64,7 @@ const prompt = new Prompt(terminal, screen, {
 const screenshots = new Screenshots(picture.source, {
   running: () => hooks.state === 'running',
   wake: () => window.Module.wakeProgram?.(),
+  words: () => momentWords(),
 });
 const touchBar = new TouchBar(texts);
 
@@ -153,10 +154,86 @@ const linkState = { running: false, mode: 'commands', paused: false };
 function showLinkState(change) {
   Object.assign(linkState, change);
   linkButton.disabled = !linkState.running || linkState.mode !== 'commands' || linkState.paused;
+  showAnimationState();
 }
 linkButton.addEventListener('click', (event) => {
   event.currentTarget.blur();
   postKey('u');
+});
+
+// G: the recording of the running picture, on and off; it acts where U does and during
+// the Kepler test.
+const animationButton = document.getElementById('animation');
+function showAnimationState() {
+  animationButton.disabled = !linkState.running || linkState.mode === 'demo' || linkState.paused;
+}
+animationButton.addEventListener('click', (event) => {
+  event.currentTarget.blur();
+  postKey('g');
+});
+
+// The words of the moment on the screen, for a screenshot; empty before the program runs.
+function momentWords() {
+  const module = window.Module;
+  if (hooks.state !== 'running' || typeof module?._UmlaufwerkMomentWords !== 'function') return '';
+  const capacity = 1024;
+  const out = module._malloc(capacity);
+  const length = module._UmlaufwerkMomentWords(out, capacity);
+  const words = new TextDecoder().decode(module.HEAPU8.slice(out, out + length));
+  module._free(out);
+  return words;
+}
+
+// The moment a picture of the program names (its first 64 KiB hold the words), as the
+// program reads it; null when it names none the program can open.
+function momentOfPicture(bytes) {
+  const module = window.Module;
+  if (typeof module?._UmlaufwerkPictureMoment !== 'function') return null;
+  const capacity = 1024;
+  const input = module._malloc(bytes.length);
+  const out = module._malloc(capacity);
+  module.HEAPU8.set(bytes, input);
+  const length = module._UmlaufwerkPictureMoment(input, bytes.length, out, capacity);
+  const words = new TextDecoder().decode(module.HEAPU8.slice(out, out + length));
+  module._free(input);
+  module._free(out);
+  return length > 0 ? words : null;
+}
+
+// A screenshot or a recording dropped on the page or chosen: the page starts at the moment
+// it names, as its words would; one without such words is named in a line.
+async function openPicture(file) {
+  const bytes = new Uint8Array(await file.slice(0, 64 * 1024).arrayBuffer());
+  let words = null;
+  try {
+    words = momentOfPicture(bytes);
+  } catch {
+    words = null;  // the program has ended: its module reads no more
+  }
+  if (words === null) {
+    showError(texts.pictureWithoutMoment + file.name);
+    return;
+  }
+  location.assign(new URL(window.umlaufwerkLanguage.addressWithLanguage(words.split(' '),
+                                                                        language),
+                          location.href).href);
+}
+const pictureFile = document.getElementById('picture-file');
+document.getElementById('open-picture').addEventListener('click', (event) => {
+  event.currentTarget.blur();
+  pictureFile.click();
+});
+pictureFile.addEventListener('change', () => {
+  if (pictureFile.files.length > 0) openPicture(pictureFile.files[0]);
+  pictureFile.value = '';
+});
+document.addEventListener('dragover', (event) => {
+  if (event.dataTransfer?.types.includes('Files')) event.preventDefault();
+});
+document.addEventListener('drop', (event) => {
+  if (!event.dataTransfer || event.dataTransfer.files.length === 0) return;
+  event.preventDefault();
+  openPicture(event.dataTransfer.files[0]);
 });
 
 // The words the program did not understand: a line over the picture while it runs.
@@ -186,7 +263,7 @@ function shareMoment(momentWords) {
 }
 
 // The kinds of file the program writes, by their names' endings.
-const fileTypes = { csv: 'text/csv', svg: 'image/svg+xml' };
+const fileTypes = { csv: 'text/csv', svg: 'image/svg+xml', gif: 'image/gif' };
 
 // A file the program wrote (T, M, X): a download, and a short line under the header.
 function saveFile(name, bytes) {

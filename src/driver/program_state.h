@@ -59,6 +59,7 @@ void ForEachStateRecord(Visit&& visit) {
   visit(skyEvents);
   visit(graphs);
   visit(exports);
+  visit(animation);
   visit(driver);
 }
 

@@ -20,6 +20,9 @@ void UmlaufwerkWebShowPaused(bool paused, const char* title, int titleLength);
 // The browser's time zone ahead of UT, minutes, at the moment unixSeconds.
 int UmlaufwerkWebLocalOffsetMinutes(double unixSeconds);
 
+// An animation is being recorded (the page marks its button), or no longer.
+void UmlaufwerkWebShowRecording(bool recording);
+
 // The language the page chose (its code), into out (at most capacity bytes): the program
 // prefers it, so that page and program speak the same. Returns the length.
 int UmlaufwerkWebPageLanguage(char* out, int capacity);
