@@ -63,11 +63,11 @@ struct StartOptions {
   bool placeGiven = false;     // place=LAT,LON: a place on the Earth, degrees, N and E
   Real placeLatitude = 0;      //   positive
   Real placeLongitude = 0;
-  bool runToGiven = false;     // at=YYYY-MM-DD[Thh:mm[:ss]]: the steps run until the
-  SimDate runTo;               //   date line shows this date
-  bool paused = false;         // pause: starts paused at the first picture
-  Text badWords;               // the words not understood, named in one line at start
-  Text unreadPictures;         // pictures named whose moment could not be read, likewise
+  bool runToGiven = false;  // at=YYYY-MM-DD[Thh:mm[:ss]]: the steps run until the
+  SimDate runTo;            //   date line shows this date
+  bool paused = false;      // pause: starts paused at the first picture
+  Text badWords;            // the words not understood, named in one line at start
+  Text unreadPictures;      // pictures named whose moment could not be read, likewise
 
   bool operator==(const StartOptions&) const = default;
 };
