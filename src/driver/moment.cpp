@@ -77,6 +77,9 @@ void SetMomentSettings() {
   const int turnsOfK = options.keplerPage == 1 ? 1 : options.keplerPage == 3 ? 2 : 0;
   for (int i = 0; i < turnsOfK; ++i) NextControlPage();
   mode.scene = static_cast<ScenePicture>(options.graph);
+  // As E turns the sky's pages and H its pictures: the Earth's page and the strip first.
+  for (int i = 0; i < options.skyPage; ++i) NextSkyPage();
+  for (int i = 0; i < options.picture; ++i) NextSkyPicture();
 }
 
 void RunToMomentDate() {
@@ -88,30 +91,35 @@ void RunToMomentDate() {
     if (dateLine.shown.month != 0 && MomentDateReached(dateLine.shown, options.runTo, direction)) {
       return;
     }
-    // Waits and pumps as the main loop's pass does: the pause holds the run, the window
-    // answers, the browser gets its turn; the picture is shown as it runs, once a frame.
-    // A key that acts while paused has no picture to act on yet: it goes, and the pause
-    // holds on.
-    do {
-      for (KeyCode dropped = 0; NextPausedKey(dropped);) {
-      }
-      HoldWhilePaused();
-      PumpInput();
-    } while (StepHeld() && !QuitRequested());
-    if (EndAskedWhileRunning()) return;
     // The step that draws the date is the first one of then=.
     if (options.stepAfterGiven && sim.timeStep != options.stepAfter &&
         MomentDateReached(date, options.runTo, direction)) {
       sim.timeStep = options.stepAfter;
       ControlPanel();  // the legend's step
     }
-    SimulationStep();
-    if (Paused()) {
-      PresentNow();
-    } else {
-      PresentIfDue();
-    }
+    if (!RunOneStepShown()) return;
   }
+}
+
+bool RunOneStepShown() {
+  // Waits and pumps as the main loop's pass does: the pause holds the run, the window
+  // answers, the browser gets its turn; the picture is shown as it runs, once a frame.
+  // A key that acts while paused has no picture to act on yet: it goes, and the pause
+  // holds on.
+  do {
+    for (KeyCode dropped = 0; NextPausedKey(dropped);) {
+    }
+    HoldWhilePaused();
+    PumpInput();
+  } while (StepHeld() && !QuitRequested());
+  if (EndAskedWhileRunning()) return false;
+  SimulationStep();
+  if (Paused()) {
+    PresentNow();
+  } else {
+    PresentIfDue();
+  }
+  return true;
 }
 
 Text MomentWords() {
@@ -134,7 +142,13 @@ Text MomentWords() {
   now.keplerPage = mode.page == ControlPage::kFirstLaw   ? 1
                    : mode.page == ControlPage::kThirdLaw ? 3
                                                          : 0;
-  now.graph = SceneShowsBodies() ? 0 : static_cast<int8_t>(mode.scene);
+  now.graph = SceneShowsGraph() ? static_cast<int8_t>(mode.scene) : 0;
+  now.picture = mode.scene == ScenePicture::kSkyStrip   ? 1
+                : mode.scene == ScenePicture::kPlaceSky ? 2
+                                                        : 0;
+  now.skyPage = mode.page == ControlPage::kFromEarth   ? 1
+                : mode.page == ControlPage::kFromPlace ? 2
+                                                       : 0;
   // Switched off, the centring leaves the bodies where it moved them; switched on, it
   // centres them again at every step, wherever they are.
   now.shiftGiven = !view.centring;

@@ -50,26 +50,31 @@ struct StartOptions {
   bool version = false;          // --version: the version, and the end
 
   // The moment a link names: what a person set while the program ran, and how far it ran.
-  bool seedGiven = false;       // seed=N: the random numbers' seed; else the clock's
-  uint32_t seed = 0;            //   the seed, once given
-  int16_t selectedBody = 1;     // body=N: the selected body
-  int16_t zoomSteps = 0;        // zoom=N: N times "<" from the start (negative: ">")
-  Real turn1 = 0;               // turn1=X: the first turn, radians (7 and 9)
-  Real turn2 = 0;               // turn2=X: the second (4 and 6)
-  Real turn3 = 0;               // turn3=X: the third (1 and 3)
-  bool switchesGiven = false;   // on=VZLB: the switches that are on (the others off)
-  SceneSwitches switches;       //   the switches, once given
-  int8_t keplerPage = 0;        // kepler=1|3: the page of Kepler's first or third law
-  int8_t graph = 0;             // graph=1..5: the graph in the scene's place; 0: the bodies
-  bool runToGiven = false;      // at=YYYY-MM-DD[Thh:mm[:ss]]: the steps run until the
-  SimDate runTo;                //   date line shows this date
+  bool seedGiven = false;      // seed=N: the random numbers' seed; else the clock's
+  uint32_t seed = 0;           //   the seed, once given
+  int16_t selectedBody = 1;    // body=N: the selected body
+  int16_t zoomSteps = 0;       // zoom=N: N times "<" from the start (negative: ">")
+  Real turn1 = 0;              // turn1=X: the first turn, radians (7 and 9)
+  Real turn2 = 0;              // turn2=X: the second (4 and 6)
+  Real turn3 = 0;              // turn3=X: the third (1 and 3)
+  bool switchesGiven = false;  // on=VZLB: the switches that are on (the others off)
+  SceneSwitches switches;      //   the switches, once given
+  int8_t keplerPage = 0;       // kepler=1|3: the page of Kepler's first or third law
+  int8_t graph = 0;            // graph=1..5: the graph in the scene's place; 0: the bodies
+  int8_t picture = 0;          // picture=strip|place: a sky picture in the scene's place
+  int8_t skyPage = 0;          // sky=1|2: the page of the sky from the Earth or the place
+  bool placeGiven = false;     // place=LAT,LON: a place on the Earth, degrees, N and E
+  Real placeLatitude = 0;      //   positive
+  Real placeLongitude = 0;
+  bool runToGiven = false;  // at=YYYY-MM-DD[Thh:mm[:ss]]: the steps run until the
+  SimDate runTo;            //   date line shows this date
   bool stepAfterGiven = false;  // then=X: from the step that draws the date of at= on
   Real stepAfter = 0;           //   (without at=: from the start), the step of speed=X
   bool shiftGiven = false;      // shift=X,Y,Z: every body moved by (X, Y, Z) metres at the
   Vec3 shift{};                 //   start, as the centring (Z) moved them
-  bool paused = false;          // pause: starts paused at the first picture
-  Text badWords;                // the words not understood, named in one line at start
-  Text unreadPictures;          // pictures named whose moment could not be read, likewise
+  bool paused = false;      // pause: starts paused at the first picture
+  Text badWords;            // the words not understood, named in one line at start
+  Text unreadPictures;      // pictures named whose moment could not be read, likewise
 
   bool operator==(const StartOptions&) const = default;
 };

@@ -62,8 +62,12 @@ int16_t LongestDateWidth(std::string_view pattern) {
 // The date of a year from 1000 to 9999, which the date's box in demo mode always holds.
 constexpr int16_t kFourDigitYearCells = 10;
 
-// The pattern's fields, from the first on.
-std::string_view FieldsOf(std::string_view pattern) {
+}  // namespace
+
+namespace {
+
+// The date line's pattern from its first field on: the date without its label.
+std::string_view DateFields(std::string_view pattern) {
   const std::size_t firstField = pattern.find('{');
   return pattern.substr(firstField < pattern.size() ? firstField : 0);
 }
@@ -73,14 +77,18 @@ constexpr int16_t kDateLineCells = 25;
 
 }  // namespace
 
+Text DateAsTheLineWritesIt(const SimDate& d) {
+  return DateText(DateFields(Say(TextName::kDateLine)), d);
+}
+
 void DrawDate() {
   const std::string_view pattern = Say(TextName::kDateLine);
-  const std::string_view fields = FieldsOf(pattern);
+  const std::string_view fields = DateFields(pattern);
   const Text label = Cp437(pattern.substr(0, pattern.size() - fields.size()));
   // The real sky at steps shorter than a day shows the time of day too, where it fits.
   Text text = DateText(fields, date);
   if (sim.skyDate.year != 0 && std::abs(sim.timeStep) < kSecondsPerDay) {
-    const Text timed = DateText(FieldsOf(Say(TextName::kDateLineTime)), date);
+    const Text timed = DateText(DateFields(Say(TextName::kDateLineTime)), date);
     if (label.length + timed.length <= kDateLineCells) text = timed;
   }
   dateLine.shown = date;
