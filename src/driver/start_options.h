@@ -66,15 +66,15 @@ struct StartOptions {
   bool placeGiven = false;     // place=LAT,LON: a place on the Earth, degrees, N and E
   Real placeLatitude = 0;      //   positive
   Real placeLongitude = 0;
-  bool runToGiven = false;  // at=YYYY-MM-DD[Thh:mm[:ss]]: the steps run until the
-  SimDate runTo;            //   date line shows this date
+  bool runToGiven = false;      // at=YYYY-MM-DD[Thh:mm[:ss]]: the steps run until the
+  SimDate runTo;                //   date line shows this date
   bool stepAfterGiven = false;  // then=X: from the step that draws the date of at= on
   Real stepAfter = 0;           //   (without at=: from the start), the step of speed=X
   bool shiftGiven = false;      // shift=X,Y,Z: every body moved by (X, Y, Z) metres at the
   Vec3 shift{};                 //   start, as the centring (Z) moved them
-  bool paused = false;      // pause: starts paused at the first picture
-  Text badWords;            // the words not understood, named in one line at start
-  Text unreadPictures;      // pictures named whose moment could not be read, likewise
+  bool paused = false;          // pause: starts paused at the first picture
+  Text badWords;                // the words not understood, named in one line at start
+  Text unreadPictures;          // pictures named whose moment could not be read, likewise
 
   bool operator==(const StartOptions&) const = default;
 };
