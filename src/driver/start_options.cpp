@@ -362,6 +362,21 @@ constexpr StartWord kStartWords[] = {
            return true;
          },
      .example = "on=LZ"},
+    // Where the centring, switched off since, moved the bodies.
+    {.word = "shift=",
+     .shape = "X,Y,Z",
+     .usage = TextName::kUsageShift,
+     .ownUsageLine = false,
+     .read = [](std::string_view value,
+                StartOptions& o) { return o.shiftGiven = ReadShift(value, o.shift); },
+     .write =
+         [](const StartOptions& o, Text& value) {
+           if (!o.shiftGiven || o.shift == Vec3{}) return false;
+           Decimal(o.shift.x, value);
+           Decimal(o.shift.y, value.Append(','));
+           return Decimal(o.shift.z, value.Append(','));
+         },
+     .example = "shift=1e11,-2.5e10,0"},
     {.word = "kepler=",
      .shape = "1|3",
      .usage = TextName::kUsageKeplerPage,
@@ -450,6 +465,7 @@ constexpr StartWord kStartWords[] = {
     {.word = "then=",
      .shape = "X",
      .usage = TextName::kUsageThen,
+     .ownUsageLine = false,
      .read =
          [](std::string_view value, StartOptions& o) {
            Real speed = 0;
@@ -466,20 +482,6 @@ constexpr StartWord kStartWords[] = {
                   Decimal(SpeedOfTimeStep(o.stepAfter), value);
          },
      .example = "then=0"},
-    // Where the centring, switched off since, moved the bodies.
-    {.word = "shift=",
-     .shape = "X,Y,Z",
-     .usage = TextName::kUsageShift,
-     .read = [](std::string_view value,
-                StartOptions& o) { return o.shiftGiven = ReadShift(value, o.shift); },
-     .write =
-         [](const StartOptions& o, Text& value) {
-           if (!o.shiftGiven || o.shift == Vec3{}) return false;
-           Decimal(o.shift.x, value);
-           Decimal(o.shift.y, value.Append(','));
-           return Decimal(o.shift.z, value.Append(','));
-         },
-     .example = "shift=1e11,-2.5e10,0"},
     // A link of a frozen moment opens it frozen.
     {.word = "pause",
      .usage = TextName::kUsagePause,
