@@ -297,10 +297,13 @@ TEST(MomentLink, TheRealSkyStartsAtItsTimeOfDay) {
   EXPECT_EQ(date, (SimDate{2027, 2, 19, 18, 0, 0, true}));
   EXPECT_LT(Distance(moonFromEarth(), stepped), 1e4);
   EXPECT_NE(LinkLine().find(" date=2027-02-19T18:00 "), std::string::npos);
+  const SkyMoment before = NowInUniversalTime();
   StartProgram({"date=now", "planet=3", "fps=0"});
-  const SkyMoment now = NowInUniversalTime();
-  EXPECT_EQ(date.hour * 3600 + date.minute * 60 + date.second, now.second)
-      << "the same second, unless it just turned";
+  const SkyMoment after = NowInUniversalTime();
+  const int32_t started = date.hour * 3600 + date.minute * 60 + date.second;
+  EXPECT_TRUE((started >= before.second && started <= after.second) ||
+              after.second < before.second)  // midnight passed meanwhile
+      << started << " between " << before.second << " and " << after.second;
 }
 
 // The same seed, the same asteroids; without seed= the clock's seed, which the link names.
