@@ -39,10 +39,20 @@ globalThis.umlaufwerkPageTexts = {
     linkInAddressBar: 'Der Link zu diesem Bild steht in der Adresszeile.',
     keyLink: 'Link',
     keyLinkName: 'Link zu diesem Bild kopieren (U)',
+    wordsCopied: 'Die Wörter dieses Bildes sind kopiert; hinter die Adresse dieser Datei ' +
+      'oder der Website gesetzt, zeigen sie es wieder:',
+    wordsInAddressBar: 'Die Wörter dieses Bildes; hinter die Adresse dieser Datei oder der ' +
+      'Website gesetzt, zeigen sie es wieder:',
+    keys: 'Tasten',
+    keysTitle: 'Alle Befehle des Programms als Knöpfe zum Anklicken',
+    keysToPage: 'Die Tasten gehören der Seite: Tab geht zu ihren Knöpfen, Strg+M zurück zum ' +
+      'Programm.',
+    keysToProgram: 'Die Tasten gehören wieder dem Programm (Strg+M: zur Seite).',
+    startPage: 'Startseite',
     restart: 'Neu starten',
     language: 'Sprache',
     hint: 'Klick wählt · Ziehen dreht · Rad zoomt · Pause/Strg+S: anhalten · ' +
-      'F9: Bildschirmfoto · Alt+Enter: Vollbild · Esc beendet',
+      'F9: Bildschirmfoto · Alt+Enter: Vollbild · Strg+M: Tasten zur Seite · Esc beendet',
     touchHint: 'Tippen wählt · Ziehen dreht · zwei Finger zoomen',
     lineInput: 'Eingabe',
     answerNumber: 'Planetenanzahl',
@@ -104,6 +114,7 @@ globalThis.umlaufwerkPageTexts = {
       'Tafel mit Datum, gewähltem Objekt und Tastenlegende; ihr Text folgt.',
     pictureDemo: 'Umlaufwerk, Vorführung: Sonne, Planeten, Mond und Asteroiden auf ihren ' +
       'Bahnen im ganzen Bild, oben links das Datum.',
+    pictureNow: 'Zu sehen:',
     panelCopy: 'Text der Tafel',
     panelNews: 'Ansagen der Tafel',
     statusLoading: 'Umlaufwerk wird geladen …',
@@ -145,10 +156,19 @@ globalThis.umlaufwerkPageTexts = {
     linkInAddressBar: 'The link to this picture is in the address bar.',
     keyLink: 'link',
     keyLinkName: 'Copy a link to this picture (U)',
+    wordsCopied: 'The words of this picture are copied; put after the address of this file ' +
+      'or of the website, they show it again:',
+    wordsInAddressBar: 'The words of this picture; put after the address of this file or of ' +
+      'the website, they show it again:',
+    keys: 'Keys',
+    keysTitle: 'All the program\'s commands as buttons to click',
+    keysToPage: 'The keys are the page\'s: Tab goes to its buttons, Ctrl+M back to the program.',
+    keysToProgram: 'The keys are the program\'s again (Ctrl+M: to the page).',
+    startPage: 'Start page',
     restart: 'Start again',
     language: 'Language',
     hint: 'Click selects · drag turns · wheel zooms · Pause/Ctrl+S: pause · ' +
-      'F9: screenshot · Alt+Enter: full screen · Esc ends',
+      'F9: screenshot · Alt+Enter: full screen · Ctrl+M: keys to the page · Esc ends',
     touchHint: 'Tap selects · drag turns · two fingers zoom',
     lineInput: 'Input',
     answerNumber: 'Number of planets',
@@ -210,6 +230,7 @@ globalThis.umlaufwerkPageTexts = {
       'them the panel with the date, the selected body and the key legend; its text follows.',
     pictureDemo: 'Umlaufwerk, demo: the Sun, planets, Moon and asteroids in their orbits ' +
       'filling the picture, the date at the top left.',
+    pictureNow: 'Shown now:',
     panelCopy: 'Panel text',
     panelNews: 'Panel announcements',
     statusLoading: 'Loading Umlaufwerk …',

@@ -38,6 +38,7 @@ bool PlatformBeginFile(std::string_view extension, FileName& name) {
   fileOpen = true;
   fileLength = 0;
   openName = name;
+  UmlaufwerkWebShowRecording(true);
   return true;
 }
 
@@ -50,5 +51,6 @@ bool PlatformAppendToFile(std::string_view bytes) {
 void PlatformEndFile() {
   if (!fileOpen) return;
   fileOpen = false;
+  UmlaufwerkWebShowRecording(false);
   UmlaufwerkWebSaveFile(openName.chars, fileBuffer, static_cast<int>(fileLength));
 }

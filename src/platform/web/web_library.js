@@ -242,6 +242,14 @@ mergeInto(LibraryManager.library, {
     });
   },
 
+  UmlaufwerkWebShowTouchSwitch: function(id, idLength, on) {
+    Module['page'].showSwitch(UTF8ToString(id, idLength), !!on);
+  },
+
+  UmlaufwerkWebShowRecording: function(on) {
+    Module['page'].showRecording(!!on);
+  },
+
   UmlaufwerkWebShowInputMode: function(mode) {
     Module['page'].showMode(['commands', 'kepler', 'demo'][mode]);
   },
