@@ -148,6 +148,7 @@ function showLowerPanel() {
   stage.scrollTop += top - scene.bottom;
 }
 
+nameThePicture();
 window.addEventListener('resize', fit);
 // The stage's room changes also without the window's: a notice comes or goes, the touch bar
 // is shown on request.
@@ -270,8 +271,8 @@ keysButton.addEventListener('click', (event) => {
 // learning platform) the press would leave it with the host page, as the program's
 // pointer handler keeps the focus where it is; and the keys are the program's again.
 stage.addEventListener('pointerdown', () => {
-  if (!document.hasFocus()) window.focus();
   pageKeys.toProgram();
+  if (!document.hasFocus()) canvas.focus({ preventScroll: true });
 }, true);
 
 // A table the program wrote (T, M): a download, and a short line under the header.
