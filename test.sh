@@ -6,7 +6,7 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/scripts/ensure_packages.sh"
 ensure_packages "${UMLAUFWERK_BUILD_PACKAGES[@]}" "${UMLAUFWERK_TEST_PACKAGES[@]}" \
-  "${UMLAUFWERK_SKY_TABLE_TEST_PACKAGES[@]}"
+  "${UMLAUFWERK_SKY_TABLE_TEST_PACKAGES[@]}" "${UMLAUFWERK_CONSTELLATION_TABLE_PACKAGES[@]}"
 
 build="$here/build-test"
 flags=(-DCMAKE_BUILD_TYPE=Release)
@@ -23,4 +23,5 @@ cmake -S "$here" -B "$build" -G Ninja "${flags[@]}" -DUMLAUFWERK_WERROR="$werror
 cmake --build "$build"
 jobs="$(nproc)"
 cd "$build"
-ctest --output-on-failure -j "$jobs"
+# The soaks (label "soak") run for minutes: CI runs them, and so does `ctest -L soak` here.
+ctest --output-on-failure -j "$jobs" -LE soak

@@ -1,7 +1,7 @@
 // One whole pass of the main loop in demo mode (keyboard poll, recycling, centring, date,
 // scene, step, memory figure) on the headless backend, beside the physics step alone; a
 // normal pass with each of the Kepler pages; the pass of the real sky beside the built-in
-// start's, and the real sky's start.
+// start's, with and without the first-law page, and the real sky's start.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -103,6 +103,25 @@ BENCHMARK(BM_PassOfEachStart)
     ->Args({0, 9})
     ->Args({1, 9})
     ->ArgNames({"sky", "planets"});
+
+// "umlaufwerk date=2027-01-05 planet=9 fps=0" with the Earth selected, the legend (0) or
+// the first-law page with the Earth's ellipse in the scene (1): the ellipse is traced again
+// only when it has moved by a tenth of a pixel (every few weeks: the Sun's swing about the
+// barycentre and the planets' pull), so the page keeps at least half the steps a second.
+void BM_RealSkyWithFirstLawPage(benchmark::State& state) {
+  static char program[] = "umlaufwerk";
+  static char planets[] = "planet=9";
+  static char fast[] = "fps=0";
+  static char day[] = "date=2027-01-05";
+  char* argv[] = {program, planets, fast, day, nullptr};
+  StartWith(4, argv);
+  view.selectedBody = 4;  // the Earth
+  if (state.range(0) != 0) CarryOutCommand('K');
+  for (auto _ : state) benchmark::DoNotOptimize(MainLoopPass());
+  state.counters["steps/s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_RealSkyWithFirstLawPage)->Arg(0)->Arg(1)->ArgName("page");
 
 // The whole start of the real sky with fourteen planets, on an epoch of the table (0) and
 // midway between two (1), as far as a start integrates.

@@ -18,7 +18,8 @@ ensure_packages() {
 
 UMLAUFWERK_BUILD_PACKAGES=(cmake g++ ninja-build pkg-config libsdl2-dev libpng-dev)
 UMLAUFWERK_TEST_PACKAGES=(libx11-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool
-  dpkg-dev desktop-file-utils man-db libnova-dev libreoffice-calc-nogui)
+  dpkg-dev desktop-file-utils man-db libnova-dev libreoffice-calc-nogui nodejs
+  libxml2-utils w3c-sgml-lib)
 UMLAUFWERK_FUZZ_PACKAGES=(clang libclang-rt-dev)
 UMLAUFWERK_BROWSER_TEST_PACKAGES=(chromium nodejs)
 UMLAUFWERK_FORMAT_PACKAGES=(clang-format)
@@ -27,3 +28,5 @@ UMLAUFWERK_WEB_PACKAGES=(cmake ninja-build emscripten nodejs python3)
 # write the real sky's table (the minor planets' elements); the program needs none of them.
 UMLAUFWERK_SKY_TABLE_TEST_PACKAGES=(casacore-data-jpl-de405 python3-casacore python3-numpy)
 UMLAUFWERK_SKY_TABLE_PACKAGES=("${UMLAUFWERK_SKY_TABLE_TEST_PACKAGES[@]}" kstars-data clang-format)
+# What tools/constellation_table reads, and its test with it: KStars' constellation data.
+UMLAUFWERK_CONSTELLATION_TABLE_PACKAGES=(kstars-data)

@@ -110,7 +110,7 @@ void Pictures() {
   StartKeplerTest();
   Steps(300);
   Picture("kepler-running");
-  ShowKeplerSector();
+  ShowKeplerSector(KeplerTurnComplete());
   Picture("kepler-filled");
   PostInput(KeyInput(' '));
   KeplerFinish();

@@ -275,11 +275,15 @@ stage.addEventListener('pointerdown', () => {
   if (!document.hasFocus()) canvas.focus({ preventScroll: true });
 }, true);
 
-// A table the program wrote (T, M): a download, and a short line under the header.
+// The kinds of file the program writes, by their names' endings.
+const fileTypes = { csv: 'text/csv', svg: 'image/svg+xml' };
+
+// A file the program wrote (T, M, X): a download, and a short line under the header.
 function saveFile(name, bytes) {
   const link = document.createElement('a');
   link.download = name;
-  link.href = URL.createObjectURL(new Blob([bytes], { type: 'text/csv' }));
+  const type = fileTypes[name.split('.').pop()] || 'application/octet-stream';
+  link.href = URL.createObjectURL(new Blob([bytes], { type }));
   document.body.appendChild(link);
   link.click();
   link.remove();

@@ -37,6 +37,11 @@ static int32_t ClampToInt32(Ext integral) {
   return static_cast<int32_t>(integral);
 }
 
-int32_t RoundToInt32Saturated(Ext value) { return ClampToInt32(RoundHalfEven(value)); }
+int32_t RoundToInt32Saturated(Ext value) {
+  // The first law's ellipse rounds every point it traces here: inside the range the
+  // hardware conversion gives the same halves to even, at a fraction of the cost.
+  if (std::fabs(value) < 2147483647.0L) return static_cast<int32_t>(std::llrint(value));
+  return ClampToInt32(RoundHalfEven(value));
+}
 
 int32_t TruncToInt32Saturated(Ext value) { return ClampToInt32(std::trunc(value)); }

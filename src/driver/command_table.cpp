@@ -1,6 +1,7 @@
 // The table of commands (panels/command_table.h): here, since the routines it runs are
 // the driver's.
 #include "panels/command_table.h"
+#include "driver/graph_commands.h"
 #include "driver/key_commands.h"
 #include "driver/moment.h"
 #include "driver/start_up.h"
@@ -132,6 +133,16 @@ constexpr Command kCommands[] = {
      .run = NextControlPage,
      .modes = kNormal,
      .touch = {.id = "kepler", .key = "k", .shows = "K", .word = "keyKepler"}},
+    // The graphs in the scene's place, and the one shown as a file. They act during the
+    // Kepler test too, whose slices the second law's graph draws.
+    {.keys = {'P'},
+     .run = NextScenePicture,
+     .modes = kNormal | kKeplerTest,
+     .touch = {.id = "graph", .key = "p", .shows = "P", .word = "keyGraph"}},
+    {.keys = {'X'},
+     .run = SaveGraphFile,
+     .modes = kNormal | kKeplerTest,
+     .touch = {.id = "graph-file", .key = "x", .shows = "SVG", .word = "keyGraphFile"}},
     // The tables: the present moment, and the selected body step by step. They act during
     // the Kepler test too, whose figures the table holds; in demo mode, where a key ends
     // the program, they have none.

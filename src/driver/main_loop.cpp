@@ -7,6 +7,8 @@
 #include "driver/screen_areas.h"
 #include "export/body_recording.h"
 #include "export/moment_table.h"
+#include "graphs/graph_picture.h"
+#include "graphs/graph_samples.h"
 #include "kepler/kepler_pages.h"
 #include "kepler/periods.h"
 #include "kepler/swept_area.h"
@@ -79,10 +81,15 @@ void SimulationStep() {
   if (mode.activity != Activity::kDemo) ObjectPanel();
   // The first law's ellipse goes under the bodies; the page it belongs to, like the
   // swept-area test's panel, after the scene.
-  DrawOrbitPicture();
-  DrawScene();
+  if (SceneShowsBodies()) {
+    DrawOrbitPicture();
+    DrawScene();
+  }
   if (mode.activity == Activity::kKeplerTest) KeplerStep();
   DrawControlPage();
+  // A graph in the scene's place: its samples include the moment just drawn.
+  SampleGraphs();
+  DrawGraphPicture();
   // The tables take the moment just drawn.
   SaveRequestedMomentTable();
   RecordStep(sim.timeStep);
@@ -94,6 +101,7 @@ void SnapshotAndIntegrate() {
   TakeSnapshot();
   sim.stepRoutine();
   AdvancePeriodCounts(dt);
+  AdvanceGraphClock(dt);
 }
 
 // A state left by one handler (F ending the Kepler test, D entering demo mode) lets the

@@ -97,6 +97,7 @@ void SetMomentSettings() {
   // As K turns the pages: the first law's comes after the legend, the third law's after it.
   const int turnsOfK = options.keplerPage == 1 ? 1 : options.keplerPage == 3 ? 2 : 0;
   for (int i = 0; i < turnsOfK; ++i) NextControlPage();
+  mode.scene = static_cast<ScenePicture>(options.graph);
 }
 
 void RunToMomentDate() {
@@ -137,6 +138,7 @@ Text MomentWords() {
   if (view.orbitLines) words.Append('B');
   if (mode.page == ControlPage::kFirstLaw) words.Append(" kepler=1");
   if (mode.page == ControlPage::kThirdLaw) words.Append(" kepler=3");
+  if (!SceneShowsBodies()) AppendCount(words, "graph=", static_cast<int>(mode.scene));
   if (dateLine.shown.month != 0) words.Append(' ').Append(DateWord(dateLine.shown));
   return words;
 }

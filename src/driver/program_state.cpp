@@ -4,6 +4,7 @@
 
 #include "base/vector.h"
 #include "screen/graphics.h"
+#include "sim/ecliptic_frame.h"
 #include "sim/gravity.h"
 #include "view/screen_layout.h"
 
@@ -22,6 +23,8 @@ void SetStartValues(const StartOptions& options) {
       .comet = options.comet,
       .skyDate = options.skyDate,
       .stepRoutine = IntegrationStep,
+      .velocityLag = 0.5,
+      .figuresFrame = SceneFrameItself,
   };
   // The scene's origin is the middle of the scene area; demo mode moves it (StartUp).
   frame = SceneFrame{

@@ -6,6 +6,7 @@
 #include "driver/driver_state.h"
 #include "driver/start_options.h"
 #include "export/export_state.h"
+#include "graphs/graph_state.h"
 #include "kepler/kepler_state.h"
 #include "kepler/orbit_picture.h"
 #include "kepler/periods.h"
@@ -46,6 +47,7 @@ void ForEachStateRecord(Visit&& visit) {
   visit(orbitPicture);
   visit(orbitOverlay);
   visit(periods);
+  visit(graphs);
   visit(exports);
   visit(driver);
 }

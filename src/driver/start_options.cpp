@@ -167,6 +167,12 @@ constexpr StartWord kStartWords[] = {
        o.keplerPage = static_cast<int8_t>(value[0] - '0');
        return true;
      }},
+    {"graph=", TextName::kUsageGraph,
+     [](std::string_view value, StartOptions& o) {
+       if (value.size() != 1 || value[0] < '1' || value[0] > '5') return false;
+       o.graph = static_cast<int8_t>(value[0] - '0');
+       return true;
+     }},
     {"at=", TextName::kUsageAt,
      [](std::string_view value, StartOptions& o) {
        return o.runToGiven = ReadDate(value, o.runTo);
@@ -193,14 +199,15 @@ bool Matches(const StartWord& row, std::string_view given, std::string_view& val
 
 // The keys' lines of --help under their heading.
 constexpr TextName kUsageKeyLines[] = {
-    TextName::kUsageKeys,        TextName::kUsageKeyBody,     TextName::kUsageKeyTimeStep,
-    TextName::kUsageKeyZoom,     TextName::kUsageKeyVectors,  TextName::kUsageKeyCentring,
-    TextName::kUsageKeyLight,    TextName::kUsageKeyOrbits,   TextName::kUsageKeyRedraw,
-    TextName::kUsageKeyAreaTest, TextName::kUsageKeyAsteroid, TextName::kUsageKeyDelete,
-    TextName::kUsageKeyDemo,     TextName::kUsageKeyKepler,   TextName::kUsageKeyRestart,
-    TextName::kUsageKeyTable,    TextName::kUsageKeyRecord,   TextName::kUsageKeyLink,
-    TextName::kUsageKeyTurns,    TextName::kUsageKeyEnd,      TextName::kUsageKeyPause,
-    TextName::kUsageKeyStep,     TextName::kUsageKeyWindow,
+    TextName::kUsageKeys,         TextName::kUsageKeyBody,     TextName::kUsageKeyTimeStep,
+    TextName::kUsageKeyZoom,      TextName::kUsageKeyVectors,  TextName::kUsageKeyCentring,
+    TextName::kUsageKeyLight,     TextName::kUsageKeyOrbits,   TextName::kUsageKeyRedraw,
+    TextName::kUsageKeyAreaTest,  TextName::kUsageKeyAsteroid, TextName::kUsageKeyDelete,
+    TextName::kUsageKeyDemo,      TextName::kUsageKeyKepler,   TextName::kUsageKeyGraph,
+    TextName::kUsageKeyGraphFile, TextName::kUsageKeyRestart,  TextName::kUsageKeyTable,
+    TextName::kUsageKeyRecord,    TextName::kUsageKeyLink,     TextName::kUsageKeyTurns,
+    TextName::kUsageKeyEnd,       TextName::kUsageKeyPause,    TextName::kUsageKeyStep,
+    TextName::kUsageKeyWindow,
 };
 
 // A line with the backend's screenshot key in place of {k} (as long as "F12").

@@ -57,6 +57,7 @@ struct StartOptions {
   bool switchesGiven = false;  // on=VZLB: the switches that are on (the others off)
   SceneSwitches switches;      //   the switches, once given
   int8_t keplerPage = 0;       // kepler=1|3: the page of Kepler's first or third law
+  int8_t graph = 0;            // graph=1..5: the graph in the scene's place; 0: the bodies
   bool runToGiven = false;     // at=YYYY-MM-DD[Thh:mm[:ss]]: the steps run until the
   SimDate runTo;               //   date line shows this date
   bool paused = false;         // pause: starts paused at the first picture

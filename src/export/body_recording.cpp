@@ -6,6 +6,7 @@
 #include "panels/body_figures.h"
 #include "sim/body_table.h"
 #include "sim/calendar.h"
+#include "sim/sim_settings.h"
 #include "sim/solar_system.h"
 #include "texts/catalogue.h"
 #include "view/view_settings.h"
@@ -37,7 +38,8 @@ void Row(int16_t k) {
   const BodyFigures figures = FiguresOf(k);
   csv.Date(date);
   csv.Number(Real(Ext(exports.recordedTime) / kSecondsPerDay));
-  for (const Real metres : {body.position.x, body.position.y, body.position.z}) {
+  const Vec3 place = sim.figuresFrame(body.position);
+  for (const Real metres : {place.x, place.y, place.z}) {
     csv.Number(Real(Ext(metres) / units.astroUnit));
   }
   csv.Number(figures.sunDistance);

@@ -36,10 +36,12 @@ void Bodies(CsvWriter& csv) {
     const BodyFigures figures = FiguresOf(k);
     csv.Field(body.name);
     csv.Number(body.mass);
-    for (const Real metres : {body.position.x, body.position.y, body.position.z}) {
+    const Vec3 place = sim.figuresFrame(body.position);
+    const Vec3 motion = sim.figuresFrame(body.velocity);
+    for (const Real metres : {place.x, place.y, place.z}) {
       csv.Number(Real(Ext(metres) / units.astroUnit));
     }
-    for (const Real speed : {body.velocity.x, body.velocity.y, body.velocity.z}) {
+    for (const Real speed : {motion.x, motion.y, motion.z}) {
       csv.Number(Real(Ext(speed) / kMetresPerKm));
     }
     csv.Number(figures.sunDistance);

@@ -3,9 +3,9 @@
 #include "base/text.h"
 #include "kepler/kepler_state.h"
 #include "kepler/sector_slices.h"
-#include "kepler/swept_area.h"
 #include "panels/panel_layout.h"
 #include "screen/graphics.h"
+#include "screen/program_mode.h"
 #include "sim/body_table.h"
 #include "texts/catalogue.h"
 #include "view/screen_layout.h"
@@ -78,12 +78,12 @@ void DrawKeplerRadii() {
   LineBetween(1, kepler.keplerPointCount);
 }
 
-void ShowKeplerSector() {
+void ShowKeplerSector(bool turnDone) {
   ClipToSceneArea();
-  Slices(table.bodies[view.selectedBody].colour, kSliceColour);
+  if (SceneShowsBodies()) Slices(table.bodies[view.selectedBody].colour, kSliceColour);
 
   ClipToWholeScreen();
-  if (KeplerTurnComplete()) {
+  if (turnDone) {
     SetDrawColour(15);
     DrawText(kPanelLeft, RowY(kTurnDoneRow), Cp437(Say(TextName::kKeplerTurnDone)));
   }
@@ -95,6 +95,7 @@ void ShowKeplerSector() {
 }
 
 void EraseKeplerSector() {
+  if (!SceneShowsBodies()) return;  // a graph lies there, and the sector was never laid
   ClipToSceneArea();
   Slices(0, 0);
   SetDrawColour(0);

@@ -66,10 +66,10 @@ TwoBodyOrbit OsculatingOrbit(const OrbitingBody& orbiting, Real dt) {
   const Ext r =
       std::sqrt(Ext(offset.x) * offset.x + Ext(offset.y) * offset.y + Ext(offset.z) * offset.z);
   if (r > 0) {
-    // Half a step of the acceleration -mu r / |r|^3.
-    const Ext halfKick = -Ext(mu) / (r * r * r) * dt / 2;
-    motion = {Real(motion.x + halfKick * offset.x), Real(motion.y + halfKick * offset.y),
-              Real(motion.z + halfKick * offset.z)};
+    // The acceleration -mu r / |r|^3 over the lag's share of the step.
+    const Ext kick = -Ext(mu) / (r * r * r) * dt * Ext(sim.velocityLag);
+    motion = {Real(motion.x + kick * offset.x), Real(motion.y + kick * offset.y),
+              Real(motion.z + kick * offset.z)};
   }
   return OrbitAbout(offset, motion, mu);
 }

@@ -28,9 +28,9 @@ OrbitingBody OrbitingBodyOf(int16_t k);
 bool MotionComputable(const OrbitingBody& orbiting);
 
 // The ellipse (or open path) of the orbiting body about its centre, from their present
-// places and velocities. The integration step kicks before it drifts, so a body's stored
-// velocity belongs half a step before its stored place; half a kick of the centre's pull
-// brings it to the same moment. Without that, a comet's ellipse would swing by half its
-// size during a one-day-step perihelion (half a step's pull is 700 m/s there) and settle
-// again after it.
+// places and velocities, taken at one moment: the velocity is kicked on by the centre's
+// pull over the start's velocityLag (sim/sim_settings.h) of the step dt. The built-in step
+// leaves it half a step behind the place: without the kick a comet's ellipse would swing by
+// half its size during a one-day-step perihelion (half a step's pull is 700 m/s there). The
+// real sky's velocities need none: kicked all the same, the Earth's e would read 0.025.
 TwoBodyOrbit OsculatingOrbit(const OrbitingBody& orbiting, Real dt);

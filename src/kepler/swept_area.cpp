@@ -198,10 +198,12 @@ void KeplerStep() {
 
   ShowValues();
   if (sliceCompleted) ShowSliceAreas();
-  ClipToSceneArea();
-  SetDrawColour(table.bodies[s].colour);
-  DrawKeplerRadii();
-  ClipToWholeScreen();
+  if (SceneShowsBodies()) {  // a graph in the scene's place: the bars show the slices
+    ClipToSceneArea();
+    SetDrawColour(table.bodies[s].colour);
+    DrawKeplerRadii();
+    ClipToWholeScreen();
+  }
   if (turned) KeplerFinish();
 }
 
@@ -215,7 +217,7 @@ Real AreaPerTime() {
 bool KeplerTurnComplete() { return std::fabs(Ext(kepler.keplerTurn.angle)) >= kTurn; }
 
 void KeplerFinish() {
-  ShowKeplerSector();
+  ShowKeplerSector(KeplerTurnComplete());
   PresentNow();  // the filled sector, shown while the test waits
   // One key (or a click or tap), consumed. A window closed meanwhile reads as Esc here and
   // keeps a key waiting, so the main loop's next read is Esc again and ends the program.

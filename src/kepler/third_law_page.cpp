@@ -122,13 +122,21 @@ Text ColumnsText(const Measured& m) {
   return text.Append(' ').Append(Fixed(m.ratio, kColumnCells, DecimalsFor(m.ratio, kFigures)));
 }
 
+}  // namespace
+
+Text MeasuredFigureText(Real value) {
+  constexpr int16_t kCells = 8;  // "0.002570", for a and for T
+  return Unpadded(Fixed(value, kCells, DecimalsFor(value, kFigures)));
+}
+
+namespace {
+
 // The second line of a body about another centre or of a small orbit: a and T with their
 // four figures, so that T²/a³ can be worked out again from them, and T²/a³ in the power
 // form (another centre, another constant) in the cells that are left.
 Text NumbersLine(const Measured& m) {
-  constexpr int16_t kCells = 8;  // "0.002570", for a and for T
-  Text text = Unpadded(Fixed(m.a, kCells, DecimalsFor(m.a, kFigures)));
-  text.Append(' ').Append(Unpadded(Fixed(m.t, kCells, DecimalsFor(m.t, kFigures)))).Append(' ');
+  Text text = MeasuredFigureText(m.a);
+  text.Append(' ').Append(MeasuredFigureText(m.t)).Append(' ');
   const auto left = static_cast<int16_t>(kRowCells - text.length);
   return RightAligned(text.Append(Unpadded(Power(m.ratio, left))), kRowCells);
 }

@@ -13,6 +13,7 @@
 #include "screen/graphics.h"
 #include "screen/palette.h"
 #include "screen/program_mode.h"
+#include "sim/ecliptic_frame.h"
 #include "sim/scene_frame.h"
 #include "sim/sim_settings.h"
 #include "texts/catalogue.h"
@@ -23,9 +24,12 @@ namespace {
 
 constexpr uint8_t kLightGrey = 7;
 
-// The axis cross sits level with row 14, right of the angle rows.
+// The axis cross sits level with row 14, right of the angle rows. The real sky's sits a row
+// higher: its X points down the screen unturned, and its letter would fall below the
+// screen's edge.
 constexpr int16_t kCrossCentreX = 595;
 constexpr int16_t kCrossRow = 14;
+constexpr int16_t kEclipticCrossRow = 13;
 
 int16_t RowY(int row) { return PanelRowY(kControlPanelTop, row); }
 
@@ -58,24 +62,24 @@ Text AngleText(TextName label, Real angle) {
 }
 
 // A model point of the cross, turned as the scene turns the world, on the screen.
-void CrossPoint(Real x, Real y, Real z, int16_t& sx, int16_t& sy) {
+void CrossPoint(Real x, Real y, Real z, int16_t& sx, int16_t& sy, int row) {
   Vec3 v{x, y, z};
   RotateToView(v);
   sx = static_cast<int16_t>(kCrossCentreX + RoundToInt16Wrapped(v.x));
-  sy = static_cast<int16_t>(RowY(kCrossRow) + RoundToInt16Wrapped(v.y));
+  sy = static_cast<int16_t>(RowY(row) + RoundToInt16Wrapped(v.y));
 }
 
-void CrossLine(Vec3 from, Vec3 to) {
+void CrossLine(Vec3 from, Vec3 to, int row = kCrossRow) {
   int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  CrossPoint(from.x, from.y, from.z, x1, y1);
-  CrossPoint(to.x, to.y, to.z, x2, y2);
+  CrossPoint(from.x, from.y, from.z, x1, y1, row);
+  CrossPoint(to.x, to.y, to.z, x2, y2, row);
   DrawLine(x1, y1, x2, y2);
 }
 
 // The letter centred one pixel below its turned point, in yellow; the lines go on grey.
-void CrossLetter(Vec3 at, std::string_view letter) {
+void CrossLetter(Vec3 at, std::string_view letter, int row = kCrossRow) {
   int16_t x = 0, y = 0;
-  CrossPoint(at.x, at.y, at.z, x, y);
+  CrossPoint(at.x, at.y, at.z, x, y, row);
   SetDrawColour(kYellow);
   DrawText(x, static_cast<int16_t>(y + 1), letter);
   SetDrawColour(kLightGrey);
@@ -83,7 +87,8 @@ void CrossLetter(Vec3 at, std::string_view letter) {
 
 // Each axis is 60 pixels long with a 10-pixel arrowhead. X and Z point to their positive
 // ends; Y to its negative end, which lies above the centre while the view is not turned.
-void AxisCross() {
+// The built-in start's cross, in its own frame.
+void SceneAxisCross() {
   SetDrawColour(kLightGrey);
   SetTextAlign(HorizontalAlign::Centre, VerticalAlign::Centre);
   CrossLine({30, 0, 0}, {-30, 0, 0});
@@ -98,6 +103,31 @@ void AxisCross() {
   CrossLine({0, 0, 30}, {-3, 0, 20});
   CrossLine({0, 0, 30}, {3, 0, 20});
   CrossLetter({0, 0, 35}, "Z");
+  SetTextAlign(HorizontalAlign::Left, VerticalAlign::Top);
+}
+
+// An arm of the ecliptic's cross: from -30 to +30 along the axis, the arrowhead and the
+// letter at the positive end; the points are the ecliptic's, drawn where the scene has them.
+void EclipticArm(Vec3 axis, Vec3 across, std::string_view letter) {
+  auto at = [&](Real along, Real side) {
+    return SceneOfEcliptic({along * axis.x + side * across.x, along * axis.y + side * across.y,
+                            along * axis.z + side * across.z});
+  };
+  CrossLine(at(30, 0), at(-30, 0), kEclipticCrossRow);
+  CrossLine(at(30, 0), at(20, -3), kEclipticCrossRow);
+  CrossLine(at(30, 0), at(20, 3), kEclipticCrossRow);
+  CrossLetter(at(35, 0), letter, kEclipticCrossRow);
+}
+
+// The real sky's cross: the J2000 ecliptic's axes, X towards the equinox, Y 90 degrees east
+// of it, Z to its north, each pointing to its positive end as the scene draws that
+// direction (the scene's +y runs down the screen, and its frame is the ecliptic's mirror).
+void EclipticAxisCross() {
+  SetDrawColour(kLightGrey);
+  SetTextAlign(HorizontalAlign::Centre, VerticalAlign::Centre);
+  EclipticArm({1, 0, 0}, {0, 1, 0}, "X");
+  EclipticArm({0, 1, 0}, {1, 0, 0}, "Y");
+  EclipticArm({0, 0, 1}, {1, 0, 0}, "Z");
   SetTextAlign(HorizontalAlign::Left, VerticalAlign::Top);
 }
 
@@ -150,5 +180,10 @@ void ControlPanel() {
   for (const Command& command : Commands()) {
     if (command.legend.row >= 0 && !command.legend.second) LegendRowOf(command.legend);
   }
-  AxisCross();
+  // The sky of a date gives its figures in the ecliptic, and its cross shows that frame.
+  if (sim.skyDate.year != 0) {
+    EclipticAxisCross();
+  } else {
+    SceneAxisCross();
+  }
 }

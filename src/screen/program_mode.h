@@ -19,15 +19,30 @@ enum class ControlPage : uint8_t {
   kThirdLaw,  // the measured periods
 };
 
+// What the scene's place shows: the bodies, or one of the graphs of the laws drawn in
+// their stead (cycled by the graph key; the bodies come back after the last graph).
+enum class ScenePicture : uint8_t {
+  kBodies,
+  kThirdLawGraph,   // log T over log a of every body the periods table has measured
+  kSecondLawGraph,  // the swept-area test's slices of equal time as bars
+  kOverTimeGraph,   // the selected body's distance and speed over the last stretch
+  kFromEarthGraph,  // its longitude and elongation seen from the Earth, its lit fraction
+  kHonestyGraph,    // the relative change of the energy and the angular momentum
+};
+
 struct ProgramMode {
   Activity activity = Activity::kNormal;
   ControlPage page = ControlPage::kLegend;
+  ScenePicture scene = ScenePicture::kBodies;
   bool paused = false;  // frozen by the Pause key: no step, and a key only goes on
 
   bool operator==(const ProgramMode&) const = default;
 };
 
 extern ProgramMode mode;
+
+// Whether the scene's place shows the bodies (and what is drawn with them), not a graph.
+inline bool SceneShowsBodies() { return mode.scene == ScenePicture::kBodies; }
 
 // The modes in which a command acts: one bit for each activity, and one for the pause
 // (while paused, the pause and its single step act, and any other key only goes on).

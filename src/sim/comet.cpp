@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "sim/ecliptic_frame.h"
+
 // How the program's frame relates to the ecliptic. The set-up places a planet with
 // perihelion longitude varpi, node Omega and inclination i at the perihelion direction
 // (sin varpi, cos varpi) when i = 0: longitudes count from +y towards +x, and the planets
@@ -78,7 +80,7 @@ Vec3 EclipticToProgramFrame(Vec3 ecliptic) {
   // Longitudes of the start date = J2000 longitudes + the precession (negative here).
   const Ext x = ecliptic.x * c - ecliptic.y * s;
   const Ext y = ecliptic.x * s + ecliptic.y * c;
-  return {Real(y), Real(x), ecliptic.z};
+  return SceneOfEcliptic({Real(x), Real(y), ecliptic.z});
 }
 
 OrbitState HalleyAtStart(Real mu, Real astroUnit) {

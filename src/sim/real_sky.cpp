@@ -5,6 +5,7 @@
 #include "screen/console.h"
 #include "sim/body_table.h"
 #include "sim/calendar.h"
+#include "sim/ecliptic_frame.h"
 #include "sim/sim_settings.h"
 #include "sim/sky_table.h"
 #include "sim/solar_system.h"
@@ -34,17 +35,16 @@ int NearestEpoch(Ext jd) {
   return best;
 }
 
-// Appends body row of the table at epoch, in the program's frame: the program's (x, y, z)
-// is the ecliptic's (Y, X, Z), so that the object panel's bearing from +y towards +x is
-// the ecliptic longitude (sim/comet.cpp says why the frame is a mirror image).
+// Appends body row of the table at epoch, in the scene's frame (sim/ecliptic_frame.h), so
+// that the object panel's bearing from +y towards +x is the ecliptic longitude.
 void AddSkyBody(const BodyLook& look, int row, int epoch) {
   const SkyState& state = kSkyStates[epoch][row];
   ++table.bodyCount;
   Body& body = table.bodies[table.bodyCount];
   body.name = Cp437(Say(look.name));
   body.mass = Real(Ext(kSkyGM[row]) / kSkyGravConst);
-  body.position = {state.position[1], state.position[0], state.position[2]};
-  body.velocity = {state.velocity[1], state.velocity[0], state.velocity[2]};
+  body.position = SceneOfEcliptic({state.position[0], state.position[1], state.position[2]});
+  body.velocity = SceneOfEcliptic({state.velocity[0], state.velocity[1], state.velocity[2]});
   body.force = {};
   body.colour = look.colour;
   body.drawRadius = look.drawRadius;
@@ -61,6 +61,8 @@ bool IsSkyDate(CivilDate day) {
 void BuildRealSky(CivilDate day) {
   sim.gravConst = kSkyGravConst;
   sim.stepRoutine = SymplecticStep;
+  sim.velocityLag = 0;  // place and velocity at one moment
+  sim.figuresFrame = EclipticOfScene;
   units.astroUnit = kSkyAstroUnit;
 
   // The same bodies as the built-in set-up shows, and the weighty planets besides; shown

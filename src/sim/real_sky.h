@@ -27,5 +27,6 @@ inline constexpr Real kSkyAstroUnit = 149597870700;
 // sim.comet Halley's comet, in the same order, names and looks as BuildSolarSystem's. The
 // start integrates the table's nearest epoch to the date with every body of weight
 // taking part, shown or not; those not shown are then left out. Sets the constants of
-// this start (gravConst, astroUnit), its step routine (SymplecticStep) and the calendar.
+// this start (gravConst, astroUnit), its step routine (SymplecticStep) with its velocities' lag
+// (none), the frame of its figures (the J2000 ecliptic) and the calendar.
 void BuildRealSky(CivilDate date);

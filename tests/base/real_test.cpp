@@ -51,6 +51,15 @@ TEST(RealConversions, Int32SaturatesAndMapsNaNToZero) {
   EXPECT_EQ(RoundToInt32Saturated(kInf), INT32_MAX);
   EXPECT_EQ(RoundToInt32Saturated(kNaN), 0);
   EXPECT_EQ(RoundToInt32Saturated(86400.5L), 86400);
+  // Halves to even on both sides of the hardware conversion's range, and at its ends.
+  EXPECT_EQ(RoundToInt32Saturated(-2.5L), -2);
+  EXPECT_EQ(RoundToInt32Saturated(-3.5L), -4);
+  EXPECT_EQ(RoundToInt32Saturated(-0.5L), 0);
+  EXPECT_EQ(RoundToInt32Saturated(2147483646.5L), 2147483646);
+  EXPECT_EQ(RoundToInt32Saturated(2147483646.75L), INT32_MAX);
+  EXPECT_EQ(RoundToInt32Saturated(2147483647.5L), INT32_MAX);
+  EXPECT_EQ(RoundToInt32Saturated(-2147483647.5L), INT32_MIN);
+  EXPECT_EQ(RoundToInt32Saturated(-2147483648.5L), INT32_MIN);
   EXPECT_EQ(TruncToInt32Saturated(-2.9L), -2);
   EXPECT_EQ(TruncToInt32Saturated(20.99L), 20);
   EXPECT_EQ(TruncToInt32Saturated(kNaN), 0);

@@ -11,6 +11,7 @@
 #include "driver/main_loop.h"
 #include "kepler/kepler_sector.h"
 #include "kepler/kepler_state.h"
+#include "kepler/swept_area.h"
 #include "panels/control_panel.h"
 #include "support/screen_text.h"
 #include "support/scripted_input.h"
@@ -96,7 +97,7 @@ TEST(EnglishEdition, TheKeplerPanelAndItsWaitForAKey) {
       "A / t : " + Utf8(FormatReal(kepler.keplerArea / kepler.keplerTime, 99, 4)) + " m²/s";
   EXPECT_EQ(LegendRow(4, 25).substr(0, rate.size()), rate);
   EXPECT_EQ(ObjectRow(0, 16), "4. Body: Earth  ");
-  ShowKeplerSector();
+  ShowKeplerSector(KeplerTurnComplete());
   EXPECT_EQ(LegendRow(6, 25), "Press any key to go on.  ");
   EXPECT_EQ(LegendRow(7, 25), std::string(25, ' '));
 }

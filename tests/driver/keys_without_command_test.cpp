@@ -25,7 +25,7 @@ namespace {
 // The characters with a command in the normal mode (letters in either case), and Esc,
 // which ends the program.
 bool PlainKeyHasCommand(int code) {
-  const std::string keys = "+-<>VZLBDNFAKTMRU791346vzlbdnfaktmru";
+  const std::string keys = "+-<>VZLBDNFAKTMRUPX791346vzlbdnfaktmrupx";
   return code == 9 || code == 8 || code == 27 ||
          keys.find(static_cast<char>(code)) != std::string::npos;
 }
@@ -79,9 +79,9 @@ TEST(KeysWithoutCommand, ChangeNoRecordAndNoPixel) {
          CarryOutCommand('F');
          MainLoopPass();  // its panel
        },
-       // F, the tables (T, M) and Esc.
+       // F, the tables (T, M), the graphs (P, X) and Esc.
        [](int code) {
-         const std::string keys = "FfTtMm\x1b";
+         const std::string keys = "FfTtMmPpXx\x1b";
          return code != 0 && keys.find(static_cast<char>(code)) != std::string::npos;
        },
        [](int scan) { return scan == kScanCtrlF1 + 8; }},

@@ -100,7 +100,9 @@ TEST(MomentLink, StartsWithThePictureItWasTakenFrom) {
 // The words of a moment keep their meaning from release to release: users' links name
 // these pictures. A change of a picture here breaks the links people have shared; make it
 // only with a new word, never by changing what these give. (A mended text of a page is no
-// such change: the English first-law words and the ³ of T²/a³ redrew two of them.)
+// such change: the English first-law words and the ³ of T²/a³ redrew two of them, and the
+// real sky's first-law figures, once read from a velocity kicked half a step too far, the
+// last.)
 TEST(MomentLink, OldLinksKeepTheirPictures) {
   struct Case {
     const char* link;
@@ -116,7 +118,7 @@ TEST(MomentLink, OldLinksKeepTheirPictures) {
        5119333584810755775ull},
       {"lang=de demo seed=3 body=2 at=1975-01-31", 6454281133204373335ull},
       {"lang=en planet=9 date=2027-01-03 seed=4 body=4 kepler=1 on=B at=2027-03-01",
-       4411178345116548393ull},
+       5795781882962094719ull},
   };
   for (const Case& c : cases) {
     PictureOfLink(c.link);

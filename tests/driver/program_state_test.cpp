@@ -26,6 +26,7 @@
 #include "sim/asteroids.h"
 #include "sim/body_table.h"
 #include "sim/calendar.h"
+#include "sim/ecliptic_frame.h"
 #include "sim/scene_frame.h"
 #include "sim/sim_settings.h"
 #include "sim/solar_system.h"
@@ -129,8 +130,10 @@ TEST(SetStartValues, AreTheValuesStartUpLeavesButWhatTheWordsDecide) {
 
   SetStartValues();
   EXPECT_EQ(simAfter.planetCount, 3);
-  EXPECT_TRUE((SimSettings{sim.timeStep, sim.gravConst, 3, false, {}, sim.stepRoutine}) ==
-              simAfter);
+  EXPECT_TRUE(
+      (SimSettings{
+          sim.timeStep, sim.gravConst, 3, false, {}, sim.stepRoutine, 0.5, SceneFrameItself}) ==
+      simAfter);
   EXPECT_TRUE(frame == frameAfter);
   EXPECT_TRUE(view == viewAfter);
   EXPECT_TRUE(metrics == metricsAfter);

@@ -2,6 +2,7 @@
 // What the end-to-end tests read off the real program (its F12 screenshots as palette
 // indices, the text on them, its closing number) and the fixture that runs it.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -124,3 +125,26 @@ class RunningProgramTest : public ::testing::Test {
 
   XSession session;
 };
+
+// The ways a person ends the running program, for tests that try each: Esc, SIGTERM, and
+// the window's close as a window manager sends it.
+enum class Ending { kEsc, kSigterm, kWindowClose };
+constexpr Ending kEndings[] = {Ending::kEsc, Ending::kSigterm, Ending::kWindowClose};
+
+inline bool EndProgram(XSession& session, Ending ending) {
+  switch (ending) {
+    case Ending::kEsc: return session.Keys({"Escape"});
+    case Ending::kSigterm: return session.Signal(SIGTERM);
+    case Ending::kWindowClose: return session.CloseWindow();
+  }
+  return false;
+}
+
+inline std::string EndingName(const ::testing::TestParamInfo<Ending>& info) {
+  switch (info.param) {
+    case Ending::kEsc: return "Esc";
+    case Ending::kSigterm: return "Sigterm";
+    case Ending::kWindowClose: return "WindowClose";
+  }
+  return "Unknown";
+}

@@ -1,7 +1,6 @@
 // The real program running flat out for a minute, far past the Moon's 32767th turn
 // (the year 4490 in one-day steps): it keeps answering, and Esc or SIGTERM still end it.
 #include <gtest/gtest.h>
-#include <signal.h>
 
 #include <chrono>
 #include <cstdio>
@@ -20,7 +19,7 @@ constexpr int kYearToReach = 0;
 constexpr int kYearToReach = kPastTheMoonsTurns;
 #endif
 
-class RunningFlatOut : public RunningProgramTest {
+class RunningFlatOut : public RunningProgramTest, public ::testing::WithParamInterface<Ending> {
  protected:
   // Runs for at least a minute and past the year, taking screenshots all the while.
   void RunPastTheMoonsTurns() {
@@ -43,16 +42,13 @@ class RunningFlatOut : public RunningProgramTest {
   }
 };
 
-TEST_F(RunningFlatOut, EndsOnEscAfterAMinute) {
+TEST_P(RunningFlatOut, EndsAfterAMinute) {
   RunPastTheMoonsTurns();
-  ASSERT_TRUE(session.Keys({"Escape"}));
+  ASSERT_TRUE(EndProgram(session, GetParam()));
   ExpectClosedNormally();
 }
 
-TEST_F(RunningFlatOut, EndsOnSigtermAfterAMinute) {
-  RunPastTheMoonsTurns();
-  ASSERT_TRUE(session.Signal(SIGTERM));
-  ExpectClosedNormally();
-}
+INSTANTIATE_TEST_SUITE_P(Endings, RunningFlatOut, ::testing::Values(Ending::kEsc, Ending::kSigterm),
+                         EndingName);
 
 }  // namespace

@@ -1,7 +1,6 @@
 // The real program started with a date far off (at=), which its steps take minutes to
 // reach: the window answers while they run, and Esc, its close or SIGTERM end it at once.
 #include <gtest/gtest.h>
-#include <signal.h>
 
 #include <cstdlib>
 #include <string>
@@ -13,7 +12,7 @@ namespace {
 // Nearly ten million one-day steps: minutes of running, under the sanitizers far longer.
 const std::vector<std::string> kFarDate = {"planet=9", "fps=0", "at=29000-01-01"};
 
-class RunningToAFarDate : public RunningProgramTest {
+class RunningToAFarDate : public RunningProgramTest, public ::testing::WithParamInterface<Ending> {
  protected:
   // Started, and seen running: a screenshot (the window's own key) shows a date past the
   // start's year, short of the one asked for.
@@ -27,22 +26,12 @@ class RunningToAFarDate : public RunningProgramTest {
   }
 };
 
-TEST_F(RunningToAFarDate, EndsOnEsc) {
+TEST_P(RunningToAFarDate, EndsAtOnce) {
   StartAndSeeItRun();
-  ASSERT_TRUE(session.Keys({"Escape"}));
+  ASSERT_TRUE(EndProgram(session, GetParam()));
   ExpectClosedNormally();
 }
 
-TEST_F(RunningToAFarDate, EndsOnSigterm) {
-  StartAndSeeItRun();
-  ASSERT_TRUE(session.Signal(SIGTERM));
-  ExpectClosedNormally();
-}
-
-TEST_F(RunningToAFarDate, EndsWhenTheWindowCloses) {
-  StartAndSeeItRun();
-  ASSERT_TRUE(session.CloseWindow());
-  ExpectClosedNormally();
-}
+INSTANTIATE_TEST_SUITE_P(Endings, RunningToAFarDate, ::testing::ValuesIn(kEndings), EndingName);
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "kepler/kepler_sector.h"
 #include "kepler/kepler_state.h"
+#include "kepler/swept_area.h"
 #include "kepler/swept_area_fixture.h"
 #include "panels/control_panel.h"
 #include "screen/program_mode.h"
@@ -23,7 +24,7 @@ TEST_F(SweptAreaTest, SectorFilledThenErasedWithThePathDrawnAgain) {
   const int insideY = sun.y + static_cast<int>(0.5 * 245 * std::sin(middle));
 
   // What the pause shows.
-  ShowKeplerSector();
+  ShowKeplerSector(KeplerTurnComplete());
   EXPECT_EQ(framebuffer[insideY][insideX], kColour);
   EXPECT_EQ(ColoursIn(431, 0, 639, 479).count(kColour), 0u);
   EXPECT_EQ(PanelRow(6, 0, 26), "Drücken Sie eine Taste um ");
@@ -85,7 +86,7 @@ TEST_F(SweptAreaTest, FewerThanThreePointsDrawOnlyTheLinesBetweenThem) {
     kepler.keplerPoints[3] = {100, 160};
     StartKeplerTest();
     kepler.keplerPointCount = c.count;
-    ShowKeplerSector();
+    ShowKeplerSector(KeplerTurnComplete());
     int lit = 0;
     for (int y = 0; y <= 479; ++y) {
       for (int x = 0; x <= 430; ++x) lit += framebuffer[y][x] != 0;

@@ -249,6 +249,33 @@ TEST(FirstLawPage, NumbersStandStillFromStepToStep) {
   }
 }
 
+// The real sky's step leaves place and velocity at one moment: the page reads the true
+// eccentricities (the Earth's 0.0167, Mars's 0.0934, each moving by a few 1e-5 a year), not
+// the ones of a velocity kicked half a step too far.
+TEST(FirstLawPage, TheRealSkysEccentricitiesThroughAYear) {
+  const struct {
+    const char* body;
+    double low, high;
+  } cases[] = {{"Erde", 0.0166, 0.0168}, {"Mars", 0.0932, 0.0936}};
+  for (const auto& c : cases) {
+    StartProgram({"date=2027-01-05", "planet=9", "fps=0"});
+    view.selectedBody = Named(c.body);
+    CarryOutCommand('K');
+    SCOPED_TRACE(c.body);
+    double low = 1, high = 0;
+    for (int i = 0; i < 366; ++i) {
+      SimulationStep();
+      const std::string eRow = PageRowText(5, 20);
+      ASSERT_EQ(eRow.substr(0, 12), "Exzentr.  e=");
+      const double e = std::stod(eRow.substr(12, 8));
+      low = std::min(low, e);
+      high = std::max(high, e);
+    }
+    EXPECT_GE(low, c.low);
+    EXPECT_LE(high, c.high);
+  }
+}
+
 TEST(FirstLawPage, TheSunAndOpenPaths) {
   StartProgram({"planet=3"});
   CarryOutCommand('K');

@@ -187,6 +187,36 @@ TEST_F(ControlPanelTest, AxisCrossTurnedAQuarterAboutX) {
   EXPECT_EQ(ReadTextInColour(kCrossX + 35 - 4, kCrossY + 1 - 4, 1, 14), "X");
 }
 
+// The real sky's cross shows the J2000 ecliptic as the scene draws it: X (towards the
+// equinox) down the screen, where the scene's +y runs, Y (90 degrees east) to the right,
+// each with its arrowhead and letter at its positive end; Z (north) end on. Turned a
+// quarter about the scene's x, the north points down.
+TEST_F(ControlPanelTest, TheRealSkysCrossShowsTheEcliptic) {
+  sim.skyDate = {2027, 1, 5};
+  ControlPanel();
+  const int crossY = 290 + 13 * 11;  // a row higher, the X letter on the screen
+  for (int d = 5; d <= 30; ++d) {    // the lines, outside Z's letter on the centre
+    for (const int along : {-d, d}) {
+      EXPECT_EQ(framebuffer[crossY + along][kCrossX], 7) << along;  // X's
+      EXPECT_EQ(framebuffer[crossY][kCrossX + along], 7) << along;  // Y's
+    }
+  }
+  EXPECT_EQ(framebuffer[crossY + 20][kCrossX - 3], 7);  // X's arrowhead, below
+  EXPECT_EQ(framebuffer[crossY + 20][kCrossX + 3], 7);
+  EXPECT_EQ(framebuffer[crossY - 20][kCrossX - 3], 0);
+  EXPECT_EQ(ReadTextInColour(kCrossX - 4, crossY + 35 + 1 - 4, 1, 14), "X");
+  EXPECT_EQ(framebuffer[crossY - 3][kCrossX + 20], 7);  // Y's, on the right
+  EXPECT_EQ(framebuffer[crossY + 3][kCrossX + 20], 7);
+  EXPECT_EQ(framebuffer[crossY - 3][kCrossX - 20], 0);
+  EXPECT_EQ(ReadTextInColour(kCrossX + 35 - 4, crossY + 1 - 4, 1, 14), "Y");
+  EXPECT_EQ(ReadTextInColour(kCrossX - 4, crossY + 1 - 4, 1, 14), "Z");
+
+  view.angleW2 = Real(3.141592653589793L / 2);
+  ControlPanel();
+  EXPECT_EQ(ReadTextInColour(kCrossX - 4, crossY + 35 + 1 - 4, 1, 14), "Z");  // down
+  EXPECT_EQ(ReadTextInColour(kCrossX + 35 - 4, crossY + 1 - 4, 1, 14), "Y");
+}
+
 TEST_F(ControlPanelTest, ErasesItsRectangleAndRestoresTheTextAlignment) {
   SetSolidFill(4);
   FillBar(435, 290, 639, 479);

@@ -27,6 +27,12 @@
 #include "screen/program_mode.h"
 #include "sim/asteroids.h"
 #include "sim/body_table.h"
+#include "sim/calendar.h"
+#include "sky/eclipses.h"
+#include "sky/horizon.h"
+#include "sky/retrograde.h"
+#include "sky/sky_moment.h"
+#include "sky/view_from_earth.h"
 #include "support/scripted_input.h"
 #include "view/view_settings.h"
 
@@ -349,4 +355,27 @@ TEST_F(NoAllocationTest, ARecordingsStepsAllocateNothing) {
   Report();
   EXPECT_TRUE(HeadlessFileOpen());
   EXPECT_GT(HeadlessFiles().back().bytes.size(), 500u * 40);
+}
+
+// The sky from the Earth: every body's view, motion and horizon and the next eclipses,
+// computed in full, allocate nothing.
+TEST_F(NoAllocationTest, TheSkysRoutinesAllocateNothing) {
+  StartProgram({"fps=0", "planet=9", "date=2027-01-05"});
+  Passes(2);
+  static EclipseSearch search;  // as a record of the program would hold it
+  const Place sydney{-33.87, 151.21};
+  const Ext now = UniversalOfTerrestrial(JulianDayOf(date));
+  int seen = 0;
+  Arm();
+  for (int16_t k = 1; k <= table.bodyCount; ++k) {
+    seen += ViewFromEarth(k).seen;
+    seen += MotionInLongitude(k).known;
+    seen += HorizonOf(k, sydney).altitude > -90;
+    seen += RiseTransitSetOf(k, sydney, TonightStartUT(now, sydney)).known;
+  }
+  FindNextEclipses(search);
+  Disarm();
+  Report();
+  EXPECT_EQ(seen, 4 * (table.bodyCount - 1));           // all but the Earth
+  EXPECT_EQ(search.solar.kind, EclipseKind::kAnnular);  // 6 February 2027
 }

@@ -1,0 +1,4 @@
+// The graphs' record, zero before the start like every global.
+#include "graphs/graph_state.h"
+
+GraphState graphs;
