@@ -3,7 +3,8 @@
 // through both number conversions, which must agree with the oracle of number_oracle.h:
 // the same verdict, the same value, and a failed conversion leaves the value alone. Then
 // the words go through ParseStartOptions, and the options must be what the model, built on
-// the oracle, says, "--help" and "--version" among them. (Whole starts with extreme words are a
+// the oracle, says, "--help" and "--version" among them, and the words they write read back
+// to the same words. (Whole starts with extreme words are a
 // soak test: a start costs a hundred times more than all of this, and the search would spend its
 // time there.)
 #include <cmath>
@@ -139,6 +140,25 @@ void CheckParse(const std::vector<std::string>& words) {
     Fail("ParseStartOptions: turns", "");
   }
   if (options.keplerPage != want.keplerPage) Fail("ParseStartOptions: keplerPage", "");
+
+  // The words the options write, read again, write the same words: no row loses or
+  // changes what it read.
+  const Text written = StartWords(options);
+  std::vector<std::string> again;
+  std::string part;
+  for (const char c : written.View()) {
+    if (c != ' ') {
+      part += c;
+    } else {
+      again.push_back(part);
+      part.clear();
+    }
+  }
+  again.push_back(part);
+  const std::vector<std::string_view> againViews(again.begin(), again.end());
+  if (StartWords(ParseStartOptions(againViews)).View() != written.View()) {
+    Fail("StartWords: read back, the words differ", written.View());
+  }
 }
 
 }  // namespace

@@ -4,18 +4,34 @@ include(GNUInstallDirs)
 
 install(TARGETS umlaufwerk RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-# The man pages, compressed as Debian ships man pages (man reads both forms): the German
-# one, the program's own language, where man looks first; the English one where man looks
-# for users whose language is English.
+# The languages of the program's one list (texts/catalogue.h), each with its man page: the
+# German one, the program's own language, in packaging/ and where man looks first; every
+# other in packaging/<code>/ and where man looks for users of that language. Compressed as
+# Debian ships man pages (man reads both forms).
+file(READ ${CMAKE_SOURCE_DIR}/src/texts/catalogue.h UMLAUFWERK_CATALOGUE_HEADER)
+string(REGEX MATCHALL "\n  X\\([A-Za-z]+, \"[a-z]+\"" UMLAUFWERK_LANGUAGE_LINES
+  "${UMLAUFWERK_CATALOGUE_HEADER}")
+set(UMLAUFWERK_LANGUAGE_CODES)
+foreach(line ${UMLAUFWERK_LANGUAGE_LINES})
+  string(REGEX MATCH "\"([a-z]+)\"" matched "${line}")
+  list(APPEND UMLAUFWERK_LANGUAGE_CODES ${CMAKE_MATCH_1})
+endforeach()
+list(LENGTH UMLAUFWERK_LANGUAGE_CODES UMLAUFWERK_LANGUAGE_COUNT)
+if(UMLAUFWERK_LANGUAGE_COUNT LESS 2)
+  message(FATAL_ERROR "No list of languages in src/texts/catalogue.h")
+endif()
 find_program(UMLAUFWERK_GZIP gzip)
 set(UMLAUFWERK_MAN_PAGES_GZ)
-foreach(language de en)
+foreach(language ${UMLAUFWERK_LANGUAGE_CODES})
   if(language STREQUAL de)
     set(page ${CMAKE_SOURCE_DIR}/packaging/umlaufwerk.1)
     set(folder ${CMAKE_INSTALL_MANDIR}/man1)
   else()
     set(page ${CMAKE_SOURCE_DIR}/packaging/${language}/umlaufwerk.1)
     set(folder ${CMAKE_INSTALL_MANDIR}/${language}/man1)
+  endif()
+  if(NOT EXISTS ${page})
+    message(FATAL_ERROR "The language ${language} has no man page ${page}")
   endif()
   if(UMLAUFWERK_GZIP)
     set(page_gz ${CMAKE_BINARY_DIR}/packaging/${language}/umlaufwerk.1.gz)
@@ -69,7 +85,7 @@ set(CPACK_PACKAGE_DESCRIPTION
   "Umlaufwerk simulates the Sun, up to fourteen planets and minor planets and\n\
 the Moon under their mutual gravity and draws them in a turnable\n\
 three-dimensional view, with panels for the date, the selected body and the\n\
-keys (German or English texts). Asteroids can be added; a measuring mode shows Kepler's\n\
+keys (texts in German, English and more). Asteroids can be added; a measuring mode shows Kepler's\n\
 second law; a demo mode runs full screen.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
@@ -87,6 +103,6 @@ include(CPack)
 if(UMLAUFWERK_TESTS)
   add_test(NAME install_tree
     COMMAND bash ${CMAKE_SOURCE_DIR}/tests/install/check_install.sh ${CMAKE_BINARY_DIR}
-    ${PROJECT_VERSION})
+    ${PROJECT_VERSION} "${UMLAUFWERK_LANGUAGE_CODES}")
   set_tests_properties(install_tree PROPERTIES TIMEOUT 300)
 endif()

@@ -1,11 +1,8 @@
 #include "driver/moment.h"
 
-#include <cstdio>
-
 #include "driver/driver_state.h"
 #include "driver/key_commands.h"
 #include "driver/main_loop.h"
-#include "driver/number_conversion.h"
 #include "driver/start_options.h"
 #include "panels/control_page.h"
 #include "panels/date_line.h"
@@ -20,35 +17,6 @@
 #include "view/view_settings.h"
 
 namespace {
-
-// "at=1975-03-19", with "T06:00" when the time is not midnight and ":30" when the
-// seconds are not 0.
-Text DateWord(const SimDate& d) {
-  char text[64];
-  int length = std::snprintf(text, sizeof text, "at=%s%04d-%02d-%02d", d.year < 0 ? "-" : "",
-                             d.year < 0 ? -d.year : d.year, d.month, d.day);
-  if (d.hour != 0 || d.minute != 0 || d.second != 0) {
-    length += std::snprintf(text + length, sizeof text - static_cast<std::size_t>(length),
-                            "T%02d:%02d", d.hour, d.minute);
-  }
-  if (d.second != 0) {
-    length += std::snprintf(text + length, sizeof text - static_cast<std::size_t>(length), ":%02d",
-                            d.second);
-  }
-  return Text::FromBytes(std::string_view(text, static_cast<std::size_t>(length)));
-}
-
-void AppendReal(Text& words, std::string_view name, Real value) {
-  char digits[40];
-  words.Append(' ').Append(name).Append(
-      std::string_view(digits, WriteReal(value, digits, sizeof digits)));
-}
-
-void AppendCount(Text& words, std::string_view name, long long value) {
-  char digits[24];
-  const int length = std::snprintf(digits, sizeof digits, "%lld", value);
-  words.Append(' ').Append(name).Append(std::string_view(digits, static_cast<std::size_t>(length)));
-}
 
 bool MomentDateReached(const SimDate& wanted, int direction) {
   if (dateLine.shown.month == 0) return false;  // nothing drawn yet
@@ -124,23 +92,25 @@ void RunToMomentDate() {
 Text MomentWords() {
   StartOptions now = driver.startOptions;
   now.timeStep = sim.timeStep;
-  Text words = StartWords(now);
-  AppendCount(words, "seed=", static_cast<long long>(driver.seed));
-  AppendCount(words, "body=", view.selectedBody);
-  if (driver.zoomSteps != 0) AppendCount(words, "zoom=", driver.zoomSteps);
-  if (view.angleW1 != 0) AppendReal(words, "turn1=", view.angleW1);
-  if (view.angleW2 != 0) AppendReal(words, "turn2=", view.angleW2);
-  if (view.angleW3 != 0) AppendReal(words, "turn3=", view.angleW3);
-  words.Append(" on=");
-  if (view.showVectors) words.Append('V');
-  if (view.centring) words.Append('Z');
-  if (view.lightHorizon) words.Append('L');
-  if (view.orbitLines) words.Append('B');
-  if (mode.page == ControlPage::kFirstLaw) words.Append(" kepler=1");
-  if (mode.page == ControlPage::kThirdLaw) words.Append(" kepler=3");
-  if (!SceneShowsBodies()) AppendCount(words, "graph=", static_cast<int>(mode.scene));
-  if (dateLine.shown.month != 0) words.Append(' ').Append(DateWord(dateLine.shown));
-  return words;
+  now.seedGiven = true;
+  now.seed = driver.seed;
+  now.selectedBody = view.selectedBody;
+  now.zoomSteps = driver.zoomSteps;
+  now.turn1 = view.angleW1;
+  now.turn2 = view.angleW2;
+  now.turn3 = view.angleW3;
+  now.switchesGiven = true;
+  now.switches = {.vectors = view.showVectors,
+                  .centring = view.centring,
+                  .lightHorizon = view.lightHorizon,
+                  .orbitLines = view.orbitLines};
+  now.keplerPage = mode.page == ControlPage::kFirstLaw   ? 1
+                   : mode.page == ControlPage::kThirdLaw ? 3
+                                                         : 0;
+  now.graph = SceneShowsBodies() ? 0 : static_cast<int8_t>(mode.scene);
+  now.runToGiven = dateLine.shown.month != 0;  // nothing drawn yet: no date
+  now.runTo = dateLine.shown;
+  return StartWords(now);
 }
 
 void ShareMoment() { PlatformShareMoment(MomentWords().View()); }

@@ -97,92 +97,269 @@ bool ReadSwitches(std::string_view text, SceneSwitches& switches) {
   return true;
 }
 
-// In the order of --help. Every word given is tested against every row.
+// The value writers' pieces.
+bool Count(long long value, Text& text) {
+  char digits[24];
+  const int length = std::snprintf(digits, sizeof digits, "%lld", value);
+  text.Append(std::string_view(digits, static_cast<std::size_t>(length)));
+  return true;
+}
+
+bool Decimal(Real value, Text& text) {
+  char digits[40];
+  text.Append(std::string_view(digits, WriteReal(value, digits, sizeof digits)));
+  return true;
+}
+
+// "1975-03-19", with "T06:00" when the time is not midnight and ":30" when the seconds
+// are not 0; a year before 0 with its sign.
+bool Date(const SimDate& d, Text& text) {
+  char written[64];
+  int length = std::snprintf(written, sizeof written, "%s%04d-%02d-%02d", d.year < 0 ? "-" : "",
+                             d.year < 0 ? -d.year : d.year, d.month, d.day);
+  if (d.hour != 0 || d.minute != 0 || d.second != 0) {
+    length += std::snprintf(written + length, sizeof written - static_cast<std::size_t>(length),
+                            "T%02d:%02d", d.hour, d.minute);
+  }
+  if (d.second != 0) {
+    length += std::snprintf(written + length, sizeof written - static_cast<std::size_t>(length),
+                            ":%02d", d.second);
+  }
+  text.Append(std::string_view(written, static_cast<std::size_t>(length)));
+  return true;
+}
+
+// The languages' codes as lang= takes them: "de|en".
+Text LanguageCodes() {
+  Text codes;
+  for (const LanguageInfo& language : Languages()) {
+    if (codes.length > 0) codes.Append('|');
+    codes.Append(language.code);
+  }
+  return codes;
+}
+
+// The first and the last law's pages, as kepler= names them.
+constexpr int8_t kKeplerPages[] = {1, 3};
+
+// In the order of --help and of a link. Every word given is tested against every row.
 constexpr StartWord kStartWords[] = {
-    {"demo", TextName::kUsageDemo,
-     [](std::string_view, StartOptions& o) {
-       o.demo = true;
-       o.asteroidCount = 10;
-       return true;
-     }},
-    {"asteroid=", TextName::kUsageAsteroids,
-     [](std::string_view value, StartOptions& o) { return CountOr(value, 10, o.asteroidCount); }},
-    {"speed=", TextName::kUsageSpeed,
-     [](std::string_view value, StartOptions& o) {
-       Real speed = 10;
-       const bool read = ConvertReal(value, speed);  // left at 10 when it is no number
-       o.timeStep = TimeStepOfSpeed(speed);
-       return read;
-     }},
-    {"planet=", TextName::kUsagePlanets,
-     [](std::string_view value, StartOptions& o) { return CountOr(value, 4, o.planetCount); }},
-    {"comet", TextName::kUsageComet,
-     [](std::string_view, StartOptions& o) { return o.comet = true; }},
-    // A date it refuses has its own rule: its line, and the end (StartUp).
-    {"date=", TextName::kUsageDate,
-     [](std::string_view value, StartOptions& o) {
-       if (!ParseDateWord(value, TodayInUniversalTime(), o.skyDate)) {
-         o.dateRefused = true;
-         o.refusedDate = value;
-       }
-       return true;
-     }},
-    {"fps=", TextName::kUsageFps,
-     [](std::string_view value, StartOptions& o) {
-       return CountOr(value, StartOptions{}.framesPerSecond, o.framesPerSecond);
-     }},
     // Chosen from all the words before the others (ChooseLanguage), so that a --help
-    // before it speaks it too.
-    {"lang=", TextName::kUsageLanguage, nullptr},
-    {"seed=", TextName::kUsageSeed,
-     [](std::string_view value, StartOptions& o) {
-       uint64_t seed = 0;
-       if (!ReadDigits(value, 10, seed) || seed > UINT32_MAX) return false;
-       o.seedGiven = true;
-       o.seed = static_cast<uint32_t>(seed);
-       return true;
-     }},
-    {"body=", TextName::kUsageBody,
-     [](std::string_view value, StartOptions& o) {
-       int16_t body = 0;
-       if (!ConvertInteger(value, body) || body < 1 || body > kMaxBodies) return false;
-       o.selectedBody = body;
-       return true;
-     }},
-    {"zoom=", TextName::kUsageZoom,
-     [](std::string_view value, StartOptions& o) { return ConvertInteger(value, o.zoomSteps); }},
-    {"turn1=", TextName::kUsageTurns,
-     [](std::string_view value, StartOptions& o) { return ConvertReal(value, o.turn1); }},
-    {"turn2=", TextName::kUsageTurns,
-     [](std::string_view value, StartOptions& o) { return ConvertReal(value, o.turn2); }, false},
-    {"turn3=", TextName::kUsageTurns,
-     [](std::string_view value, StartOptions& o) { return ConvertReal(value, o.turn3); }, false},
-    {"on=", TextName::kUsageSwitches,
-     [](std::string_view value, StartOptions& o) {
-       return o.switchesGiven = ReadSwitches(value, o.switches);
-     }},
-    {"kepler=", TextName::kUsageKeplerPage,
-     [](std::string_view value, StartOptions& o) {
-       if (value != "1" && value != "3") return false;
-       o.keplerPage = static_cast<int8_t>(value[0] - '0');
-       return true;
-     }},
-    {"graph=", TextName::kUsageGraph,
-     [](std::string_view value, StartOptions& o) {
-       if (value.size() != 1 || value[0] < '1' || value[0] > '5') return false;
-       o.graph = static_cast<int8_t>(value[0] - '0');
-       return true;
-     }},
-    {"at=", TextName::kUsageAt,
-     [](std::string_view value, StartOptions& o) {
-       return o.runToGiven = ReadDate(value, o.runTo);
-     }},
-    {"pause", TextName::kUsagePause,
-     [](std::string_view, StartOptions& o) { return o.paused = true; }},
-    {"--help", TextName::kUsageHelp,
-     [](std::string_view, StartOptions& o) { return o.help = true; }},
-    {"--version", TextName::kUsageVersion,
-     [](std::string_view, StartOptions& o) { return o.version = true; }},
+    // before it speaks it too; a link always names it.
+    {.word = "lang=",
+     .shapeOf = LanguageCodes,
+     .usage = TextName::kUsageLanguage,
+     .write =
+         [](const StartOptions& o, Text& value) {
+           value.Append(LanguageCode(o.language));
+           return true;
+         },
+     .example = "lang=en"},
+    {.word = "demo",
+     .usage = TextName::kUsageDemo,
+     .read =
+         [](std::string_view, StartOptions& o) {
+           o.demo = true;
+           o.asteroidCount = 10;
+           return true;
+         },
+     .write = [](const StartOptions& o, Text&) { return o.demo; },
+     .example = "demo"},
+    {.word = "asteroid=",
+     .shape = "N",
+     .usage = TextName::kUsageAsteroids,
+     .read = [](std::string_view value,
+                StartOptions& o) { return CountOr(value, 10, o.asteroidCount); },
+     .write =
+         [](const StartOptions& o, Text& value) {
+           return o.asteroidCount != (o.demo ? 10 : 0) && Count(o.asteroidCount, value);
+         },
+     .example = "asteroid=3"},
+    {.word = "speed=",
+     .shape = "X",
+     .usage = TextName::kUsageSpeed,
+     .read =
+         [](std::string_view value, StartOptions& o) {
+           Real speed = 10;
+           const bool read = ConvertReal(value, speed);  // left at 10 when it is no number
+           o.timeStep = TimeStepOfSpeed(speed);
+           return read;
+         },
+     .write =
+         [](const StartOptions& o, Text& value) {
+           return o.timeStep != StartOptions{}.timeStep &&
+                  Decimal(Real(Ext(o.timeStep) / kSpeedUnit), value);
+         },
+     .example = "speed=-2.5"},
+    {.word = "planet=",
+     .shape = "N",
+     .usage = TextName::kUsagePlanets,
+     .read = [](std::string_view value,
+                StartOptions& o) { return CountOr(value, 4, o.planetCount); },
+     .write = [](const StartOptions& o,
+                 Text& value) { return o.planetCount != 0 && Count(o.planetCount, value); },
+     .example = "planet=9"},
+    {.word = "comet",
+     .usage = TextName::kUsageComet,
+     .read = [](std::string_view, StartOptions& o) { return o.comet = true; },
+     .write = [](const StartOptions& o, Text&) { return o.comet; },
+     .example = "comet"},
+    // A date it refuses has its own rule: its line, and the end (StartUp). A link names
+    // the day itself: "today" is another day tomorrow.
+    {.word = "date=",
+     .shapeOf = [] { return Cp437(Say(TextName::kUsageDayShape)).Append("|today"); },
+     .usage = TextName::kUsageDate,
+     .read =
+         [](std::string_view value, StartOptions& o) {
+           if (!ParseDateWord(value, TodayInUniversalTime(), o.skyDate)) {
+             o.dateRefused = true;
+             o.refusedDate = value;
+           }
+           return true;
+         },
+     .write =
+         [](const StartOptions& o, Text& value) {
+           return o.skyDate.year != 0 &&
+                  Date({.year = o.skyDate.year, .month = o.skyDate.month, .day = o.skyDate.day},
+                       value);
+         },
+     .example = "date=2001-02-03"},
+    // The pace is the viewer's: no link names it.
+    {.word = "fps=",
+     .shape = "N",
+     .usage = TextName::kUsageFps,
+     .read =
+         [](std::string_view value, StartOptions& o) {
+           return CountOr(value, StartOptions{}.framesPerSecond, o.framesPerSecond);
+         },
+     .inLink = false,
+     .example = "fps=30"},
+    {.word = "seed=",
+     .shape = "N",
+     .usage = TextName::kUsageSeed,
+     .read =
+         [](std::string_view value, StartOptions& o) {
+           uint64_t seed = 0;
+           if (!ReadDigits(value, 10, seed) || seed > UINT32_MAX) return false;
+           o.seedGiven = true;
+           o.seed = static_cast<uint32_t>(seed);
+           return true;
+         },
+     .write = [](const StartOptions& o,
+                 Text& value) { return o.seedGiven && Count(o.seed, value); },
+     .example = "seed=4294967295"},
+    // A link names the selected body always, the Sun too.
+    {.word = "body=",
+     .shape = "N",
+     .usage = TextName::kUsageBody,
+     .read =
+         [](std::string_view value, StartOptions& o) {
+           int16_t body = 0;
+           if (!ConvertInteger(value, body) || body < 1 || body > kMaxBodies) return false;
+           o.selectedBody = body;
+           return true;
+         },
+     .write = [](const StartOptions& o, Text& value) { return Count(o.selectedBody, value); },
+     .example = "body=4"},
+    {.word = "zoom=",
+     .shape = "N",
+     .usage = TextName::kUsageZoom,
+     .read = [](std::string_view value,
+                StartOptions& o) { return ConvertInteger(value, o.zoomSteps); },
+     .write = [](const StartOptions& o,
+                 Text& value) { return o.zoomSteps != 0 && Count(o.zoomSteps, value); },
+     .example = "zoom=-3"},
+    {.word = "turn1=",
+     .shape = "X",
+     .usage = TextName::kUsageTurns,
+     .read = [](std::string_view value, StartOptions& o) { return ConvertReal(value, o.turn1); },
+     .write = [](const StartOptions& o,
+                 Text& value) { return o.turn1 != 0 && Decimal(o.turn1, value); },
+     .example = "turn1=0.15707963267948966"},
+    {.word = "turn2=",
+     .shape = "X",
+     .usage = TextName::kUsageTurns,
+     .ownUsageLine = false,
+     .read = [](std::string_view value, StartOptions& o) { return ConvertReal(value, o.turn2); },
+     .write = [](const StartOptions& o,
+                 Text& value) { return o.turn2 != 0 && Decimal(o.turn2, value); },
+     .example = "turn2=-0.3141592653589793"},
+    {.word = "turn3=",
+     .shape = "X",
+     .usage = TextName::kUsageTurns,
+     .ownUsageLine = false,
+     .read = [](std::string_view value, StartOptions& o) { return ConvertReal(value, o.turn3); },
+     .write = [](const StartOptions& o,
+                 Text& value) { return o.turn3 != 0 && Decimal(o.turn3, value); },
+     .example = "turn3=1e-300"},
+    // A link names the switches always: without the word only B is on.
+    {.word = "on=",
+     .shape = "VZLB",
+     .usage = TextName::kUsageSwitches,
+     .read = [](std::string_view value,
+                StartOptions& o) { return o.switchesGiven = ReadSwitches(value, o.switches); },
+     .write =
+         [](const StartOptions& o, Text& value) {
+           if (!o.switchesGiven) return false;
+           if (o.switches.vectors) value.Append('V');
+           if (o.switches.centring) value.Append('Z');
+           if (o.switches.lightHorizon) value.Append('L');
+           if (o.switches.orbitLines) value.Append('B');
+           return true;
+         },
+     .example = "on=LZ"},
+    {.word = "kepler=",
+     .shape = "1|3",
+     .usage = TextName::kUsageKeplerPage,
+     .read =
+         [](std::string_view value, StartOptions& o) {
+           for (const int8_t page : kKeplerPages) {
+             if (value.size() == 1 && value[0] == '0' + page) {
+               o.keplerPage = page;
+               return true;
+             }
+           }
+           return false;
+         },
+     .write = [](const StartOptions& o,
+                 Text& value) { return o.keplerPage != 0 && Count(o.keplerPage, value); },
+     .example = "kepler=3"},
+    {.word = "graph=",
+     .shape = "1..5",
+     .usage = TextName::kUsageGraph,
+     .read =
+         [](std::string_view value, StartOptions& o) {
+           if (value.size() != 1 || value[0] < '1' || value[0] > '5') return false;
+           o.graph = static_cast<int8_t>(value[0] - '0');
+           return true;
+         },
+     .write = [](const StartOptions& o,
+                 Text& value) { return o.graph != 0 && Count(o.graph, value); },
+     .example = "graph=2"},
+    {.word = "at=",
+     .shapeOf = [] { return Cp437(Say(TextName::kUsageDayShape)).Append("[Thh:mm[:ss]]"); },
+     .usage = TextName::kUsageAt,
+     .read = [](std::string_view value,
+                StartOptions& o) { return o.runToGiven = ReadDate(value, o.runTo); },
+     .write = [](const StartOptions& o,
+                 Text& value) { return o.runToGiven && Date(o.runTo, value); },
+     .example = "at=1975-03-19T06:00:30"},
+    // A link shows the moment running; a pause is the viewer's to add.
+    {.word = "pause",
+     .usage = TextName::kUsagePause,
+     .read = [](std::string_view, StartOptions& o) { return o.paused = true; },
+     .inLink = false,
+     .example = "pause"},
+    {.word = "--help",
+     .usage = TextName::kUsageHelp,
+     .read = [](std::string_view, StartOptions& o) { return o.help = true; },
+     .inLink = false,
+     .example = "--help"},
+    {.word = "--version",
+     .usage = TextName::kUsageVersion,
+     .read = [](std::string_view, StartOptions& o) { return o.version = true; },
+     .inLink = false,
+     .example = "--version"},
 };
 
 // The value of given when it is row's word: the rest after a word ending in '=', else
@@ -195,29 +372,6 @@ bool Matches(const StartWord& row, std::string_view given, std::string_view& val
   }
   value = given.substr(row.word.size());
   return true;
-}
-
-// The keys' lines of --help under their heading.
-constexpr TextName kUsageKeyLines[] = {
-    TextName::kUsageKeys,         TextName::kUsageKeyBody,     TextName::kUsageKeyTimeStep,
-    TextName::kUsageKeyZoom,      TextName::kUsageKeyVectors,  TextName::kUsageKeyCentring,
-    TextName::kUsageKeyLight,     TextName::kUsageKeyOrbits,   TextName::kUsageKeyRedraw,
-    TextName::kUsageKeyAreaTest,  TextName::kUsageKeyAsteroid, TextName::kUsageKeyDelete,
-    TextName::kUsageKeyDemo,      TextName::kUsageKeyKepler,   TextName::kUsageKeyGraph,
-    TextName::kUsageKeyGraphFile, TextName::kUsageKeyRestart,  TextName::kUsageKeyTable,
-    TextName::kUsageKeyRecord,    TextName::kUsageKeyLink,     TextName::kUsageKeyTurns,
-    TextName::kUsageKeyEnd,       TextName::kUsageKeyPause,    TextName::kUsageKeyStep,
-    TextName::kUsageKeyWindow,
-};
-
-// A line with the backend's screenshot key in place of {k} (as long as "F12").
-Text UsageLine(TextName name) {
-  const std::string_view pattern = Say(name);
-  const std::size_t at = pattern.find("{k}");
-  if (at == std::string_view::npos) return Cp437(pattern);
-  return Cp437(pattern.substr(0, at))
-      .Append(Cp437(PlatformScreenshotKey()))
-      .Append(Cp437(pattern.substr(at + 3)));
 }
 
 }  // namespace
@@ -260,30 +414,12 @@ StartOptions ParseStartOptions(std::span<const std::string_view> words) {
 }
 
 Text StartWords(const StartOptions& options) {
-  const StartOptions plain;
-  Text words = Text::FromBytes("lang=").Append(LanguageCode(options.language));
-  const auto word = [&words](std::string_view name, std::string_view value = "") {
-    words.Append(' ').Append(name).Append(value);
-  };
-  const auto count = [&word](std::string_view name, int value) {
-    char digits[16];
-    const int length = std::snprintf(digits, sizeof digits, "%d", value);
-    word(name, std::string_view(digits, static_cast<std::size_t>(length)));
-  };
-  if (options.demo) word("demo");
-  if (options.asteroidCount != (options.demo ? 10 : 0)) count("asteroid=", options.asteroidCount);
-  if (options.timeStep != plain.timeStep) {
-    char speed[32];
-    const Real twoHours = Real(Ext(options.timeStep) / kSpeedUnit);
-    word("speed=", std::string_view(speed, WriteReal(twoHours, speed, sizeof speed)));
-  }
-  if (options.planetCount != 0) count("planet=", options.planetCount);
-  if (options.comet) word("comet");
-  if (options.skyDate.year != 0) {  // the day itself: "today" is another day tomorrow
-    char day[32];
-    const int length = std::snprintf(day, sizeof day, "%04d-%02d-%02d", options.skyDate.year,
-                                     options.skyDate.month, options.skyDate.day);
-    word("date=", std::string_view(day, static_cast<std::size_t>(length)));
+  Text words;
+  for (const StartWord& row : kStartWords) {
+    Text value;
+    if (row.write == nullptr || !row.write(options, value)) continue;
+    if (words.length > 0) words.Append(' ');
+    words.Append(row.word).Append(value);
   }
   return words;
 }
@@ -304,17 +440,6 @@ StartOptions ParseStartOptions(int argc, char** argv) {
 }
 
 std::span<const StartWord> KnownStartWords() { return kStartWords; }
-
-void WriteUsage() {
-  ConsoleWriteLine(UsageLine(TextName::kUsageSummary));
-  ConsoleWriteLine("");
-  ConsoleWriteLine(UsageLine(TextName::kUsageCall));
-  for (const StartWord& row : kStartWords) {
-    if (row.ownUsageLine) ConsoleWriteLine(UsageLine(row.usage));
-  }
-  ConsoleWriteLine("");
-  for (const TextName name : kUsageKeyLines) ConsoleWriteLine(UsageLine(name));
-}
 
 // The build names the version, from the project's own.
 void WriteVersion() {

@@ -4,8 +4,8 @@
 // StartUp takes it, and R starts from the same value again.
 //
 // A new word is three things: a field here with its default, a row in kStartWords
-// (start_options.cpp) with the word, its --help line and how it reads its value, and that
-// line in each catalogue.
+// (start_options.cpp) with the word, how it reads its value and how it writes it back into
+// a link, and its --help description in each catalogue.
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -77,24 +77,34 @@ StartOptions ParseStartOptions(std::span<const std::string_view> words);
 // The same for main's argv (its first entry, the program's name, is skipped).
 StartOptions ParseStartOptions(int argc, char** argv);
 
-// The start options as words that give them back: the link of a moment begins with them.
-// Only what differs from a start without words is written, but the language always.
+// The start options as words that give them back, the rows' words in their order: the
+// link of a moment is these words. Each word is written when a start without it would
+// differ, the language always.
 Text StartWords(const StartOptions& options);
 
 // The words the options did not understand, in one line on standard error; none: nothing.
 void WriteBadWords(const StartOptions& options);
 
-// One word the program knows. A word ending in '=' takes a value: the rest of the word.
-// read says whether it understood the value; a word it did not is named at start.
+// One word the program knows, its one row: how it reads and writes its value and what
+// --help says of it. A word ending in '=' takes a value: the rest of the word.
 struct StartWord {
   std::string_view word;
-  TextName usage;                                       // its line in --help
-  bool (*read)(std::string_view value, StartOptions&);  // none: read elsewhere
-  bool ownUsageLine = true;  // false: the line of the word before names it too
+  std::string_view shape = {};  // its value's shape in --help: "N" for "planet=N"
+  Text (*shapeOf)() = nullptr;  // a shape in the program's language or from its lists
+  TextName usage{};             // its description in --help
+  bool ownUsageLine = true;     // false: named in the line of the word before
+  // Whether it understood the value; a word it did not is named at start. None: the
+  // word is read elsewhere (lang=, before all others).
+  bool (*read)(std::string_view value, StartOptions&) = nullptr;
+  // The value to write after the word, when the options differ from a start without the
+  // word (true); a word without a value writes none.
+  bool (*write)(const StartOptions&, Text& value) = nullptr;
+  bool inLink = true;  // false: no link carries it (the pace is the viewer's), no write
+  // A word with a value off the default, for the tests that read it and write it back.
+  std::string_view example = {};
 };
 
-// Every word the parser knows, in the order of --help.
+// Every word the parser knows, in the order of --help and of a link.
 std::span<const StartWord> KnownStartWords();
 
-void WriteUsage();    // the short usage text on standard output, one line a word
 void WriteVersion();  // "Umlaufwerk" and the version number

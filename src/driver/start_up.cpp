@@ -12,6 +12,7 @@
 #include "driver/screen_areas.h"
 #include "driver/shut_down.h"
 #include "driver/start_options.h"
+#include "driver/usage.h"
 #include "export/body_recording.h"
 #include "kepler/periods.h"
 #include "panels/command_table.h"

@@ -8,9 +8,8 @@
 CsvWriter::CsvWriter(char* buffer, std::size_t capacity)
     : buffer_(buffer),
       capacity_(capacity),
-      // A spreadsheet that reads a decimal comma takes ';' between fields.
-      separator_(texts.language == Language::kGerman ? ';' : ','),
-      decimalMark_(texts.language == Language::kGerman ? ',' : '.') {}
+      separator_(About(texts.language).separator),
+      decimalMark_(About(texts.language).decimalMark) {}
 
 void CsvWriter::Put(std::string_view bytes) {
   if (bytes.size() > capacity_ - length_) {

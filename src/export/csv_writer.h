@@ -1,7 +1,8 @@
 #pragma once
 // Tables as CSV that a spreadsheet of the program's language opens right: UTF-8 with its
-// byte-order mark, German with ';' between fields and a decimal comma, English with ','
-// and a decimal point. Written into a buffer of fixed size, so that nothing allocates.
+// byte-order mark, the fields separated and the numbers written as the language's
+// spreadsheet does (German: ';' and a decimal comma; English: ',' and a decimal point). Written
+// into a buffer of fixed size, so that nothing allocates.
 #include <cstddef>
 #include <string_view>
 

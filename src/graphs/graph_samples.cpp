@@ -151,7 +151,7 @@ int32_t StrideForOneOrbit(int16_t body, Real dt) {
   const Ext period = kTwoPi * std::sqrt(a * a * a / now.mu);
   const Ext stride = std::ceil(kStretchInOrbits * period / std::fabs(dt) / kSeriesSamples);
   if (!(stride >= 1)) return 1;
-  return stride > kLongestStride ? kLongestStride : static_cast<int32_t>(stride);
+  return stride > kLongestStride ? kLongestStride : TruncToInt32Saturated(stride);
 }
 
 SystemTotals SystemTotalsNow() {

@@ -36,7 +36,8 @@ Text PowerTickText(Real exponent) {
   const Real value = std::pow(10.0, exponent);
   if (exponent >= 0 && exponent <= 5) return Trimmed(FormatReal(value, kTickCells, 0));
   if (exponent < 0 && exponent >= -3) {
-    return Trimmed(FormatReal(value, kTickCells, static_cast<int16_t>(-exponent)));
+    return Trimmed(
+        FormatReal(value, kTickCells, static_cast<int16_t>(TruncToInt32Saturated(-exponent))));
   }
   return Text::FromBytes("10^").Append(Trimmed(FormatReal(exponent, kTickCells, 0)));
 }
@@ -58,7 +59,7 @@ void ForEachTick(const PlotRange& range, Real step, Visit&& visit) {
 int AxisPower(const PlotRange& range) {
   const Real largest = std::fmax(std::fabs(range.low), std::fabs(range.high));
   if (!(largest > 0) || !std::isfinite(largest) || (largest >= 1e-3 && largest < 1e5)) return 0;
-  return static_cast<int>(std::floor(std::log10(largest)));
+  return TruncToInt32Saturated(std::floor(std::log10(largest)));
 }
 
 // The axis's name, with the power its numbers are given in: "energy (∙10^-10)".
@@ -100,8 +101,9 @@ Real PlotY(const PlotBox& box, Real y) {
 Text TickText(Real value, Real step) {
   if (value == 0) return Text::FromBytes("0");
   const Real magnitude = std::fabs(value);
-  const int16_t decimals =
-      step >= 1 ? 0 : static_cast<int16_t>(std::ceil(-std::log10(step) - 1e-9));
+  // A tick's step is a round number from 1e-300 on: its decimals fit 16 bits.
+  const int16_t decimals = static_cast<int16_t>(
+      step >= 1 ? 0 : TruncToInt32Saturated(std::ceil(-std::log10(step) - 1e-9)));
   const Text fixed = Trimmed(FormatReal(value, kTickCells, decimals));
   if (magnitude < 1e5 && decimals <= 4 && fixed.length <= kTickCells) return fixed;
   return Trimmed(FormatReal(value, 99, 1));

@@ -87,7 +87,7 @@ ThirdLawFit FitThirdLaw() {
     ratio += FiguresOfCount(periods.entries[points[k].entry].count).ratio;
   }
   ThirdLawFit fit;
-  fit.count = static_cast<int16_t>(n);
+  fit.count = static_cast<int16_t>(TruncToInt32Saturated(n));
   if (n > 0) fit.ratio = Real(ratio / n);
   const Ext spread = n * sxx - sx * sx;
   if (n >= 2 && spread > 0) fit.slope = Real((n * sxy - sx * sy) / spread);

@@ -6,6 +6,7 @@
 // the touch bar read it. Its routines are the driver's, so the driver defines it
 // (driver/command_table.cpp); its shape and lookups stand here, for the panels that draw it.
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -37,6 +38,9 @@ struct KeplerPageRow {
 };
 
 constexpr int kMostKeysOfACommand = 4;
+
+// The Pause key, which no PC code stands for: a name in --help for the pause's row.
+constexpr KeyCode kPauseKey = ExtendedKey(0xFF);
 constexpr int kMostPageRowsOfACommand = 2;
 
 struct Command {
@@ -49,6 +53,11 @@ struct Command {
   void (*run)() = nullptr;  // none: the program itself acts on the key (Esc, the pause's)
   ModeSet modes = 0;        // the modes in which it acts
   TouchButton touch = {};   // its button; an empty id: none
+  // Its description in --help, after its keys and those of the commands after it that
+  // have none (the second key of a pair: "+ -"). None: named in the line before.
+  std::optional<TextName> usage = std::nullopt;
+  // Keys the input ring acts on before the table (the pause's), named in --help alone.
+  KeyCode ringKeys[2] = {};
 };
 
 // Every command in the touch bar's order.

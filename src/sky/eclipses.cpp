@@ -147,8 +147,8 @@ Eclipse LunarEclipse(const SunAndMoon& p, Ext julianDay) {
   return e;
 }
 
-// The moment in [from, to] where the axis passes closest, by golden-section search; the
-// samples a, b, c are consecutive, the moment lies between a and c.
+// The moment where the axis passes closest, by golden-section search between the first
+// and the last of three consecutive samples.
 Ext ClosestApproach(const EclipseSample (&s)[3], bool lunar) {
   auto distance = [&](Ext jd) {
     const bool first = jd < s[1].julianDay;

@@ -152,7 +152,7 @@ Real GreenwichMeanSiderealTime(Ext julianDayUT) {
 Real RefractionAt(Real trueAltitude) {
   const Ext h = trueAltitude > -1 ? trueAltitude : -1;
   const Ext arcminutes = 1.02L / std::tan((h + 10.3L / (h + 5.11L)) * kDegree);
-  return Real(arcminutes / 60);
+  return arcminutes > 0 ? Real(arcminutes / 60) : 0;  // the formula dips below 0 at the zenith
 }
 
 HorizonPoint HorizonOf(int16_t k, Place place) {
@@ -188,7 +188,7 @@ Ext TonightStartUT(Ext julianDayUT, Place place) {
 
 RiseTransitSet RiseTransitSetOf(int16_t k, Place place, Ext windowStartUT) {
   RiseTransitSet events;
-  if (!ViewFromEarth(k).seen) return events;
+  if (!ViewFromEarth(k).seen || !std::isfinite(windowStartUT)) return events;
   events.known = true;
   const int16_t earth = FindSkyBodies().earth;
 

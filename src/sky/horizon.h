@@ -44,7 +44,7 @@ enum class DayArc : uint8_t {
 };
 
 struct RiseTransitSet {
-  bool known = false;  // the body is seen from the Earth
+  bool known = false;  // the body is seen from the Earth and the window is a time
   DayArc arc = DayArc::kNeverUp;
   bool rises = false;  // a rise in the window
   Ext riseUT = 0;      // Julian day UT1, to a few seconds
@@ -62,5 +62,7 @@ Ext TonightStartUT(Ext julianDayUT, Place place);
 // Rise (upper limb of the Sun and the Moon, the centre of the others, over a level
 // horizon with the refraction), upper culmination and set of body k in the 24 hours from
 // windowStartUT, from a copy of the body table carried through them with the real sky's
-// step. Nothing is allocated.
+// step; known is false also for a window start that is no number. The window should lie
+// within days of the shown moment: the copy gets there in one step of the real sky (at most
+// 1000 substeps). Nothing is allocated.
 RiseTransitSet RiseTransitSetOf(int16_t k, Place place, Ext windowStartUT);

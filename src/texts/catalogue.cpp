@@ -2,28 +2,24 @@
 
 namespace {
 
-struct LanguageEntry {
-  std::string_view code;
-  const Catalogue* texts;
-};
-
-constexpr LanguageEntry kLanguages[kLanguageCount] = {
-#define UMLAUFWERK_LANGUAGE_ENTRY(name, code) {code, &k##name##Texts},
+constexpr LanguageInfo kLanguages[kLanguageCount] = {
+#define UMLAUFWERK_LANGUAGE_ENTRY(name, code, ownName, decimalMark, separator) \
+  {Language::k##name, #name, code, ownName, decimalMark, separator, &k##name##Texts},
     UMLAUFWERK_LANGUAGES(UMLAUFWERK_LANGUAGE_ENTRY)
 #undef UMLAUFWERK_LANGUAGE_ENTRY
 };
 
-const LanguageEntry& EntryOf(Language language) {
+}  // namespace
+
+std::span<const LanguageInfo> Languages() { return kLanguages; }
+
+const LanguageInfo& About(Language language) {
   const auto i = static_cast<std::size_t>(language);
   return kLanguages[i < std::size(kLanguages) ? i : 0];
 }
 
-}  // namespace
-
-std::string_view SayIn(Language language, TextName name) {
-  return (*EntryOf(language).texts)[name];
-}
+std::string_view SayIn(Language language, TextName name) { return (*About(language).texts)[name]; }
 
 std::string_view Say(TextName name) { return SayIn(texts.language, name); }
 
-std::string_view LanguageCode(Language language) { return EntryOf(language).code; }
+std::string_view LanguageCode(Language language) { return About(language).code; }

@@ -5,9 +5,8 @@ namespace {
 constexpr std::string_view kLanguageWord = "lang=";
 
 std::optional<Language> LanguageOfCode(std::string_view code) {
-  for (int i = 0; i < kLanguageCount; ++i) {
-    const auto language = static_cast<Language>(i);
-    if (LanguageCode(language) == code) return language;
+  for (const LanguageInfo& language : Languages()) {
+    if (language.code == code) return language.language;
   }
   return std::nullopt;
 }

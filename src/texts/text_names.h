@@ -23,43 +23,51 @@
   X(kProgramName,          kTextScreen, 48)                                                 \
   X(kPlanetPrompt,         kTextScreen, 24)                                                 \
   X(kSettingUpPlanets,     kTextScreen, 50)                                                 \
-  /* --help, a text a line; the words themselves are written as they are typed. Then    \
-     the keys, a command's keys in the 14 columns before its text (a key as its cap     \
-     reads); the window's line names the screenshot key at {k} (F12 in the window, F9   \
-     in a browser). */                                                                  \
+  /* --help: its first lines, and each start word's and each key's description (the     \
+     words and the keys themselves come from their rows and stand in the 14 columns      \
+     before it); the shape of a day in date= and at=; the heading of the keys; the key   \
+     caps' names that differ by language. */                                             \
   X(kUsageSummary,         kTextScreen, 80)                                                 \
   X(kUsageCall,            kTextScreen, 80)                                                 \
-  X(kUsageDemo,            kTextScreen, 80)                                                 \
-  X(kUsageAsteroids,       kTextScreen, 80)                                                 \
-  X(kUsageSpeed,           kTextScreen, 80)                                                 \
-  X(kUsagePlanets,         kTextScreen, 80)                                                 \
-  X(kUsageFps,             kTextScreen, 80)                                                 \
-  X(kUsageLanguage,        kTextScreen, 80)                                                 \
-  X(kUsageHelp,            kTextScreen, 80)                                                 \
-  X(kUsageVersion,         kTextScreen, 80)                                                 \
-  X(kUsageKeys,           kTextScreen, 80)                                                  \
-  X(kUsageKeyBody,        kTextScreen, 80)                                                  \
-  X(kUsageKeyTimeStep,    kTextScreen, 80)                                                  \
-  X(kUsageKeyZoom,        kTextScreen, 80)                                                  \
-  X(kUsageKeyVectors,     kTextScreen, 80)                                                  \
-  X(kUsageKeyCentring,    kTextScreen, 80)                                                  \
-  X(kUsageKeyLight,       kTextScreen, 80)                                                  \
-  X(kUsageKeyOrbits,      kTextScreen, 80)                                                  \
-  X(kUsageKeyRedraw,      kTextScreen, 80)                                                  \
-  X(kUsageKeyAreaTest,    kTextScreen, 80)                                                  \
-  X(kUsageKeyAsteroid,    kTextScreen, 80)                                                  \
-  X(kUsageKeyDelete,      kTextScreen, 80)                                                  \
-  X(kUsageKeyDemo,        kTextScreen, 80)                                                  \
-  X(kUsageKeyKepler,      kTextScreen, 80)                                                  \
-  X(kUsageKeyRestart,     kTextScreen, 80)                                                  \
-  X(kUsageKeyTable,       kTextScreen, 80)                                                  \
-  X(kUsageKeyRecord,      kTextScreen, 80)                                                  \
-  X(kUsageKeyLink,        kTextScreen, 80)                                                  \
-  X(kUsageKeyTurns,       kTextScreen, 80)                                                  \
-  X(kUsageKeyEnd,         kTextScreen, 80)                                                  \
-  X(kUsageKeyPause,       kTextScreen, 80)                                                  \
-  X(kUsageKeyStep,        kTextScreen, 80)                                                  \
-  X(kUsageKeyWindow,      kTextScreen, 80)                                                  \
+  X(kUsageDemo,            kTextScreen, 64)                                                 \
+  X(kUsageAsteroids,       kTextScreen, 64)                                                 \
+  X(kUsageSpeed,           kTextScreen, 64)                                                 \
+  X(kUsagePlanets,         kTextScreen, 64)                                                 \
+  X(kUsageFps,             kTextScreen, 64)                                                 \
+  X(kUsageLanguage,        kTextScreen, 54)                                                 \
+  X(kUsageHelp,            kTextScreen, 64)                                                 \
+  X(kUsageVersion,         kTextScreen, 64)                                                 \
+  X(kUsageDayShape,        kTextScreen, 10)                                                 \
+  X(kUsageKeys,            kTextScreen, 80)                                                 \
+  X(kUsageKeyBody,         kTextScreen, 64)                                                 \
+  X(kUsageKeyTimeStep,     kTextScreen, 64)                                                 \
+  X(kUsageKeyZoom,         kTextScreen, 64)                                                 \
+  X(kUsageKeyVectors,      kTextScreen, 64)                                                 \
+  X(kUsageKeyCentring,     kTextScreen, 64)                                                 \
+  X(kUsageKeyLight,        kTextScreen, 64)                                                 \
+  X(kUsageKeyOrbits,       kTextScreen, 64)                                                 \
+  X(kUsageKeyRedraw,       kTextScreen, 64)                                                 \
+  X(kUsageKeyAreaTest,     kTextScreen, 64)                                                 \
+  X(kUsageKeyAsteroid,     kTextScreen, 64)                                                 \
+  X(kUsageKeyDelete,       kTextScreen, 64)                                                 \
+  X(kUsageKeyDemo,         kTextScreen, 64)                                                 \
+  X(kUsageKeyKepler,       kTextScreen, 64)                                                 \
+  X(kUsageKeyRestart,      kTextScreen, 64)                                                 \
+  X(kUsageKeyTable,        kTextScreen, 64)                                                 \
+  X(kUsageKeyRecord,       kTextScreen, 64)                                                 \
+  X(kUsageKeyLink,         kTextScreen, 64)                                                 \
+  X(kUsageKeyTurn1,        kTextScreen, 64)                                                 \
+  X(kUsageKeyTurn2,        kTextScreen, 64)                                                 \
+  X(kUsageKeyTurn3,        kTextScreen, 64)                                                 \
+  X(kUsageKeyEnd,          kTextScreen, 64)                                                 \
+  X(kUsageKeyPause,        kTextScreen, 64)                                                 \
+  X(kUsageKeyStep,         kTextScreen, 50)                                                 \
+  X(kUsageKeyFullScreen,   kTextScreen, 64)                                                 \
+  X(kUsageKeyScreenshot,   kTextScreen, 64)                                                 \
+  X(kKeyShift,             kTextScreen, 6)                                                  \
+  X(kKeyCtrl,              kTextScreen, 4)                                                  \
+  X(kKeyRight,             kTextScreen, 14)                                                 \
+  X(kKeyPause,             kTextScreen, 5)                                                  \
   /* Lines on standard error, each led by the program's name: the prompt's input ended,  \
      output was lost, no window (then the reason: no display, no video driver, no canvas \
      on the page, or the window system's own words), the window system went away, a     \
@@ -155,7 +163,7 @@
      their barycentre), the third-law page's title and header over its table, the lines \
      either page shows when the numbers are no longer finite and when nothing is left   \
      in orbit, the units, the comet's name. */                                          \
-  X(kUsageComet, kTextScreen, 80)                                                            \
+  X(kUsageComet, kTextScreen, 64)                                                            \
   X(kLegendKepler, kPanel, 11)                                                               \
   X(kFirstLawTitle, kPanel, 25)                                                              \
   X(kFirstLawOrbitOf, kPanel, 9)                                                             \
@@ -213,23 +221,23 @@
   X(kCsvDays, kOutside, 40)                                                                  \
   /* The real sky: the --help line of the word date=; the line on standard error for a   \
      word date= it refuses, its value at {v}, the first and the last day at {a} and {b}. */\
-  X(kUsageDate, kTextScreen, 80)                                                             \
+  X(kUsageDate, kTextScreen, 54)                                                             \
   X(kErrorBadDate, kOutside, 100)                                                            \
   /* The words that name a moment (a link): their --help lines, and the line that      \
      names the words not understood. */                                                 \
-  X(kUsageSeed, kTextScreen, 80)                                                             \
-  X(kUsageBody, kTextScreen, 80)                                                             \
-  X(kUsageZoom, kTextScreen, 80)                                                             \
-  X(kUsageTurns, kTextScreen, 80)                                                            \
-  X(kUsageSwitches, kTextScreen, 80)                                                         \
-  X(kUsageKeplerPage, kTextScreen, 80)                                                       \
-  X(kUsageAt, kTextScreen, 80)                                                               \
-  X(kUsagePause, kTextScreen, 80)                                                            \
+  X(kUsageSeed, kTextScreen, 64)                                                             \
+  X(kUsageBody, kTextScreen, 64)                                                             \
+  X(kUsageZoom, kTextScreen, 64)                                                             \
+  X(kUsageTurns, kTextScreen, 50)                                                            \
+  X(kUsageSwitches, kTextScreen, 64)                                                         \
+  X(kUsageKeplerPage, kTextScreen, 64)                                                       \
+  X(kUsageAt, kTextScreen, 48)                                                               \
+  X(kUsagePause, kTextScreen, 64)                                                            \
   /* The graphs in the scene's place (P) and their file (X): --help's lines, the line   \
      that names the file written, the titles, the axes' names and the notes below.  */\
-  X(kUsageGraph, kTextScreen, 80)                                                            \
-  X(kUsageKeyGraph, kTextScreen, 80)                                                         \
-  X(kUsageKeyGraphFile, kTextScreen, 80)                                                     \
+  X(kUsageGraph, kTextScreen, 64)                                                            \
+  X(kUsageKeyGraph, kTextScreen, 64)                                                         \
+  X(kUsageKeyGraphFile, kTextScreen, 64)                                                     \
   X(kGraphFileWritten, kOutside, 60)                                                         \
   X(kGraphThirdLawTitle, kPanel, 53)                                                         \
   X(kGraphAxisSemiMajorAxis, kPanel, 40)                                                     \

@@ -134,7 +134,7 @@ TEST(EnglishEdition, TheLanguageFromThePlatformUnlessAWordSaysOtherwise) {
   } kCases[] = {
       {{"planet=3"}, "", "Datum: 19.12.1974"},
       {{"planet=3"}, "en_GB.UTF-8", "Date: 1974-12-19 "},
-      {{"planet=3"}, "fr:en", "Date: 1974-12-19 "},
+      {{"planet=3"}, "xx:en", "Date: 1974-12-19 "},
       {{"planet=3"}, "C", "Datum: 19.12.1974"},
       {{"planet=3"}, "en-US:en", "Date: 1974-12-19 "},
       {{"planet=3", "lang=de"}, "en-US:en", "Datum: 19.12.1974"},
@@ -174,7 +174,7 @@ TEST(EnglishEditionDeathTest, StandardErrorAndTheUsageInEnglish) {
       },
       ::testing::ExitedWithCode(0),
       "^out:Umlaufwerk: the Sun, .*\n\nUsage: umlaufwerk \\[word \\.\\.\\.\\]\n.*"
-      "  lang=de\\|en    language: .*err:$");
+      "  lang=[a-z|]+ +language of the texts .*err:$");
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // Every key that has no command leaves the program as it was: the state after the key and a
 // pass is, record by record and pixel by pixel, the state after the pass alone, in the normal mode
-// and during the swept-area test. The keys with a command are written here as the README lists
-// them, not taken from the table of commands, so that a key the table gives a command by mistake
-// (an extended key read as the letter of its scan code) shows.
+// and during the swept-area test. The keys with a command are those the rows of the table of
+// commands name, exactly as written there: a key the key switch takes for another one by
+// mistake (an extended key read as the letter of its scan code) changes something here.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -16,41 +16,20 @@
 #include "driver/main_loop.h"
 #include "driver/program_state.h"
 #include "driver/state_copies.h"
-#include "screen/scan_codes.h"
+#include "panels/command_table.h"
+#include "screen/program_mode.h"
 #include "support/scripted_input.h"
 #include "view/view_settings.h"
 
 namespace {
 
-// The characters with a command in the normal mode (letters in either case), and Esc,
-// which ends the program.
-bool PlainKeyHasCommand(int code) {
-  const std::string keys = "+-<>VZLBDNFAKTMRUPX791346vzlbdnfaktmrupx";
-  return code == 9 || code == 8 || code == 27 ||
-         keys.find(static_cast<char>(code)) != std::string::npos;
-}
-
-// The extended keys with a command: Shift-Tab, and the function keys the README lists.
-bool ExtendedKeyHasCommand(int scanCode) {
-  const int withCommand[] = {
-      kScanShiftTab,
-      kScanF1 + 1,       // F2: <
-      kScanF1 + 3,       // F4: >
-      kScanF1 + 6,       // F7: A
-      kScanF1 + 7,       // F8: B
-      kScanF1 + 9,       // F10: D
-      kScanShiftF1 + 2,  // Shift+F3: V
-      kScanShiftF1 + 6,  // Shift+F7: Z
-      kScanCtrlF1 + 3,   // Ctrl+F4: A
-      kScanCtrlF1 + 4,   // Ctrl+F5: B
-      kScanCtrlF1 + 6,   // Ctrl+F7: D
-      kScanCtrlF1 + 8,   // Ctrl+F9: F
-      kScanAltF1 + 3,    // Alt+F4: K
-      kScanAltF1 + 4,    // Alt+F5: L
-      kScanAltF1 + 6,    // Alt+F7: N
-  };
-  for (const int code : withCommand) {
-    if (code == scanCode) return true;
+// Whether a row of the table names the key (a letter in either case) and acts in the mode.
+bool TableNamesKey(KeyCode code, Activity activity) {
+  for (const Command& command : Commands()) {
+    if ((command.modes & InActivity(activity)) == 0) continue;
+    for (const KeyCode key : command.keys) {
+      if (key != 0 && key == UpperCase(code)) return true;
+    }
   }
   return false;
 }
@@ -66,25 +45,19 @@ void ForgetTheKeyOfThePass() {
 struct ModeCase {
   const char* name;
   std::function<void()> enter;
-  std::function<bool(int code)> plainActs;     // the characters that act in the mode
-  std::function<bool(int scan)> extendedActs;  // the extended keys that act in it
+  Activity activity;
 };
 
 TEST(KeysWithoutCommand, ChangeNoRecordAndNoPixel) {
   const ModeCase modes[] = {
-      {"the normal mode", [] {}, PlainKeyHasCommand, ExtendedKeyHasCommand},
+      {"the normal mode", [] {}, Activity::kNormal},
       {"the swept-area test",
        [] {
          view.selectedBody = 2;
          CarryOutCommand('F');
          MainLoopPass();  // its panel
        },
-       // F, the tables (T, M), the graphs (P, X) and Esc.
-       [](int code) {
-         const std::string keys = "FfTtMmPpXx\x1b";
-         return code != 0 && keys.find(static_cast<char>(code)) != std::string::npos;
-       },
-       [](int scan) { return scan == kScanCtrlF1 + 8; }},
+       Activity::kKeplerTest},
   };
   for (const ModeCase& mode : modes) {
     SCOPED_TRACE(mode.name);
@@ -100,7 +73,9 @@ TEST(KeysWithoutCommand, ChangeNoRecordAndNoPixel) {
     int tried = 0;
     for (int extended = 0; extended <= 1; ++extended) {
       for (int code = 0; code <= 255; ++code) {
-        if (extended == 1 ? mode.extendedActs(code) : mode.plainActs(code)) continue;
+        const KeyCode key =
+            extended == 1 ? ExtendedKey(static_cast<uint8_t>(code)) : static_cast<KeyCode>(code);
+        if (TableNamesKey(key, mode.activity)) continue;
         start();
         if (extended == 1) {
           PostExtendedKey(static_cast<uint8_t>(code));
@@ -110,13 +85,13 @@ TEST(KeysWithoutCommand, ChangeNoRecordAndNoPixel) {
         EXPECT_FALSE(MainLoopPass());
         ASSERT_FALSE(KeyWaiting());
         ForgetTheKeyOfThePass();
-        const std::string key = (extended == 1 ? "extended key " : "key ") + std::to_string(code);
+        const std::string name = (extended == 1 ? "extended key " : "key ") + std::to_string(code);
         int record = 0;
         ForEachStateRecord([&](const auto& changed) {
           EXPECT_TRUE(passAlone[static_cast<std::size_t>(record++)]())
-              << key << " changed " << typeid(changed).name();
+              << name << " changed " << typeid(changed).name();
         });
-        EXPECT_TRUE(Screen() == pictureAlone) << key << " changed the picture";
+        EXPECT_TRUE(Screen() == pictureAlone) << name << " changed the picture";
         ++tried;
       }
     }

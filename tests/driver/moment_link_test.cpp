@@ -130,10 +130,10 @@ TEST(MomentLink, OldLinksKeepTheirPictures) {
 // line on standard error; the program starts all the same, with the others.
 TEST(MomentLink, BadWordsAreNamedAndTheRestStarts) {
   StartProgram({"planet=3", "fps=0", "foo", "body=17", "at=1975-13-01", "on=VV", "kepler=2",
-                "seed=4294967296", "turn1=x", "speed=fast", "lang=fr", "zoom=2"});
+                "seed=4294967296", "turn1=x", "speed=fast", "lang=xx", "zoom=2"});
   EXPECT_EQ(HeadlessConsoleErrors(),
             "Nicht verstanden: foo body=17 at=1975-13-01 on=VV kepler=2 seed=4294967296 "
-            "turn1=x speed=fast lang=fr\n");
+            "turn1=x speed=fast lang=xx\n");
   EXPECT_TRUE(HeadlessWindowOpen());
   EXPECT_EQ(table.bodyCount, 5);
   EXPECT_EQ(driver.zoomSteps, 2);

@@ -1,5 +1,6 @@
-// --help in every language: every word the parser knows and every key of the table of
-// commands has its line, so that a word or a key added without one is found here.
+// --help in every language, made from the rows: every word the parser knows and every key of
+// the table of commands stands in its line's column, each line fits the text screen, and the
+// columns line up.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 
 #include "driver/driver_fixture.h"
 #include "driver/start_options.h"
+#include "driver/usage.h"
 #include "panels/command_table.h"
 #include "platform/headless/headless.h"
 #include "screen/scan_codes.h"
@@ -30,72 +32,75 @@ std::vector<std::string> UsageLines(Language language) {
   return lines;
 }
 
-// A key as --help writes it in its key column; empty for a key this test cannot name.
-std::string KeyName(KeyCode code, Language language) {
-  const bool german = language == Language::kGerman;
-  if (!IsExtendedKey(code)) {
-    if (code == 8) return "Del";
-    if (code == 9) return "Tab";
-    if (code == 27) return "Esc";
-    if (code > ' ' && code < 127) return std::string(1, static_cast<char>(code));
-    return "";
+std::string Utf8(const Text& cp437) {
+  char bytes[4 * Text::kCapacity];
+  return std::string(bytes, Cp437ToUtf8(cp437.View(), bytes, sizeof bytes));
+}
+
+// Whether name begins one of the column's blank-separated parts ("turn1=X", "Pfeil rechts").
+bool NamesIt(const Text& column, std::string_view name) {
+  const std::string text = Utf8(column);
+  for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) {
+    if (at == 0 || text[at - 1] == ' ') return true;
   }
-  const int scan = code & 0xFF;
-  const auto functionKey = [](const char* modifier, int n) {
-    return std::string(modifier) + "F" + std::to_string(n);
-  };
-  if (scan == kScanShiftTab) return "Shift+Tab";
-  if (scan == kScanRight) return german ? "Pfeil rechts" : "Right arrow";
-  if (scan >= kScanF1 && scan < kScanF1 + 10) return functionKey("", scan - kScanF1 + 1);
-  if (scan >= kScanShiftF1 && scan < kScanShiftF1 + 10) {
-    return functionKey("Shift+", scan - kScanShiftF1 + 1);
-  }
-  if (scan >= kScanCtrlF1 && scan < kScanCtrlF1 + 10) {
-    return functionKey(german ? "Strg+" : "Ctrl+", scan - kScanCtrlF1 + 1);
-  }
-  if (scan >= kScanAltF1 && scan < kScanAltF1 + 10)
-    return functionKey("Alt+", scan - kScanAltF1 + 1);
-  return "";
+  return false;
 }
 
 TEST(Usage, NamesEveryWordAndEveryKeyInEveryLanguage) {
-  for (int i = 0; i < kLanguageCount; ++i) {
-    const auto language = static_cast<Language>(i);
-    SCOPED_TRACE(std::string(LanguageCode(language)));
-    const std::vector<std::string> lines = UsageLines(language);
-
-    // Each word is written, as it is typed, in its line, and that line is in --help.
-    for (const StartWord& row : KnownStartWords()) {
-      const std::string usage(Say(row.usage));
-      std::string spaced(" ");
-      spaced += row.word;
-      EXPECT_NE(usage.find(spaced), std::string::npos) << row.word;
-      EXPECT_NE(std::find(lines.begin(), lines.end(), usage), lines.end()) << row.word;
-    }
-
-    // Below the keys' heading each line holds its keys in the 14 columns before its text.
-    const std::string heading(Say(TextName::kUsageKeys));
-    std::string keyColumns = " ";
-    bool keys = false;
-    for (const std::string& line : lines) {
-      if (keys && line.size() > 16) {
-        EXPECT_EQ(line.substr(0, 2), "  ") << line;
-        EXPECT_EQ(line[15], ' ') << line;
-        keyColumns += line.substr(2, 14) + " ";
+  for (const LanguageInfo& language : Languages()) {
+    SCOPED_TRACE(std::string(language.code));
+    const std::vector<std::string> lines = UsageLines(language.language);
+    ASSERT_GT(lines.size(), 2u);
+    texts.language = language.language;
+    const std::vector<UsageEntry> words = WordUsage();
+    const std::vector<UsageEntry> keys = KeyUsage();
+    for (const std::vector<UsageEntry>* entries : {&words, &keys}) {
+      for (const UsageEntry& entry : *entries) {
+        const Text line = UsageLine(entry);
+        EXPECT_LE(line.length, 80) << Utf8(line);
+        // The description at column 16, after a wider column two blanks after it.
+        const std::size_t at = entry.column.length < 14 ? 16 : entry.column.length + 4;
+        EXPECT_EQ(line.View().substr(0, 2 + entry.column.length),
+                  std::string("  ") + std::string(entry.column.View()));
+        EXPECT_EQ(line.View().substr(at), entry.description.View()) << Utf8(line);
+        EXPECT_NE(std::find(lines.begin(), lines.end(), Utf8(line)), lines.end()) << Utf8(line);
+        EXPECT_GT(entry.description.length, 0) << Utf8(entry.column);
       }
-      keys = keys || line == heading;
     }
-    ASSERT_TRUE(keys) << "no heading " << heading;
+    for (const StartWord& row : KnownStartWords()) {
+      bool named = false;
+      for (const UsageEntry& entry : words) named = named || NamesIt(entry.column, row.word);
+      EXPECT_TRUE(named) << row.word;
+    }
     for (const Command& command : Commands()) {
-      for (const KeyCode code : command.keys) {
-        if (code == 0) break;
-        const std::string name = KeyName(code, language);
-        ASSERT_NE(name, "") << "a key of the table this test cannot name: " << code;
-        const std::string spaced = " " + name + " ";
-        EXPECT_NE(keyColumns.find(spaced), std::string::npos) << name;
+      std::vector<KeyCode> codes(std::begin(command.keys), std::end(command.keys));
+      codes.insert(codes.end(), std::begin(command.ringKeys), std::end(command.ringKeys));
+      {
+        for (const KeyCode code : codes) {
+          if (code == 0) continue;
+          const Text name = KeyName(code);
+          EXPECT_NE(name.View(), "?") << "a key --help cannot name: " << code;
+          bool named = false;
+          for (const UsageEntry& entry : keys) named = named || NamesIt(entry.column, Utf8(name));
+          EXPECT_TRUE(named) << Utf8(name);
+        }
       }
     }
   }
+  texts.language = Language::kGerman;
+}
+
+// The names of the keys that are not the same in every language come from the catalogue.
+TEST(Usage, NamesModifiedKeysInTheLanguage) {
+  texts.language = Language::kGerman;
+  EXPECT_EQ(KeyName(ExtendedKey(kScanCtrlF1 + 4)).View(), "Strg+F5");
+  EXPECT_EQ(KeyName(ExtendedKey(kScanShiftTab)).View(), "Shift+Tab");
+  EXPECT_EQ(KeyName(ExtendedKey(kScanF1 + 9)).View(), "F10");
+  EXPECT_EQ(KeyName(19).View(), "Strg+S");
+  texts.language = Language::kEnglish;
+  EXPECT_EQ(KeyName(ExtendedKey(kScanAltF1 + 6)).View(), "Alt+F7");
+  EXPECT_EQ(KeyName(ExtendedKey(kScanRight)).View(), "Right arrow");
+  EXPECT_EQ(KeyName('<').View(), "<");
   texts.language = Language::kGerman;
 }
 

@@ -3,10 +3,13 @@
 # man page (it renders without a warning), the desktop entry (it validates and starts the
 # program without a terminal), the icons (square PNGs of their folder's size); then makes
 # the Debian package and checks its dependencies and files.
-#   check_install.sh BUILD_DIR VERSION
+#   check_install.sh BUILD_DIR VERSION LANGUAGES
+# LANGUAGES: the codes of the program's languages, separated by ';' (German first).
 set -euo pipefail
 build="$1"
 version="$2"
+IFS=';' read -r -a languages <<<"$3"
+usage_pages="$build/tools/usage_pages/umlaufwerk_usage_pages"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -21,11 +24,14 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 # The binary.
 [ -x "$prefix/bin/umlaufwerk" ] || fail "bin/umlaufwerk missing or not executable"
 
-# The man pages, German (the program's own, in man1) and English (in en/man1): plain or
-# compressed; man renders each without a warning, and each names the version, every
-# command-line word and the keys a reader looks for.
+# The man pages, German (the program's own, in man1) and every other language's (in
+# CODE/man1): plain or compressed; man renders each without a warning, and each names the
+# version, the environment's words, every start word and every key as --help writes them in
+# its language (tools/usage_pages names them).
+man_folder() { if [ "$1" = de ]; then echo man1; else echo "$1/man1"; fi; }
 check_man_page() {
-  local folder="$1" exit_section="$2" man_page source_text rendered
+  local code="$1" folder man_page source_text rendered column
+  folder="$(man_folder "$code")"
   man_page="$prefix/share/man/$folder/umlaufwerk.1.gz"
   [ -f "$man_page" ] || man_page="$prefix/share/man/$folder/umlaufwerk.1"
   if [ ! -f "$man_page" ]; then
@@ -42,28 +48,34 @@ check_man_page() {
     elif [ -s "$work/man.err" ]; then
       fail "man -l $folder warns: $(cat "$work/man.err")"
     fi
-    for word in demo asteroid= speed= planet= fps= lang=de lang=en LANGUAGE LC_MESSAGES \
-      --help --version Shift-Tab F11 F12 umlaufwerk-NNNN.png "$exit_section"; do
+    for word in LANGUAGE LC_MESSAGES umlaufwerk-NNNN.png; do
       grep -qF -- "$word" "$rendered" || fail "$folder man page does not show \"$word\""
     done
+    while IFS= read -r column; do
+      grep -qF -- "$column" "$rendered" || fail "$folder man page does not show \"$column\""
+    done < <("$usage_pages" columns "$code")
     if command -v lexgrog >/dev/null; then
       lexgrog "$man_page" >/dev/null || fail "$folder man page: whatis cannot read its name line"
     fi
   fi
 }
-check_man_page man1 EXIT-STATUS
-check_man_page en/man1 "EXIT STATUS"
-# man finds the English page for a user whose languages begin with English, the German one
+for code in "${languages[@]}"; do check_man_page "$code"; done
+# man finds each language's page for a user whose languages begin with it, the German one
 # for every other (a locale the system has, so that man takes LANGUAGE into account).
 if command -v man >/dev/null; then
-  for case in "en /en/man1/" "en_GB:en:de /en/man1/" "de /man/man1/" "- /man/man1/"; do
-    languages="${case%% *}"
+  cases=("- /man/man1/" "xx /man/man1/")
+  for code in "${languages[@]}"; do
+    if [ "$code" = de ]; then continue; fi
+    cases+=("$code /$code/man1/" "xx:$code:de /$code/man1/")
+  done
+  for case in "${cases[@]}"; do
+    wanted="${case%% *}"
     want="${case#* }"
-    [ "$languages" = - ] && languages=
-    found="$(env -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 LANGUAGE="$languages" \
+    [ "$wanted" = - ] && wanted=
+    found="$(env -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 LANGUAGE="$wanted" \
       MANPATH="$prefix/share/man" man -w umlaufwerk 2>/dev/null || true)"
     [[ "$found" = *"$want"* ]] ||
-      fail "man -w with LANGUAGE=$languages finds \"$found\", not the page in *$want*"
+      fail "man -w with LANGUAGE=$wanted finds \"$found\", not the page in *$want*"
   done
 fi
 
@@ -80,9 +92,11 @@ else
     'Name=Umlaufwerk'; do
     grep -qx -- "$line" "$entry" || fail "desktop entry lacks $line"
   done
-  for key in 'Name\[de\]=' 'Name\[en\]=' 'Comment=' 'Comment\[de\]=' 'Comment\[en\]=' \
-    'GenericName=' 'GenericName\[de\]=' 'GenericName\[en\]='; do
-    grep -q "^$key." "$entry" || fail "desktop entry lacks ${key//\\/}"
+  for key in Name Comment GenericName; do
+    grep -q "^$key=." "$entry" || fail "desktop entry lacks $key="
+    for code in "${languages[@]}"; do
+      grep -q "^$key\[$code\]=." "$entry" || fail "desktop entry lacks $key[$code]="
+    done
   done
 fi
 
@@ -123,9 +137,10 @@ if command -v cpack >/dev/null && command -v dpkg-deb >/dev/null; then
         ./usr/share/icons/hicolor/256x256/apps/umlaufwerk.png; do
         grep -qx -- "$file" "$work/deb.files" || fail "package lacks $file"
       done
-      grep -qE '^\./usr/share/man/man1/umlaufwerk\.1(\.gz)?$' "$work/deb.files" || fail "package lacks the man page"
-      grep -qE '^\./usr/share/man/en/man1/umlaufwerk\.1(\.gz)?$' "$work/deb.files" ||
-        fail "package lacks the English man page"
+      for code in "${languages[@]}"; do
+        grep -qE "^\./usr/share/man/$(man_folder "$code")/umlaufwerk\.1(\.gz)?\$" "$work/deb.files" ||
+          fail "package lacks the man page of $code"
+      done
       if command -v apt-get >/dev/null; then
         apt-get install --simulate --no-install-recommends "$deb" >"$work/apt.log" 2>&1 ||
           fail "apt-get would not install the package: $(tail -n 5 "$work/apt.log")"

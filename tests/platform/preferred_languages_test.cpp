@@ -31,8 +31,8 @@ TEST(PreferredLanguages, TheLocaleVariablesInTheOrderTheyCount) {
       {{{"LANG", "en_US.UTF-8"}}, "en_US.UTF-8", Language::kEnglish},
       {{{"LANG", "C"}}, "C", Language::kGerman},
       {{{"LANG", "de_AT.UTF-8"}}, "de_AT.UTF-8", Language::kGerman},
-      {{{"LANGUAGE", "fr:en"}, {"LANG", "de_DE.UTF-8"}}, "fr:en:de_DE.UTF-8", Language::kEnglish},
-      {{{"LANGUAGE", "fr:es"}, {"LANG", "en_GB.UTF-8"}}, "fr:es:en_GB.UTF-8", Language::kEnglish},
+      {{{"LANGUAGE", "xx:en"}, {"LANG", "de_DE.UTF-8"}}, "xx:en:de_DE.UTF-8", Language::kEnglish},
+      {{{"LANGUAGE", "xx:yy"}, {"LANG", "en_GB.UTF-8"}}, "xx:yy:en_GB.UTF-8", Language::kEnglish},
       {{{"LC_ALL", "de_DE.UTF-8"}, {"LANG", "en_US.UTF-8"}},
        "de_DE.UTF-8:en_US.UTF-8",
        Language::kGerman},
@@ -43,8 +43,8 @@ TEST(PreferredLanguages, TheLocaleVariablesInTheOrderTheyCount) {
        "C:POSIX:en_US.UTF-8",
        Language::kEnglish},
       {{{"LANGUAGE", ""}, {"LC_ALL", ""}, {"LANG", "en"}}, "en", Language::kEnglish},
-      {{{"LANG", "en_US.UTF-8"}, {"LC_ALL", "fr_FR"}, {"LANGUAGE", "de"}},
-       "de:fr_FR:en_US.UTF-8",
+      {{{"LANG", "en_US.UTF-8"}, {"LC_ALL", "xx_XX"}, {"LANGUAGE", "de"}},
+       "de:xx_XX:en_US.UTF-8",
        Language::kGerman},
   };
   for (const auto& c : kCases) {

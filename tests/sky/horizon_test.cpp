@@ -211,6 +211,7 @@ TEST(Horizon, GivesAltitudeAndAzimuthWithRefractionAndTheMoonsParallax) {
   EXPECT_EQ(RefractionAt(-30), RefractionAt(-1));
   const HorizonPoint unseen = HorizonOf(0, kTowns[0].place);
   EXPECT_EQ(unseen.altitude, -90);
+  EXPECT_FALSE(RiseTransitSetOf(IndexOf(TextName::kBodySun), kTowns[0].place, std::nan("")).known);
 }
 
 // Greenwich sidereal time and the Earth's rotation angle against libnova's and the IERS's

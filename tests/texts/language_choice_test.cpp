@@ -25,14 +25,14 @@ const Case kCases[] = {
     {{"lang=de"}, "en_US.UTF-8", de},
     {{"lang=en", "lang=de"}, "", de},
     {{"lang=de", "planet=9", "lang=en"}, "", en},
-    {{"lang=en", "lang=fr"}, "", en},  // a bad value is ignored, the earlier word stands
+    {{"lang=en", "lang=xx"}, "", en},  // a bad value is ignored, the earlier word stands
     {{"lang=EN"}, "", de},             // exact, as every word
     {{"lang=en_GB"}, "", de},
     {{"lang="}, "en", en},
     {{"Lang=en"}, "", de},
     {{" lang=en"}, "", de},
     {{"language=en"}, "", de},
-    {{"lang=fr"}, "en", en},  // no word that counts: the environment decides
+    {{"lang=xx"}, "en", en},  // no word that counts: the environment decides
     // The native order: LANGUAGE (a list), LC_ALL, LC_MESSAGES, LANG, joined by the backend.
     {{}, "en_US.UTF-8", en},
     {{}, "en_GB.UTF-8", en},
@@ -40,9 +40,9 @@ const Case kCases[] = {
     {{}, "de_AT", de},
     {{}, "de_CH.UTF-8", de},
     {{}, "de_DE@euro", de},
-    {{}, "fr:en", en},
-    {{}, "fr_FR.UTF-8:de_DE.UTF-8", de},
-    {{}, "fr:es", de},
+    {{}, "xx:en", en},
+    {{}, "xx_XX.UTF-8:de_DE.UTF-8", de},
+    {{}, "xx:yy", de},
     {{}, "C", de},
     {{}, "POSIX", de},
     {{}, "C.UTF-8:en_US.UTF-8", en},  // C names no language: the next one counts
@@ -59,7 +59,7 @@ const Case kCases[] = {
     {{}, "pl-PL:pl:en-US:en", en},
     {{}, "ja:zh-CN", de},
     {{}, "es-419:de", de},
-    {{}, "fr-CA, en-CA", en},
+    {{}, "xx-CA, en-CA", en},
     {{"lang=de"}, "en-US:en", de},
 };
 

@@ -289,7 +289,7 @@ describe('the prompt and the keyboard', () => {
 
 describe('--help and --version', () => {
   const cases = [
-    { word: '--help', rows: [/^Umlaufwerk: /, /^  Esc +Ende$/, /; F9 speichert ein Bild$/], absent: /F12/ },
+    { word: '--help', rows: [/^Umlaufwerk: /, /^  Esc +Ende$/, /^  F9 +speichert ein Bild$/], absent: /F12/ },
     { word: '--version', rows: [/^Umlaufwerk \d+\.\d+\.\d+$/] },
   ];
   for (const { word, rows, absent } of cases) {

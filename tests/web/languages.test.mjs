@@ -62,7 +62,7 @@ describe('the page\'s language', () => {
   const cases = [
     { words: [], locale: 'de-DE', language: 'de' },
     { words: [], locale: 'en-US', language: 'en', note: 'the browser\'s language' },
-    { words: [], locale: 'fr-FR', language: 'de', note: 'one the program does not speak' },
+    { words: [], locale: 'xx-XX', language: 'de', note: 'one the program does not speak' },
     { words: ['lang=en'], locale: 'de-DE', language: 'en', note: 'the word first' },
     { words: ['lang=de'], locale: 'en-GB', language: 'de', note: 'the word first' },
     { words: ['lang=en', 'lang=xx'], locale: 'de-DE', language: 'en', note: 'a bad value ignored' },

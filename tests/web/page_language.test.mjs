@@ -18,12 +18,12 @@ const cases = [
   { words: [], preferred: undefined, language: 'de', note: 'no list at all' },
   { words: ['lang=en'], preferred: ['de-DE'], language: 'en', note: 'the word before the browser' },
   { words: ['lang=en', 'lang=de'], preferred: [], language: 'de', note: 'the later word wins' },
-  { words: ['lang=en', 'lang=fr'], preferred: [], language: 'en', note: 'a bad value is ignored' },
+  { words: ['lang=en', 'lang=xx'], preferred: [], language: 'en', note: 'a bad value is ignored' },
   { words: ['lang=EN'], preferred: [], language: 'de', note: 'exact, like the other words' },
   { words: ['lang='], preferred: ['en'], language: 'en', note: 'empty: the browser\'s' },
   { words: ['planet=9'], preferred: ['en-US'], language: 'en' },
-  { words: [], preferred: ['fr-FR', 'en-GB', 'de'], language: 'en', note: 'the first spoken' },
-  { words: [], preferred: ['fr-CH', 'it'], language: 'de', note: 'none spoken' },
+  { words: [], preferred: ['xx-XX', 'en-GB', 'de'], language: 'en', note: 'the first spoken' },
+  { words: [], preferred: ['xx-CH', 'yy'], language: 'de', note: 'none spoken' },
   { words: [], preferred: ['DE-at'], language: 'de', note: 'case-blind tags' },
   { words: [], preferred: ['en_GB'], language: 'en' },
 ];
@@ -64,7 +64,7 @@ test('the switch keeps the words and puts one lang= word last', () => {
 test('the page speaks the program\'s languages, in its order, each with every text', () => {
   const catalogue = readFileSync(new URL('../../src/texts/catalogue.h', import.meta.url), 'utf8');
   const list = /#define UMLAUFWERK_LANGUAGES\(X\)((?:.*\\\n)*.*)/.exec(catalogue)[1];
-  const programs = [...list.matchAll(/X\(\w+, "(\w+)"\)/g)].map((m) => m[1]);
+  const programs = [...list.matchAll(/X\(\w+, "(\w+)"/g)].map((m) => m[1]);
   assert.ok(programs.length >= 2, `the program's list: ${list}`);
   assert.deepEqual(spoken, programs);
   const names = Object.keys(kPageTexts[spoken[0]]).sort();

@@ -12,9 +12,9 @@ failures=0
 # The t[TextName::name] = "text"; lines of a language file, one blank around "=", sorted.
 entries() { grep -E '^ *t\[TextName::' "$1" | sed -E 's/^ *//; s/\] *= */] = /' | sort; }
 
-for pair in de:German en:English; do
-  code="${pair%%:*}"
-  name="${pair#*:}"
+languages="$("$tool" languages)"
+[ -n "$languages" ] || { echo "FAIL: the tool names no language" >&2; exit 1; }
+while read -r code name; do
   file="$texts/$(tr '[:upper:]' '[:lower:]' <<<"$name").cpp"
   "$tool" export "$code" >"$work/$code.po"
   if command -v msgfmt >/dev/null && ! msgfmt --check -o /dev/null "$work/$code.po" 2>"$work/msgfmt.err"; then
@@ -27,7 +27,7 @@ for pair in de:German en:English; do
     cat "$work/diff" >&2
     failures=$((failures + 1))
   fi
-done
+done <<<"$languages"
 
 # A text too long for its room, a missing one and an unknown one are refused.
 sed 's/^msgstr "Zoom="$/msgstr "Vergrößerung="/' "$work/de.po" >"$work/long.po"

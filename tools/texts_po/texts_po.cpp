@@ -8,6 +8,8 @@
 //                                            comment
 //   umlaufwerk_texts_po import NAME FILE.po  the language file src/texts/<name>.cpp (its
 //                                            catalogue kNAMETexts) on standard output
+//   umlaufwerk_texts_po languages            the program's languages, a line each: the
+//                                            code and the name ("de German")
 // Exit code 0 on success; 1 with a line on standard error when a code is unknown, the file
 // cannot be read, or a text is missing, unknown or too long for its room.
 #include <cstdio>
@@ -154,6 +156,13 @@ int main(int argc, char** argv) {
   const std::string_view mode = argc > 1 ? argv[1] : "";
   if (mode == "export" && argc == 3) return Export(argv[2]);
   if (mode == "import" && argc == 4) return Import(argv[2], argv[3]);
-  std::fprintf(stderr, "usage: umlaufwerk_texts_po export CODE | import NAME FILE.po\n");
+  if (mode == "languages" && argc == 2) {
+    for (const LanguageInfo& language : Languages()) {
+      std::cout << language.code << ' ' << language.name << '\n';
+    }
+    return 0;
+  }
+  std::fprintf(stderr,
+               "usage: umlaufwerk_texts_po export CODE | import NAME FILE.po | languages\n");
   return 2;
 }
