@@ -1,10 +1,13 @@
 // The browser edition's processor time in headless chromium (a benchmark, not a test): the
 // CPU time each of chromium's processes (the page's renderer, the GPU process that
 // composites, the browser) takes while the program runs at its default pace, as a share of
-// one core, read from /proc over a stretch of time.
-//   node bench/web_cpu.mjs [SECONDS] [WORD ...]   (defaults: 30, planet=9)
-// It drives chromium with the browser tests' harness (npm ci in tests/web first); the site
-// is build-web/site, or UMLAUFWERK_SITE.
+// one core, read from /proc over a stretch of time, on each screen of the table below, with
+// the built-in start and with the real sky.
+//   node bench/web_cpu.mjs [SECONDS] [WORD ...]   (defaults: 20; planet=9, then planet=9
+//                                                  date=2027-01-03)
+// UMLAUFWERK_SCREEN=NAME measures that screen of the table alone. It drives chromium with
+// the browser tests' harness (npm ci in tests/web first); the site is build-web/site, or
+// UMLAUFWERK_SITE.
 import { readdirSync, readFileSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -14,11 +17,18 @@ import { launchBrowser, openProgram, startStaticServer, waitForState } from '../
 
 const build = path.join(path.dirname(fileURLToPath(import.meta.url)), '../build-web');
 const site = path.resolve(process.env.UMLAUFWERK_SITE ?? `${build}/site`);
-const seconds = Number(process.argv[2] ?? 30);
-const words = process.argv.length > 3 ? process.argv.slice(3) : ['planet=9'];
-// UMLAUFWERK_VIEWPORT=1920x1080 for a large screen (the picture at 2x); a small laptop's by
-// default (1x).
-const [width, height] = (process.env.UMLAUFWERK_VIEWPORT ?? '1366x768').split('x').map(Number);
+const seconds = Number(process.argv[2] ?? 20);
+const wordSets = process.argv.length > 3 ? [process.argv.slice(3)] :
+  [['planet=9'], ['planet=9', 'date=2027-01-03']];
+// CSS pixels and device pixels a CSS pixel: the laptops and screens at 1x, the phone held
+// upright and the tablet as their browsers lay them out.
+const screens = [
+  { name: 'laptop', width: 1366, height: 768, ratio: 1 },
+  { name: 'full-hd', width: 1920, height: 1080, ratio: 1 },
+  { name: 'large', width: 2560, height: 1440, ratio: 1 },
+  { name: 'phone', width: 390, height: 844, ratio: 3, mobile: true },
+  { name: 'tablet', width: 820, height: 1180, ratio: 2, mobile: true },
+].filter((s) => !process.env.UMLAUFWERK_SCREEN || s.name === process.env.UMLAUFWERK_SCREEN);
 const ticksPerSecond = 100;  // USER_HZ on Linux
 
 // Every process below this one: pid -> {parent, kind, ticks}.
@@ -51,38 +61,53 @@ function processes() {
   return mine;
 }
 
-const server = await startStaticServer(site);
-const browser = await launchBrowser({ viewport: { width, height } });
-try {
-  const { page } = await openProgram(browser, server.base, words);
-  await waitForState(page, 'running');
-  await page.waitForTimeout(3000);  // past the start-up
-  const before = processes();
-  const start = process.hrtime.bigint();
-  const nodeBefore = process.cpuUsage();
-  await page.waitForTimeout(seconds * 1000);  // the measured stretch
-  const elapsed = Number(process.hrtime.bigint() - start) / 1e9;
-  const after = processes();
-  const shares = new Map();
-  for (const [pid, info] of after) {
-    const ticks = info.ticks - (before.get(pid)?.ticks ?? 0);
-    shares.set(info.kind, (shares.get(info.kind) ?? 0) + ticks / ticksPerSecond / elapsed);
-  }
-  const nodeUsed = process.cpuUsage(nodeBefore);
-  const scale = await page.evaluate(() => {
-    const box = document.getElementById('screen').getBoundingClientRect();
-    return `${box.width}x${box.height} CSS px, device scale ${window.devicePixelRatio}`;
+// The shares of a core of chromium's processes, by kind, over the measured stretch.
+async function measure(screen, words) {
+  const browser = await launchBrowser({
+    viewport: { width: screen.width, height: screen.height },
+    deviceScaleFactor: screen.ratio,
+    isMobile: screen.mobile ?? false,
+    hasTouch: screen.mobile ?? false,
   });
-  console.log(`${words.join(' ')} over ${elapsed.toFixed(1)} s, the picture at ${scale}, ` +
-    `${os.cpus().length} cores:`);
-  let total = 0;
-  for (const [kind, share] of [...shares].sort((a, b) => b[1] - a[1])) {
-    console.log(`  ${kind.padEnd(28)} ${(100 * share).toFixed(1)} % of a core`);
-    total += share;
+  try {
+    const { page } = await openProgram(browser, server.base, words);
+    await waitForState(page, 'running');
+    await page.waitForTimeout(3000);  // past the start-up
+    const before = processes();
+    const start = process.hrtime.bigint();
+    await page.waitForTimeout(seconds * 1000);  // the measured stretch
+    const elapsed = Number(process.hrtime.bigint() - start) / 1e9;
+    const after = processes();
+    const shares = new Map();
+    for (const [pid, info] of after) {
+      const ticks = info.ticks - (before.get(pid)?.ticks ?? 0);
+      shares.set(info.kind, (shares.get(info.kind) ?? 0) + ticks / ticksPerSecond / elapsed);
+    }
+    const shown = await page.evaluate(() => [...document.querySelectorAll('canvas')]
+      .filter((c) => c.getBoundingClientRect().width > 0 && c.id !== 'text-screen')
+      .map((c) => `${c.width}x${c.height} in ${c.getBoundingClientRect().width.toFixed(0)}x` +
+        `${c.getBoundingClientRect().height.toFixed(0)} CSS px`).join(', '));
+    return { shares, elapsed, shown };
+  } finally {
+    await browser.close();
   }
-  console.log(`  ${'chromium in all'.padEnd(28)} ${(100 * total).toFixed(1)} % of a core`);
-  console.log(`  (this script: ${((nodeUsed.user + nodeUsed.system) / 1e4 / elapsed).toFixed(1)} %)`);
+}
+
+const server = await startStaticServer(site);
+try {
+  console.log(`${os.cpus().length} cores, ${os.cpus()[0].model}; ${seconds} s each`);
+  for (const words of wordSets) {
+    for (const screen of screens) {
+      const { shares, elapsed, shown } = await measure(screen, words);
+      let total = 0;
+      for (const share of shares.values()) total += share;
+      const parts = [...shares].sort((a, b) => b[1] - a[1])
+        .map(([kind, share]) => `${kind} ${(100 * share).toFixed(1)}`).join(', ');
+      console.log(`${words.join(' ')} on ${screen.name} ${screen.width}x${screen.height}` +
+        `@${screen.ratio}: ${(100 * total).toFixed(1)} % of a core over ` +
+        `${elapsed.toFixed(1)} s (${parts}); canvases ${shown}`);
+    }
+  }
 } finally {
-  await browser.close();
   await server.close();
 }

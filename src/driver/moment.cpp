@@ -7,6 +7,7 @@
 #include "panels/control_page.h"
 #include "panels/date_line.h"
 #include "screen/backend.h"
+#include "screen/console.h"
 #include "screen/input.h"
 #include "screen/program_mode.h"
 #include "screen/screen_update.h"
@@ -113,4 +114,7 @@ Text MomentWords() {
   return StartWords(now);
 }
 
-void ShareMoment() { PlatformShareMoment(MomentWords().View()); }
+void ShareMoment() {
+  PlatformShareMoment(MomentWords().View());
+  if (TerminalOutputDropped()) ConsoleWriteErrorLine(Say(TextName::kErrorOutputDropped));
+}

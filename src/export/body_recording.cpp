@@ -16,12 +16,14 @@ namespace {
 constexpr Real kMetresPerKm = 1000;
 constexpr std::size_t kRowBytes = 512;  // a row, or the heading of a file
 
-void StopRecording() {
-  PlatformEndFile();
+// Ends the file; false when it could not be kept as written.
+bool StopRecording() {
+  const bool kept = PlatformEndFile();
   exports.recording = false;
   exports.recordedName = Text{};
   exports.recordedTime = 0;
   exports.recordingFile = FileName{};
+  return kept;
 }
 
 int16_t RecordedBody() {
@@ -45,10 +47,13 @@ void Row(int16_t k) {
   csv.Number(figures.sunDistance);
   csv.Number(Real(Ext(figures.speed) / kMetresPerKm));
   csv.EndRow();
-  if (!PlatformAppendToFile(csv.Written())) {
+  const FileAppend appended = PlatformAppendToFile(csv.Written());
+  if (appended != FileAppend::kWritten) {
     const FileName file = exports.recordingFile;
-    StopRecording();
-    SayFileLine(TextName::kRecordingFull, file);
+    const bool kept = StopRecording();
+    SayFileLine(appended == FileAppend::kFull && kept ? TextName::kRecordingFull
+                                                      : TextName::kRecordingWriteFailed,
+                file);
   }
 }
 
@@ -66,7 +71,7 @@ bool Heading() {
   }
   csv.Field("v (km/s)");
   csv.EndRow();
-  return PlatformAppendToFile(csv.Written());
+  return PlatformAppendToFile(csv.Written()) == FileAppend::kWritten;
 }
 
 }  // namespace
@@ -107,6 +112,5 @@ void RecordStep(Real dt) {
 void EndRecording() {
   if (!exports.recording) return;
   const FileName file = exports.recordingFile;
-  StopRecording();
-  SayFileLine(TextName::kRecordingEnded, file);
+  SayFileLine(StopRecording() ? TextName::kRecordingEnded : TextName::kRecordingWriteFailed, file);
 }

@@ -3,7 +3,9 @@
 // the days since the recording began, the body's place x, y, z in AE, its distance r from
 // the Sun and its speed v, into a file written row by row, until M again; so that r(t) and
 // v(t) can be plotted. The body is the one selected at the key; the recording ends when
-// that body goes, when the file takes no more, at R and at the program's end.
+// that body goes, when the file takes no more, at R and at the program's end. A file the
+// system refuses to take (a full disk, a file-size limit) ends it with a line that says so,
+// the rows before in the file, whole.
 #include <cstdint>
 
 #include "base/real.h"

@@ -94,12 +94,20 @@ struct FileName {
 bool PlatformSaveFile(std::string_view extension, std::string_view bytes, FileName& name);
 
 // A file written a piece at a time, one at a time: begun, appended to (without allocating:
-// natively straight into the open file, in the browser into a buffer of fixed size, whose
-// bytes become the download when the file ends), ended. Append is false once the file
-// takes no more (a full disk, the browser's buffer full): what was written before stays.
+// natively straight into the open file, each piece reaching it before the call returns; in
+// the browser into a buffer of fixed size, whose bytes become the download when the file
+// ends), ended. Once a piece is not taken the file takes no more: what was written before
+// stays, whole pieces only.
+enum class FileAppend : uint8_t {
+  kWritten,
+  kFull,    // the browser's buffer is full
+  kFailed,  // the system refused the write: a full disk, a file-size limit, a lost medium
+};
 bool PlatformBeginFile(std::string_view extension, FileName& name);
-bool PlatformAppendToFile(std::string_view bytes);
-void PlatformEndFile();
+FileAppend PlatformAppendToFile(std::string_view bytes);
+// False when the file could not be kept as written: a write had failed, or closing it did.
+// A file that got nothing whole is removed.
+bool PlatformEndFile();
 
 // Handles pending window events, posting keys and pointer events. timeoutMs 0 only polls; a
 // negative timeout waits until at least one event arrived; a positive one waits at most that long.
@@ -117,12 +125,20 @@ bool TerminalSize(int16_t& columns, int16_t& rows);
 // are the same terminal, echo on. Otherwise the program ends the line of an answer itself.
 bool TerminalEchoesInput();
 
-void TerminalWrite(std::string_view utf8);       // standard output, flushed
-void TerminalWriteError(std::string_view utf8);  // standard error, flushed
+// Standard output and error, flushed. Neither holds the program up: what a descriptor
+// cannot take now (a pipe nobody reads) waits in a bounded buffer and goes out as the
+// reader takes it; what does not fit there is dropped.
+void TerminalWrite(std::string_view utf8);       // standard output
+void TerminalWriteError(std::string_view utf8);  // standard error
 
-// True once a write to standard output has failed (a full disk, a closed descriptor):
-// text was lost, which the program reports when it ends.
+// True once a write to standard output has failed (a full disk, a closed descriptor, a
+// closed terminal) or was dropped: text was lost, which the program reports when it ends.
+// Asked at the end: what still waits for a reader gets a moment, then counts as lost.
 bool TerminalOutputFailed();
+
+// True when text for standard output began to be dropped (nobody reads it) since the last
+// call, once for each run of dropped text, so that the program says so once.
+bool TerminalOutputDropped();
 
 // Lines longer than this are no answer to anything: endless input (/dev/zero) must not
 // keep the program reading one line for ever.

@@ -7,17 +7,20 @@
 #include "base/real.h"
 
 // The rows, in the table's order.
+// BEGIN rows (written by tools/sky_table/row_constants.py from bodies.NAMES)
 inline constexpr int kSkyRowSun = 0;
 inline constexpr int kSkyRowMercury = 1;
 inline constexpr int kSkyRowVenus = 2;
 inline constexpr int kSkyRowEarth = 3;
 inline constexpr int kSkyRowMoon = 4;
 inline constexpr int kSkyRowMars = 5;
-inline constexpr int kSkyRowJupiter = 6;  // the planets from Jupiter on: their systems'
-inline constexpr int kSkyRowSaturn = 7;   // barycentres, as the ephemeris gives them
+// The planets from Jupiter on: their systems' barycentres, as DE405 gives them.
+inline constexpr int kSkyRowJupiter = 6;
+inline constexpr int kSkyRowSaturn = 7;
 inline constexpr int kSkyRowUranus = 8;
 inline constexpr int kSkyRowNeptune = 9;
-inline constexpr int kSkyRowPluto = 10;  // the Pluto-Charon barycentre
+// The Pluto-Charon barycentre.
+inline constexpr int kSkyRowPluto = 10;
 inline constexpr int kSkyRowCeres = 11;
 inline constexpr int kSkyRowPallas = 12;
 inline constexpr int kSkyRowJuno = 13;
@@ -25,6 +28,7 @@ inline constexpr int kSkyRowVesta = 14;
 inline constexpr int kSkyRowHebe = 15;
 inline constexpr int kSkyRowHalley = 16;
 inline constexpr int kSkyBodyCount = 17;
+// END rows
 
 // 1900-01-01, 1905-01-01, ... 2100-01-01.
 inline constexpr int kSkyEpochCount = 41;

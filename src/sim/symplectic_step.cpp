@@ -4,8 +4,8 @@
 
 #include "sim/body_table.h"
 #include "sim/calendar.h"
-#include "sim/gravity.h"
 #include "sim/sim_settings.h"
+#include "sim/sky_forces.h"
 
 namespace {
 
@@ -21,33 +21,26 @@ constexpr Ext kXi = 0.1786178958448091L;
 constexpr Ext kLambda = -0.2123418310626054L;
 constexpr Ext kChi = -0.06626458266981849L;
 
-void DriftAll(Real dt) {
-  const int count = table.bodyCount;
-  for (int i = 1; i <= count; ++i) DriftBody(table.bodies[i], dt);
-}
-
-// The forces at the present positions, then every velocity kicked by them.
-void KickAll(Real dt) {
-  ComputeForces();
-  const int count = table.bodyCount;
-  for (int i = 1; i <= count; ++i) KickBody(table.bodies[i], dt);
-}
-
-void PefrlSubstep(Real h) {
+// One substep of length h on the bodies laid out for the vector units.
+void PefrlSubstep(SkyBodies& sky, Real h) {
   const Real outerDrift = Real(kXi * h);
   const Real innerDrift = Real(kChi * h);
   const Real middleDrift = Real((1 - 2 * (kChi + kXi)) * h);
   const Real outerKick = Real((1 - 2 * kLambda) / 2 * h);
   const Real innerKick = Real(kLambda * h);
-  DriftAll(outerDrift);
-  KickAll(outerKick);
-  DriftAll(innerDrift);
-  KickAll(innerKick);
-  DriftAll(middleDrift);
-  KickAll(innerKick);
-  DriftAll(innerDrift);
-  KickAll(outerKick);
-  DriftAll(outerDrift);
+  DriftSky(sky, outerDrift);
+  SkyAccelerations(sky);
+  KickSky(sky, outerKick);
+  DriftSky(sky, innerDrift);
+  SkyAccelerations(sky);
+  KickSky(sky, innerKick);
+  DriftSky(sky, middleDrift);
+  SkyAccelerations(sky);
+  KickSky(sky, innerKick);
+  DriftSky(sky, innerDrift);
+  SkyAccelerations(sky);
+  KickSky(sky, outerKick);
+  DriftSky(sky, outerDrift);
 }
 
 }  // namespace
@@ -62,7 +55,10 @@ void AdvanceSymplectic(Real seconds) {
   const int32_t count = SubstepCount(seconds);
   if (count == 0) return;
   const Real h = Real(Ext(seconds) / count);
-  for (int32_t n = 0; n < count; ++n) PefrlSubstep(h);
+  SkyBodies sky;
+  LoadSkyBodies(sky, table, sim.gravConst);
+  for (int32_t n = 0; n < count; ++n) PefrlSubstep(sky, h);
+  StoreSkyBodies(sky, table);
 }
 
 void SymplecticStep() {

@@ -1,7 +1,7 @@
 #pragma once
 // The real sky's step: each displayed step of timeStep seconds carried out as substeps of
-// a fourth-order symplectic scheme, with the same forces, kicks and drifts as the
-// built-in start's step (sim/gravity.h).
+// a fourth-order symplectic scheme, on the bodies laid out for the vector units
+// (sim/sky_forces.h).
 #include <cstdint>
 
 #include "base/real.h"
@@ -19,7 +19,8 @@ inline constexpr int32_t kMaxSubsteps = 1000;
 int32_t SubstepCount(Real seconds);
 
 // Carries every live body seconds forwards (backwards when negative) in SubstepCount
-// equal substeps. The calendar is left alone.
+// equal substeps. The calendar is left alone; each body's force is the one of the last
+// force evaluation, as the built-in start's step leaves it.
 void AdvanceSymplectic(Real seconds);
 
 // One displayed step: AdvanceSymplectic(timeStep), then the calendar by timeStep.

@@ -13,9 +13,10 @@
 // writes numbers with its decimal mark and separates its fields by its separator. Its texts
 // are the Catalogue k<name>Texts, defined in a file of its own. A language more is that
 // file, its line here, its page texts (web/page_texts.js) and its man page.
-#define UMLAUFWERK_LANGUAGES(X)        \
-  X(German, "de", "Deutsch", ',', ';') \
-  X(English, "en", "English", '.', ',')
+#define UMLAUFWERK_LANGUAGES(X)         \
+  X(German, "de", "Deutsch", ',', ';')  \
+  X(English, "en", "English", '.', ',') \
+  X(French, "fr", "Français", ',', ';')
 
 enum class Language : uint8_t {
 #define UMLAUFWERK_LANGUAGE_NAME(name, code, ownName, decimalMark, separator) k##name,

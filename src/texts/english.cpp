@@ -63,6 +63,7 @@ constexpr Catalogue kEnglishTexts = [] {
 
   t[TextName::kErrorEndOfInput] = "umlaufwerk: end of input, no planet count given";
   t[TextName::kErrorWriteFailed] = "umlaufwerk: write error on standard output";
+  t[TextName::kErrorOutputDropped] = "umlaufwerk: standard output is not being read, lines dropped";
   t[TextName::kErrorNoWindow] = "umlaufwerk: no graphics window: ";
   t[TextName::kErrorNoDisplay] = "no display";
   t[TextName::kErrorNoVideoDriver] = "no video driver";
@@ -207,6 +208,7 @@ constexpr Catalogue kEnglishTexts = [] {
   t[TextName::kRecordingBegun] = "Recording: ";
   t[TextName::kRecordingEnded] = "Recording ended: ";
   t[TextName::kRecordingFull] = "Recording full, ended: ";
+  t[TextName::kRecordingWriteFailed] = "Write failed, recording ended: ";
   t[TextName::kErrorFile] = "umlaufwerk: could not write the file";
   t[TextName::kCsvDate] = "Date";
   t[TextName::kCsvDateTime] = "{y}-{m}-{d} {h}:{i}:{s}";

@@ -63,6 +63,7 @@ constexpr Catalogue kGermanTexts = [] {
 
   t[TextName::kErrorEndOfInput] = "umlaufwerk: Eingabe zu Ende, keine Planetenanzahl erhalten";
   t[TextName::kErrorWriteFailed] = "umlaufwerk: Schreibfehler auf der Standardausgabe";
+  t[TextName::kErrorOutputDropped] = "umlaufwerk: Die Standardausgabe wird nicht gelesen, Zeilen verworfen";
   t[TextName::kErrorNoWindow] = "umlaufwerk: Kein Grafikfenster möglich: ";
   t[TextName::kErrorNoDisplay] = "kein Bildschirm";
   t[TextName::kErrorNoVideoDriver] = "kein Videotreiber";
@@ -207,6 +208,7 @@ constexpr Catalogue kGermanTexts = [] {
   t[TextName::kRecordingBegun] = "Aufzeichnung begonnen: ";
   t[TextName::kRecordingEnded] = "Aufzeichnung beendet: ";
   t[TextName::kRecordingFull] = "Aufzeichnung voll, beendet: ";
+  t[TextName::kRecordingWriteFailed] = "Schreibfehler, Aufzeichnung beendet: ";
   t[TextName::kErrorFile] = "umlaufwerk: Die Datei konnte nicht geschrieben werden";
   t[TextName::kCsvDate] = "Datum";
   t[TextName::kCsvDateTime] = "{d}.{m}.{y} {h}:{i}:{s}";

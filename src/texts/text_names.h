@@ -74,6 +74,7 @@
      screenshot could not be written. */                                                 \
   X(kErrorEndOfInput,      kOutside, 80)                                                    \
   X(kErrorWriteFailed,     kOutside, 80)                                                    \
+  X(kErrorOutputDropped,   kOutside, 80)                                                    \
   X(kErrorNoWindow,        kOutside, 40)                                                    \
   X(kErrorNoDisplay,       kOutside, 40)                                                    \
   X(kErrorNoVideoDriver,   kOutside, 40)                                                    \
@@ -200,6 +201,7 @@
   X(kRecordingBegun, kOutside, 60)                                                           \
   X(kRecordingEnded, kOutside, 60)                                                           \
   X(kRecordingFull, kOutside, 60)                                                            \
+  X(kRecordingWriteFailed, kOutside, 60)                                                     \
   X(kErrorFile, kOutside, 80)                                                                \
   X(kCsvDate, kOutside, 40)                                                                  \
   X(kCsvDateTime, kOutside, 40)                                                              \

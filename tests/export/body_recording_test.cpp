@@ -95,6 +95,46 @@ TEST(BodyRecording, EndsWhenTheBodyGoesTheFileIsFullOrTheProgramStartsAgain) {
   EXPECT_EQ(HeadlessFiles().size(), 3u);
 }
 
+// A write the system refuses (a full disk) ends the recording with a line that says so; the
+// next M, whose heading cannot be written either, says it could not write the file and
+// leaves none, never that it began.
+TEST(BodyRecording, ARefusedWriteEndsItAndTheNextOneDoesNotBegin) {
+  StartProgram({"planet=3", "lang=de"});
+  CarryOutCommand('M');
+  for (int i = 0; i < 3; ++i) SimulationStep();
+  HeadlessSetFileWritesFail(true);
+  SimulationStep();
+  EXPECT_FALSE(HeadlessFileOpen());
+  EXPECT_EQ(ReadCsv(HeadlessFiles().back().bytes, ';').size(), 2u + 3u);
+  CarryOutCommand('M');
+  SimulationStep();
+  EXPECT_FALSE(HeadlessFileOpen());
+  EXPECT_EQ(HeadlessConsoleErrors(),
+            "Aufzeichnung begonnen: umlaufwerk-0001.csv\n"
+            "Schreibfehler, Aufzeichnung beendet: umlaufwerk-0001.csv\n"
+            "umlaufwerk: Die Datei konnte nicht geschrieben werden\n");
+  EXPECT_EQ(HeadlessFiles().size(), 1u);
+}
+
+// The real sky's recording gives the places in the frame of its table: the J2000 ecliptic.
+TEST(BodyRecording, TheRealSkysPlacesAreTheTablesOnes) {
+  StartProgram({"planet=3", "date=2027-01-05", "lang=en"});
+  for (int i = 0; i < 3; ++i) SelectNextBody();  // the Earth
+  CarryOutCommand('M');
+  CarryOutCommand('T');
+  SimulationStep();
+  const CsvRows table = ReadCsv(std::string_view(HeadlessFiles().back().bytes).substr(3), ',');
+  CarryOutCommand('M');
+  const CsvRows recorded = ReadCsv(std::string_view(HeadlessFiles()[0].bytes).substr(3), ',');
+  ASSERT_EQ(recorded.size(), 3u);
+  for (const std::vector<std::string>& row : table) {
+    if (row.empty() || row[0] != "Earth") continue;
+    for (int axis = 0; axis < 3; ++axis) EXPECT_EQ(recorded[2][2 + axis], row[2 + axis]) << axis;
+    return;
+  }
+  ADD_FAILURE() << "no Earth in the table";
+}
+
 // Names quoted where a spreadsheet would split or trim them.
 TEST(CsvWriter, QuotesANameOnlyWhereNeeded) {
   ResetEverything();

@@ -195,7 +195,8 @@ TEST_F(TextDrawTest, EveryGlyphReadsBackAsItsCharacter) {
     const std::string expected = code == 0xFF ? " " : Utf8(std::string_view(text, 1));
     EXPECT_EQ(ReadFramebufferText(16, 16, 1), expected) << "byte " << code;
   }
-  EXPECT_EQ(covered, 95 + 16);  // printable ASCII and the code page 437 letters and signs
+  // Printable ASCII, and the code page 437 letters of the languages and the signs.
+  EXPECT_EQ(covered, 95 + 36);
 }
 
 TEST_F(TextDrawTest, PanelTextsReadBackAsWritten) {

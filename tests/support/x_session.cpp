@@ -6,6 +6,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -50,7 +51,8 @@ struct ChildSpec {
   std::string folder;                                        // current folder; empty: the caller's
   int in = -1, out = -1, err = -1;                           // -1: /dev/null
   bool closeIn = false, closeOut = false, closeErr = false;  // started without it
-  int inherit = -1;  // one more descriptor the child keeps (Xvfb's -displayfd)
+  int inherit = -1;        // one more descriptor the child keeps (Xvfb's -displayfd)
+  long fileSizeLimit = 0;  // RLIMIT_FSIZE in bytes; 0: as the caller has it
 };
 
 std::vector<char*> Pointers(std::vector<std::string>& strings) {
@@ -74,6 +76,15 @@ pid_t Spawn(ChildSpec child) {
     if (child.closeOut) close(1);
     if (child.closeErr) close(2);
     if (child.inherit >= 0) fcntl(child.inherit, F_SETFD, 0);
+    // The signals about output as a shell leaves them, whatever the test runner set.
+    signal(SIGPIPE, SIG_DFL);
+    signal(SIGXFSZ, SIG_DFL);
+    signal(SIGHUP, SIG_DFL);
+    if (child.fileSizeLimit > 0) {
+      const rlimit limit{static_cast<rlim_t>(child.fileSizeLimit),
+                         static_cast<rlim_t>(child.fileSizeLimit)};
+      setrlimit(RLIMIT_FSIZE, &limit);
+    }
     if (!child.folder.empty() && chdir(child.folder.c_str()) != 0) _exit(126);
     setpgid(0, 0);  // its own group, so that its children go with it
     execve(argv[0], argv.data(), envp.data());
@@ -298,7 +309,9 @@ bool XSession::Start(const std::vector<std::string>& words, const ProgramStreams
   if (streams.inputPath) inputPath = *streams.inputPath;
   const int in = open(inputPath.c_str(), O_RDONLY | O_CLOEXEC);
   const std::string outputPath = streams.outputPath.value_or(folder_ + "/output.txt");
-  const int out = open(outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  const int out = streams.outputDescriptor >= 0
+                      ? fcntl(streams.outputDescriptor, F_DUPFD_CLOEXEC, 0)
+                      : open(outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   const int err =
       open((folder_ + "/errors.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   ChildSpec child;
@@ -311,6 +324,7 @@ bool XSession::Start(const std::vector<std::string>& words, const ProgramStreams
   child.closeIn = streams.inputClosed;
   child.closeOut = streams.outputClosed;
   child.closeErr = streams.errorsClosed;
+  child.fileSizeLimit = streams.fileSizeLimit;
   program_ = Spawn(child);
   close(in);
   close(out);
@@ -394,8 +408,8 @@ bool XSession::WaitForWindow() {
   return false;
 }
 
-bool XSession::Keys(const std::vector<std::string>& names) {
-  std::vector<std::string> argv{FindTool("xdotool"), "key", "--delay", "20"};
+bool XSession::Keys(const std::vector<std::string>& names, int delayMs) {
+  std::vector<std::string> argv{FindTool("xdotool"), "key", "--delay", std::to_string(delayMs)};
   argv.insert(argv.end(), names.begin(), names.end());
   return RunTool(argv, display_).succeeded;
 }

@@ -25,6 +25,8 @@ struct ProgramStreams {
   bool inputClosed = false;                    // started with the descriptor closed (<&-)
   bool outputClosed = false;                   // >&-
   bool errorsClosed = false;                   // 2>&-
+  int outputDescriptor = -1;  // standard output on this descriptor (a pipe's end), not Output()
+  long fileSizeLimit = 0;     // bytes a file may grow to (ulimit -f); 0: no limit
 };
 
 // The terminal the program is started in: its size in cells (0 x 0: a terminal that does
@@ -69,8 +71,8 @@ class XSession {
   bool WaitForWindow();
   unsigned long Window() const { return window_; }
 
-  // xdotool key names, e.g. {"a", "less", "F1"}, sent through XTEST.
-  bool Keys(const std::vector<std::string>& names);
+  // xdotool key names, e.g. {"a", "less", "F1"}, sent through XTEST, delayMs apart.
+  bool Keys(const std::vector<std::string>& names, int delayMs = 20);
   // The pointer at window pixel (x, y) through XTEST, as a user's mouse: xdotool's
   // mousemove, then a click of a button (1 left, 3 right), a drag with the button held
   // over a few motions, or wheel notches (> 0 away from the user: button 4; else 5).

@@ -150,8 +150,9 @@ describe('the page\'s language', () => {
       assert.deepEqual(await switchLinks(), [], 'a link before the script that makes it');
       held['page_language.js']();
       await page.waitForSelector('#lang-en', { state: 'attached', timeout: kTimeout });
+      const spoken = await page.evaluate(() => window.umlaufwerkLanguage.spoken);
       assert.deepEqual(await switchLinks(),
-        ['?planet=9&comet&speed=2&lang=de', '?planet=9&comet&speed=2&lang=en']);
+        spoken.map((code) => `?planet=9&comet&speed=2&lang=${code}`));
       assert.equal(await page.evaluate(() => window.umlaufwerk), undefined, 'page.js has run');
       // Clicked now, while the rest still loads: the same words in English, and back.
       await page.locator('#lang-en').click();

@@ -10,6 +10,11 @@ NAMES = [
     "Sun", "Mercury", "Venus", "Earth", "Moon", "Mars", "Jupiter", "Saturn", "Uranus",
     "Neptune", "Pluto", "Ceres", "Pallas", "Juno", "Vesta", "Hebe", "Halley",
 ]
+# What a row holds beyond its name, in the comment of its constant (sky_table.h).
+ROW_NOTES = {
+    "Jupiter": "The planets from Jupiter on: their systems' barycentres, as DE405 gives them.",
+    "Pluto": "The Pluto-Charon barycentre.",
+}
 DE405_BODIES = {
     "Sun": "sun", "Mercury": "mercury", "Venus": "venus", "Mars": "mars",
     "Jupiter": "jupiter", "Saturn": "saturn", "Uranus": "uranus", "Neptune": "neptune",

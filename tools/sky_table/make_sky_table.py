@@ -13,6 +13,7 @@ import numpy as np
 import bodies
 import de405 as de405_module
 import frames
+import row_constants
 import sky_states
 
 EPOCH_YEARS = range(1900, 2101, 5)
@@ -144,6 +145,7 @@ def main():
     epochs = [frames.julian_day(y, 1, 1) for y in EPOCH_YEARS]
     table = table_states(de, epochs)
     write_cpp(output, de, epochs, table, bodies.gm_km3_per_day2(de))
+    row_constants.main()  # the rows' constants in the header, in the same order
 
 
 if __name__ == "__main__":

@@ -12,6 +12,7 @@ import bodies
 import de405 as de405_module
 import frames
 import nbody
+import row_constants
 import sky_states
 
 TABLE_CPP = os.path.join(os.path.dirname(__file__), "..", "..", "src", "sim", "sky_table.cpp")
@@ -93,6 +94,12 @@ class Integrator(unittest.TestCase):
 
 
 class CommittedTable(unittest.TestCase):
+    def test_header_rows_are_the_tools_order(self):
+        with open(row_constants.DEFAULT_HEADER, encoding="utf-8") as f:
+            header = f.read()
+        self.assertEqual(header, row_constants.written(header),
+                         "run tools/sky_table/row_constants.py: sky_table.h's rows differ")
+
     def test_holds_de405s_states_at_the_epochs_it_spans(self):
         with open(TABLE_CPP, encoding="utf-8") as f:
             text = f.read()

@@ -26,6 +26,9 @@ void HeadlessSetTerminalSize(int16_t columns, int16_t rows);  // 0 x 0: unknown
 void HeadlessSetEcho(bool echoes);
 // Standard output fails from now on: nothing written reaches it.
 void HeadlessSetOutputFails(bool fails);
+// Standard output is not read from now on: what is written to it is dropped, and
+// TerminalOutputDropped says so once for the run.
+void HeadlessSetOutputUnread(bool unread);
 
 // With a missing display PlatformDisplayReady says so and fails (until the next reset).
 void HeadlessSetDisplayMissing(bool missing);
@@ -61,4 +64,7 @@ bool HeadlessFileOpen();  // a file is being written piece by piece
 void HeadlessSetFilesFail(bool fail);
 // A file written piece by piece takes at most this many bytes (after a reset 1 MiB).
 void HeadlessSetFileCapacity(std::size_t bytes);
+// From now on a file begins but takes no piece and cannot be closed (a full disk): its
+// appends fail with FileAppend::kFailed, its end is false, and an empty one goes.
+void HeadlessSetFileWritesFail(bool fail);
 void HeadlessResetFiles();  // part of HeadlessReset

@@ -15,6 +15,9 @@ int16_t terminalColumns = 0;  // 0: size unknown
 int16_t terminalRows = 0;
 bool echoes = false;
 bool outputFails = false;
+bool outputUnread = false;
+bool outputDropped = false;  // a run of dropped text began since TerminalOutputDropped asked
+bool dropping = false;
 std::string preferredLanguages;
 }  // namespace
 
@@ -29,6 +32,9 @@ void HeadlessReset() {
   terminalRows = 0;
   echoes = false;
   outputFails = false;
+  outputUnread = false;
+  outputDropped = false;
+  dropping = false;
   preferredLanguages.clear();
   HeadlessResetDisplay();
   HeadlessResetFiles();
@@ -55,6 +61,10 @@ void HeadlessSetTerminalSize(int16_t columns, int16_t rows) {
 
 void HeadlessSetEcho(bool on) { echoes = on; }
 void HeadlessSetOutputFails(bool fails) { outputFails = fails; }
+void HeadlessSetOutputUnread(bool unread) {
+  outputUnread = unread;
+  dropping = dropping && unread;
+}
 
 bool TerminalIsInteractive() { return interactive; }
 
@@ -68,11 +78,19 @@ bool TerminalSize(int16_t& columns, int16_t& rows) {
 bool TerminalEchoesInput() { return echoes; }
 
 void TerminalWrite(std::string_view utf8) {
-  if (!outputFails) output.append(utf8);
+  outputDropped = outputDropped || (outputUnread && !dropping);
+  dropping = outputUnread;
+  if (!outputFails && !outputUnread) output.append(utf8);
 }
 
 void TerminalWriteError(std::string_view utf8) { errors.append(utf8); }
-bool TerminalOutputFailed() { return outputFails; }
+bool TerminalOutputFailed() { return outputFails || outputUnread; }
+
+bool TerminalOutputDropped() {
+  const bool dropped = outputDropped;
+  outputDropped = false;
+  return dropped;
+}
 
 bool TerminalReadLine(char* out, std::size_t capacity, std::size_t& length) {
   length = 0;

@@ -1,7 +1,9 @@
 // The tables as files in the current folder, beside the screenshots: umlaufwerk-0001.csv,
 // the first free number, never overwriting. A file written piece by piece stays open and
-// takes each piece into its stdio buffer, so that a step costs no system call and no
-// allocation.
+// takes each piece with one write of its own: a recording is in the file row by row, when
+// the process is killed too, and a write the system refuses (a full disk, a file-size
+// limit: SIGXFSZ is ignored, PlatformStartProcess) is known at its row, which is then cut
+// off again so that the file keeps whole rows.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -38,8 +40,10 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
-std::FILE* openFile = nullptr;  // the file written piece by piece
-char openBuffer[64 * 1024];
+int openFd = -1;          // the file written piece by piece
+off_t wholeBytes = 0;     // its length up to the end of its last whole piece
+bool openFailed = false;  // a piece was refused: the file takes no more
+FileName openName;        // its name, to remove it when nothing whole went in
 
 }  // namespace
 
@@ -53,26 +57,34 @@ bool PlatformSaveFile(std::string_view extension, std::string_view bytes, FileNa
 }
 
 bool PlatformBeginFile(std::string_view extension, FileName& name) {
-  if (openFile != nullptr) return false;
-  const int fd = CreateNumberedFile(extension, name);
-  if (fd < 0) return false;
-  openFile = fdopen(fd, "wb");
-  if (openFile == nullptr) {
-    close(fd);
-    unlink(name.chars);
-    return false;
-  }
-  std::setvbuf(openFile, openBuffer, _IOFBF, sizeof openBuffer);
+  if (openFd >= 0) return false;
+  openFd = CreateNumberedFile(extension, name);
+  if (openFd < 0) return false;
+  openName = name;
+  wholeBytes = 0;
+  openFailed = false;
   return true;
 }
 
-bool PlatformAppendToFile(std::string_view bytes) {
-  if (openFile == nullptr) return false;
-  return std::fwrite(bytes.data(), 1, bytes.size(), openFile) == bytes.size();
+FileAppend PlatformAppendToFile(std::string_view bytes) {
+  if (openFd < 0 || openFailed) return FileAppend::kFailed;
+  if (WriteAll(openFd, bytes)) {
+    wholeBytes += static_cast<off_t>(bytes.size());
+    return FileAppend::kWritten;
+  }
+  // What part of the piece went in before the refusal goes again.
+  openFailed = true;
+  while (ftruncate(openFd, wholeBytes) != 0 && errno == EINTR) {
+  }
+  return FileAppend::kFailed;
 }
 
-void PlatformEndFile() {
-  if (openFile == nullptr) return;
-  std::fclose(openFile);
-  openFile = nullptr;
+bool PlatformEndFile() {
+  if (openFd < 0) return true;
+  const bool closed = close(openFd) == 0;
+  openFd = -1;
+  const bool kept = closed && !openFailed;
+  if (!kept && wholeBytes == 0) unlink(openName.chars);  // nothing in it to keep
+  openFailed = false;
+  return kept;
 }

@@ -8,6 +8,7 @@
 
 #include "platform/native/sdl_keymap.h"
 #include "platform/native/sdl_window.h"
+#include "platform/native/terminal_output.h"
 #include "platform/native/window_placement.h"
 #include "platform/png_writer.h"
 #include "screen/backend.h"
@@ -157,6 +158,7 @@ void HandleEvent(const SDL_Event& event) {
 }  // namespace
 
 void PlatformPumpEvents(int32_t timeoutMs) {
+  FlushTerminalOutput();  // what waits for a reader of standard output, each pass
   // No window, no keys will ever come: act as a closed window, so that a wait ends.
   if (sdl.window == nullptr) {
     if (timeoutMs < 0) PostInput(QuitInput());

@@ -44,6 +44,7 @@ bool TerminalEchoesInput() { return true; }
 
 // Nothing written to the page is lost.
 bool TerminalOutputFailed() { return false; }
+bool TerminalOutputDropped() { return false; }
 
 void TerminalWrite(std::string_view utf8) {
   ShareFont();

@@ -42,15 +42,18 @@ bool PlatformBeginFile(std::string_view extension, FileName& name) {
   return true;
 }
 
-bool PlatformAppendToFile(std::string_view bytes) {
-  if (!fileOpen || bytes.size() > sizeof fileBuffer - fileLength) return false;
+FileAppend PlatformAppendToFile(std::string_view bytes) {
+  if (!fileOpen) return FileAppend::kFailed;
+  if (bytes.size() > sizeof fileBuffer - fileLength) return FileAppend::kFull;
   for (const char c : bytes) fileBuffer[fileLength++] = c;
-  return true;
+  return FileAppend::kWritten;
 }
 
-void PlatformEndFile() {
-  if (!fileOpen) return;
+// The download takes what the buffer holds, whole rows only.
+bool PlatformEndFile() {
+  if (!fileOpen) return true;
   fileOpen = false;
   UmlaufwerkWebShowRecording(false);
   UmlaufwerkWebSaveFile(openName.chars, fileBuffer, static_cast<int>(fileLength));
+  return true;
 }

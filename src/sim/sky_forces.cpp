@@ -1,0 +1,112 @@
+#include "sim/sky_forces.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+// kSkyLanes doubles in one register.
+using Lanes = Real __attribute__((vector_size(kSkyLanes * sizeof(Real))));
+
+Lanes LoadLanes(const Real* from) {
+  Lanes v;
+  std::memcpy(&v, from, sizeof v);
+  return v;
+}
+
+void StoreLanes(Real* to, Lanes v) { std::memcpy(to, &v, sizeof v); }
+
+}  // namespace
+
+void LoadSkyBodies(SkyBodies& sky, const BodyTables& from, Real g) {
+  sky = SkyBodies{};
+  sky.count = from.bodyCount;
+  for (int k = 0; k < sky.count; ++k) {
+    const Body& body = from.bodies[k + 1];
+    sky.x[k] = body.position.x;
+    sky.y[k] = body.position.y;
+    sky.z[k] = body.position.z;
+    sky.vx[k] = body.velocity.x;
+    sky.vy[k] = body.velocity.y;
+    sky.vz[k] = body.velocity.z;
+    sky.gm[k] = g * body.mass;
+  }
+}
+
+void StoreSkyBodies(const SkyBodies& sky, BodyTables& to) {
+  for (int k = 0; k < sky.count; ++k) {
+    Body& body = to.bodies[k + 1];
+    body.position = {sky.x[k], sky.y[k], sky.z[k]};
+    body.velocity = {sky.vx[k], sky.vy[k], sky.vz[k]};
+    body.force = {body.mass * sky.ax[k], body.mass * sky.ay[k], body.mass * sky.az[k]};
+  }
+}
+
+// Body i against the bodies after it, a group of lanes at a time from the group that
+// holds i + 1: the pull on i is summed lane by lane and added up at the end, the pull on
+// each j is taken off it at once (Newton's third law), so that each pair costs one square
+// root and one division, 1 / (r^2 r). The lanes of the first group at or before i, and
+// those past count, are masked to nothing. SSE2 and WebAssembly have no reciprocal square
+// root of doubles, and refining the single-precision estimate rounds differently from one
+// maker's processor to another's: the exact root and division give every machine the same
+// bits.
+void SkyAccelerations(SkyBodies& sky) {
+  const int count = sky.count;
+  for (int k = 0; k < kSkySlots; ++k) sky.ax[k] = sky.ay[k] = sky.az[k] = 0;
+  Lanes laneIndex;
+  for (int l = 0; l < kSkyLanes; ++l) laneIndex[l] = l;
+  for (int i = 0; i < count; ++i) {
+    const Real xi = sky.x[i], yi = sky.y[i], zi = sky.z[i], gmi = sky.gm[i];
+    Lanes sumX = {}, sumY = {}, sumZ = {};
+    for (int b = (i + 1) / kSkyLanes * kSkyLanes; b < count; b += kSkyLanes) {
+      const Lanes dx = LoadLanes(&sky.x[b]) - xi;
+      const Lanes dy = LoadLanes(&sky.y[b]) - yi;
+      const Lanes dz = LoadLanes(&sky.z[b]) - zi;
+      const Lanes r2 = dx * dx + dy * dy + dz * dz;
+      Lanes r;
+      for (int l = 0; l < kSkyLanes; ++l) r[l] = std::sqrt(r2[l]);
+      const Lanes j = laneIndex + Real(b);
+      const auto live = (j > Real(i)) & (j < Real(count)) & (r2 > 0);
+      const Lanes inverseCube = 1 / (r2 * r);
+      // d / r^3 where the pair counts, else zero.
+      const Lanes none = {};
+      const Lanes px = live ? dx * inverseCube : none;
+      const Lanes py = live ? dy * inverseCube : none;
+      const Lanes pz = live ? dz * inverseCube : none;
+      const Lanes gmj = LoadLanes(&sky.gm[b]);
+      sumX += gmj * px;
+      sumY += gmj * py;
+      sumZ += gmj * pz;
+      StoreLanes(&sky.ax[b], LoadLanes(&sky.ax[b]) - gmi * px);
+      StoreLanes(&sky.ay[b], LoadLanes(&sky.ay[b]) - gmi * py);
+      StoreLanes(&sky.az[b], LoadLanes(&sky.az[b]) - gmi * pz);
+    }
+    Real pullX = 0, pullY = 0, pullZ = 0;
+    for (int l = 0; l < kSkyLanes; ++l) {
+      pullX += sumX[l];
+      pullY += sumY[l];
+      pullZ += sumZ[l];
+    }
+    sky.ax[i] += pullX;
+    sky.ay[i] += pullY;
+    sky.az[i] += pullZ;
+  }
+}
+
+// Over every slot: the empty ones stay zero, and a loop of fixed length is one the
+// compiler lays out in vectors.
+void KickSky(SkyBodies& sky, Real dt) {
+  for (int k = 0; k < kSkySlots; ++k) {
+    sky.vx[k] += sky.ax[k] * dt;
+    sky.vy[k] += sky.ay[k] * dt;
+    sky.vz[k] += sky.az[k] * dt;
+  }
+}
+
+void DriftSky(SkyBodies& sky, Real dt) {
+  for (int k = 0; k < kSkySlots; ++k) {
+    sky.x[k] += sky.vx[k] * dt;
+    sky.y[k] += sky.vy[k] * dt;
+    sky.z[k] += sky.vz[k] * dt;
+  }
+}
