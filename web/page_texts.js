@@ -278,10 +278,19 @@ globalThis.umlaufwerkPageTexts = {
     linkInAddressBar: 'Le lien vers cette image est dans la barre d\'adresse.',
     keyLink: 'lien',
     keyLinkName: 'Copier un lien vers cette image (U)',
+    wordsCopied: 'Les mots de cette image sont copiés ; mis après l\'adresse de ce fichier ' +
+      'ou du site, ils la montrent de nouveau :',
+    wordsInAddressBar: 'Les mots de cette image ; mis après l\'adresse de ce fichier ou du ' +
+      'site, ils la montrent de nouveau :',
+    keys: 'Touches',
+    keysTitle: 'Toutes les commandes du programme en boutons à cliquer',
+    keysToPage: 'Les touches sont à la page : Tab va à ses boutons, Ctrl+M revient au programme.',
+    keysToProgram: 'Les touches sont de nouveau au programme (Ctrl+M : à la page).',
+    startPage: 'Page de départ',
     restart: 'Recommencer',
     language: 'Langue',
     hint: 'Clic : choisir · glisser : tourner · molette : zoom · Pause/Ctrl+S : pause · ' +
-      'F9 : capture · Alt+Entrée : plein écran · Esc : fin',
+      'F9 : capture · Alt+Entrée : plein écran · Ctrl+M : touches à la page · Esc : fin',
     touchHint: 'Toucher : choisir · glisser : tourner · deux doigts : zoom',
     lineInput: 'Saisie',
     answerNumber: 'Nombre de planètes',
@@ -348,6 +357,7 @@ globalThis.umlaufwerkPageTexts = {
       'texte suit.',
     pictureDemo: 'Umlaufwerk, démonstration : le Soleil, les planètes, la Lune et des ' +
       'astéroïdes sur leurs orbites remplissent l\'image, la date en haut à gauche.',
+    pictureNow: 'À voir :',
     panelCopy: 'Texte du panneau',
     panelNews: 'Annonces du panneau',
     statusLoading: 'Chargement d\'Umlaufwerk …',
