@@ -227,6 +227,11 @@ function showError(line) {
 // The words of the moment: the page's address with them (and the page's language) in
 // place of the present one, not a new step of the history; the language switch keeps them.
 function shareMoment(momentWords) {
+  if (switchingLook) {
+    switchingLook = false;
+    location.assign(withLookSwitched(momentWords));
+    return;
+  }
   const address = new URL(window.umlaufwerkLanguage.addressWithLanguage(momentWords, language),
                           location.href).href;
   history.replaceState(history.state, '', address);
@@ -248,6 +253,28 @@ function shareMoment(momentWords) {
     say(fromFile ? 'wordsInAddressBar' : 'linkInAddressBar');
   }
 }
+
+// The projector's look: the program's word projector, kept in the link. The switch starts
+// the moment shown again (its words, as U gives them) with the word, or without it; where U
+// does not act, the address's words.
+const projectorButton = document.getElementById('projector');
+const projectorOn = words.includes('projector');
+projectorButton.setAttribute('aria-pressed', projectorOn ? 'true' : 'false');
+let switchingLook = false;
+function withLookSwitched(momentWords) {
+  const kept = momentWords.filter((word) => word !== 'projector');
+  if (!projectorOn) kept.push('projector');
+  return window.umlaufwerkLanguage.addressWithLanguage(kept, language);
+}
+projectorButton.addEventListener('click', (event) => {
+  event.currentTarget.blur();
+  if (hooks.state === 'running' && !linkButton.disabled) {
+    switchingLook = true;
+    postKey('u');
+  } else {
+    location.assign(withLookSwitched(words));
+  }
+});
 
 // A recording runs (M): leaving the page (a reload, the language switch, closing the tab)
 // would lose its rows, so the browser asks first.

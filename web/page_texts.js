@@ -43,6 +43,8 @@ globalThis.umlaufwerkPageTexts = {
       'oder der Website gesetzt, zeigen sie es wieder:',
     wordsInAddressBar: 'Die Wörter dieses Bildes; hinter die Adresse dieser Datei oder der ' +
       'Website gesetzt, zeigen sie es wieder:',
+    projector: 'Beamer',
+    projectorTitle: 'Farben für den Beamer: jede Linie hebt sich vom Schwarz ab (Wort projector)',
     keys: 'Tasten',
     keysTitle: 'Alle Befehle des Programms als Knöpfe zum Anklicken',
     keysToPage: 'Die Tasten gehören der Seite: Tab geht zu ihren Knöpfen, Strg+M zurück zum ' +
@@ -164,6 +166,8 @@ globalThis.umlaufwerkPageTexts = {
       'or of the website, they show it again:',
     wordsInAddressBar: 'The words of this picture; put after the address of this file or of ' +
       'the website, they show it again:',
+    projector: 'Projector',
+    projectorTitle: 'Colours for a projector: every line stands out from the black (word projector)',
     keys: 'Keys',
     keysTitle: 'All the program\'s commands as buttons to click',
     keysToPage: 'The keys are the page\'s: Tab goes to its buttons, Ctrl+M back to the program.',
@@ -282,6 +286,8 @@ globalThis.umlaufwerkPageTexts = {
       'ou du site, ils la montrent de nouveau :',
     wordsInAddressBar: 'Les mots de cette image ; mis après l\'adresse de ce fichier ou du ' +
       'site, ils la montrent de nouveau :',
+    projector: 'Projecteur',
+    projectorTitle: 'Couleurs pour projecteur : chaque ligne se détache du noir (mot projector)',
     keys: 'Touches',
     keysTitle: 'Toutes les commandes du programme en boutons à cliquer',
     keysToPage: 'Les touches sont à la page : Tab va à ses boutons, Ctrl+M revient au programme.',

@@ -53,6 +53,7 @@ void SetStartValues(const StartOptions& options) {
   objectPanel = ObjectPanelState{.clearPending = true};
 
   // The VGA driver in 640 x 480, 16 colours; this surface needs no driver files.
+  look = LookState{.projector = options.projector};
   driver.startOptions = options;
   driver.framesPerSecond = options.framesPerSecond;
   driver.graphDriver = 9;

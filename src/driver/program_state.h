@@ -14,6 +14,7 @@
 #include "panels/date_line.h"
 #include "panels/object_panel.h"
 #include "panels/panel_metrics.h"
+#include "screen/look.h"
 #include "screen/program_mode.h"
 #include "sim/body_table.h"
 #include "sim/calendar.h"
@@ -50,6 +51,7 @@ void ForEachStateRecord(Visit&& visit) {
   visit(graphs);
   visit(exports);
   visit(driver);
+  visit(look);
 }
 
 // Every global back to zero, false or empty: the state of a fresh process before StartUp.

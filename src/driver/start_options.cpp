@@ -344,6 +344,11 @@ constexpr StartWord kStartWords[] = {
      .write = [](const StartOptions& o,
                  Text& value) { return o.runToGiven && Date(o.runTo, value); },
      .example = "at=1975-03-19T06:00:30"},
+    {.word = "projector",
+     .usage = TextName::kUsageProjector,
+     .read = [](std::string_view, StartOptions& o) { return o.projector = true; },
+     .write = [](const StartOptions& o, Text&) { return o.projector; },
+     .example = "projector"},
     // A link shows the moment running; a pause is the viewer's to add.
     {.word = "pause",
      .usage = TextName::kUsagePause,

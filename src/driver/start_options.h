@@ -61,6 +61,7 @@ struct StartOptions {
   bool runToGiven = false;     // at=YYYY-MM-DD[Thh:mm[:ss]]: the steps run until the
   SimDate runTo;               //   date line shows this date
   bool paused = false;         // pause: starts paused at the first picture
+  bool projector = false;      // projector: the projector's colours (screen/look.h)
   Text badWords;               // the words not understood, named in one line at start
 
   bool operator==(const StartOptions&) const = default;

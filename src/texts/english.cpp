@@ -60,6 +60,7 @@ constexpr Catalogue kEnglishTexts = [] {
   t[TextName::kUsageKeplerPage] = "the page of Kepler's first or third law";
   t[TextName::kUsageAt] = "runs ahead until the date line shows it";
   t[TextName::kUsagePause] = "starts paused at the first picture";
+  t[TextName::kUsageProjector] = "colours for a projector: every line stands out from the black";
 
   t[TextName::kErrorEndOfInput] = "umlaufwerk: end of input, no planet count given";
   t[TextName::kErrorWriteFailed] = "umlaufwerk: write error on standard output";

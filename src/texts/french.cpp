@@ -177,6 +177,7 @@ constexpr Catalogue kFrenchTexts = [] {
   t[TextName::kUsageKeplerPage] = "la page de la 1re ou de la 3e loi de Kepler";
   t[TextName::kUsageAt] = "calcule d'avance jusqu'à cette date";
   t[TextName::kUsagePause] = "démarre en pause sur la première image";
+  t[TextName::kUsageProjector] = "couleurs pour projecteur : chaque ligne se détache du noir";
   t[TextName::kUsageGraph] = "un graphique à la place de la scène (le N-ième de P)";
   t[TextName::kUsageKeyGraph] = "graphique : 3e loi, aires, évolution, précision, scène";
   t[TextName::kUsageKeyGraphFile] = "le graphique affiché en fichier SVG";

@@ -60,6 +60,7 @@ constexpr Catalogue kGermanTexts = [] {
   t[TextName::kUsageKeplerPage] = "die Seite zu Keplers 1. oder 3. Gesetz";
   t[TextName::kUsageAt] = "rechnet vor, bis das Datum dasteht";
   t[TextName::kUsagePause] = "beginnt angehalten beim ersten Bild";
+  t[TextName::kUsageProjector] = "Farben für den Beamer: jede Linie hebt sich vom Schwarz ab";
 
   t[TextName::kErrorEndOfInput] = "umlaufwerk: Eingabe zu Ende, keine Planetenanzahl erhalten";
   t[TextName::kErrorWriteFailed] = "umlaufwerk: Schreibfehler auf der Standardausgabe";

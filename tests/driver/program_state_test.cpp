@@ -80,7 +80,7 @@ TEST(ResetProgramState, GivesTheStateOfAFreshProcessAfterARun) {
   const std::vector<char> fresh = FreshProcessState();
   ASSERT_FALSE(fresh.empty()) << "the fresh process wrote no state";
 
-  StartProgram({"planet=14", "fps=0", "speed=30", "lang=en"});
+  StartProgram({"planet=14", "fps=0", "speed=30", "lang=en", "projector"});
   for (uint8_t key : {'L', 'V', '7', '4', '<', '>', 'A', '\t', '\t', 'K', 'F'}) {
     PostKey(key);
     for (int pass = 0; pass < 20; ++pass) MainLoopPass();

@@ -481,3 +481,60 @@ describe('axe-core, every rule set', () => {
     });
   }
 });
+
+// The colours a canvas shows, with how many pixels each: its source, the program's pixels.
+function shownColours(page) {
+  return page.evaluate(() => {
+    const source = document.getElementById('screen').umlaufwerkSource;
+    const context = source.getContext('2d');
+    const data = context.getImageData(0, 0, source.width, source.height).data;
+    const counts = new Map();
+    for (let i = 0; i < data.length; i += 4) {
+      const rgb = (data[i] << 16) | (data[i + 1] << 8) | data[i + 2];
+      counts.set(rgb, (counts.get(rgb) ?? 0) + 1);
+    }
+    return [...counts];
+  });
+}
+
+// The contrast of a colour (0xRRGGBB) against black.
+function contrastOnBlack(rgb) {
+  const linear = (c) => {
+    const v = c / 255;
+    return v <= 0.04045 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4;
+  };
+  const l = 0.2126 * linear(rgb >> 16) + 0.7152 * linear((rgb >> 8) & 255) +
+    0.0722 * linear(rgb & 255);
+  return (l + 0.05) / 0.05;
+}
+
+describe('the projector\'s look', () => {
+  test('projector: its switch draws every line at 3 : 1 on black, keeps the moment and is ' +
+    'kept in the link; off again, the built-in look', async () => {
+    const browser = await site.browser({ ...device('projector').options,
+      permissions: ['clipboard-read', 'clipboard-write'] });
+    await withProgramPage(browser, site.base, ['planet=9', 'body=4', 'kepler=1', 'seed=3'],
+      async (page) => {
+        await runningPicture(page, text, ['1. Keplersches Gesetz', 'Bahn von Erde']);
+        const dim = (colours) => colours.filter(([rgb]) => rgb !== 0 && contrastOnBlack(rgb) < 3)
+          .map(([rgb, count]) => `#${rgb.toString(16).padStart(6, '0')} × ${count}`);
+        assert.notDeepEqual(dim(await shownColours(page)), [], 'the built-in ellipse is dim');
+        assert.equal(await page.getAttribute('#projector', 'aria-pressed'), 'false');
+        await page.click('#projector');
+        await page.waitForURL(/[?&]projector(&|$)/, { timeout: kTimeout });
+        await runningPicture(page, text, ['1. Keplersches Gesetz', 'Bahn von Erde']);
+        assert.equal(await page.getAttribute('#projector', 'aria-pressed'), 'true');
+        assert.match(page.url(), /body=4/, 'the moment kept');
+        assert.deepEqual(dim(await shownColours(page)), [], 'a line below 3 : 1');
+        await page.keyboard.press('u');
+        await page.waitForFunction(() => window.umlaufwerk.link !== undefined, null,
+          { timeout: kTimeout });
+        assert.match(await page.evaluate(() => window.umlaufwerk.link), /[?&]projector(&|$)/);
+        await page.click('#projector');
+        await page.waitForURL((url) => !/projector/.test(url.search), { timeout: kTimeout });
+        await runningPicture(page, text, ['1. Keplersches Gesetz']);
+        assert.equal(await page.getAttribute('#projector', 'aria-pressed'), 'false');
+        assert.notDeepEqual(dim(await shownColours(page)), []);
+      });
+  });
+});

@@ -15,7 +15,7 @@
 #include "screen/backend.h"
 #include "screen/framebuffer.h"
 #include "screen/input.h"
-#include "screen/palette.h"
+#include "screen/look.h"
 #include "texts/catalogue.h"
 
 namespace {
@@ -44,7 +44,7 @@ void ConvertRect(const DirtyRect& rect) {
     std::memcpy(&onCanvas[y][rect.x], in, static_cast<std::size_t>(rect.width));
     uint8_t* out = rgba[y][rect.x];
     for (int x = 0; x < rect.width; ++x) {
-      const uint8_t* colour = kPaletteRgb[in[x] & 15];
+      const uint8_t* colour = ShownColour(in[x]);
       *out++ = colour[0];
       *out++ = colour[1];
       *out++ = colour[2];
