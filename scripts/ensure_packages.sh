@@ -18,7 +18,7 @@ ensure_packages() {
 
 UMLAUFWERK_BUILD_PACKAGES=(cmake g++ ninja-build pkg-config libsdl2-dev libpng-dev)
 UMLAUFWERK_TEST_PACKAGES=(libx11-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool
-  dpkg-dev desktop-file-utils man-db libnova-dev libreoffice-calc-nogui nodejs
+  dpkg-dev desktop-file-utils man-db libnova-dev libgif-dev libreoffice-calc-nogui nodejs
   libxml2-utils w3c-sgml-lib)
 UMLAUFWERK_FUZZ_PACKAGES=(clang libclang-rt-dev)
 UMLAUFWERK_BROWSER_TEST_PACKAGES=(chromium nodejs)

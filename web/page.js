@@ -74,6 +74,7 @@ const prompt = new Prompt(terminal, screen, {
 const screenshots = new Screenshots(picture.source, {
   running: () => hooks.state === 'running',
   wake: () => window.Module.wakeProgram?.(),
+  words: () => momentWords(),
 });
 const touchBar = new TouchBar(texts);
 
@@ -211,10 +212,86 @@ const linkState = { running: false, mode: 'commands', paused: false };
 function showLinkState(change) {
   Object.assign(linkState, change);
   linkButton.disabled = !linkState.running || linkState.mode !== 'commands' || linkState.paused;
+  showAnimationState();
 }
 linkButton.addEventListener('click', (event) => {
   event.currentTarget.blur();
   postKey('u');
+});
+
+// G: the recording of the running picture, on and off; it acts where U does and during
+// the Kepler test.
+const animationButton = document.getElementById('animation');
+function showAnimationState() {
+  animationButton.disabled = !linkState.running || linkState.mode === 'demo' || linkState.paused;
+}
+animationButton.addEventListener('click', (event) => {
+  event.currentTarget.blur();
+  postKey('g');
+});
+
+// The words of the moment on the screen, for a screenshot; empty before the program runs.
+function momentWords() {
+  const module = window.Module;
+  if (hooks.state !== 'running' || typeof module?._UmlaufwerkMomentWords !== 'function') return '';
+  const capacity = 1024;
+  const out = module._malloc(capacity);
+  const length = module._UmlaufwerkMomentWords(out, capacity);
+  const words = new TextDecoder().decode(module.HEAPU8.slice(out, out + length));
+  module._free(out);
+  return words;
+}
+
+// The moment a picture of the program names (its first 64 KiB hold the words), as the
+// program reads it; null when it names none the program can open.
+function momentOfPicture(bytes) {
+  const module = window.Module;
+  if (typeof module?._UmlaufwerkPictureMoment !== 'function') return null;
+  const capacity = 1024;
+  const input = module._malloc(bytes.length);
+  const out = module._malloc(capacity);
+  module.HEAPU8.set(bytes, input);
+  const length = module._UmlaufwerkPictureMoment(input, bytes.length, out, capacity);
+  const words = new TextDecoder().decode(module.HEAPU8.slice(out, out + length));
+  module._free(input);
+  module._free(out);
+  return length > 0 ? words : null;
+}
+
+// A screenshot or a recording dropped on the page or chosen: the page starts at the moment
+// it names, as its words would; one without such words is named in a line.
+async function openPicture(file) {
+  const bytes = new Uint8Array(await file.slice(0, 64 * 1024).arrayBuffer());
+  let words = null;
+  try {
+    words = momentOfPicture(bytes);
+  } catch {
+    words = null;  // the program has ended: its module reads no more
+  }
+  if (words === null) {
+    showError(texts.pictureWithoutMoment + file.name);
+    return;
+  }
+  location.assign(new URL(window.umlaufwerkLanguage.addressWithLanguage(words.split(' '),
+                                                                        language),
+                          location.href).href);
+}
+const pictureFile = document.getElementById('picture-file');
+document.getElementById('open-picture').addEventListener('click', (event) => {
+  event.currentTarget.blur();
+  pictureFile.click();
+});
+pictureFile.addEventListener('change', () => {
+  if (pictureFile.files.length > 0) openPicture(pictureFile.files[0]);
+  pictureFile.value = '';
+});
+document.addEventListener('dragover', (event) => {
+  if (event.dataTransfer?.types.includes('Files')) event.preventDefault();
+});
+document.addEventListener('drop', (event) => {
+  if (!event.dataTransfer || event.dataTransfer.files.length === 0) return;
+  event.preventDefault();
+  openPicture(event.dataTransfer.files[0]);
 });
 
 // A line on standard error (words not understood, a table written): a notice that
@@ -227,11 +304,6 @@ function showError(line) {
 // The words of the moment: the page's address with them (and the page's language) in
 // place of the present one, not a new step of the history; the language switch keeps them.
 function shareMoment(momentWords) {
-  if (switchingLook) {
-    switchingLook = false;
-    location.assign(withLookSwitched(momentWords));
-    return;
-  }
   const address = new URL(window.umlaufwerkLanguage.addressWithLanguage(momentWords, language),
                           location.href).href;
   history.replaceState(history.state, '', address);
@@ -255,12 +327,11 @@ function shareMoment(momentWords) {
 }
 
 // The projector's look: the program's word projector, kept in the link. The switch starts
-// the moment shown again (its words, as U gives them) with the word, or without it; where U
-// does not act, the address's words.
+// the moment shown again (its words, as a link names it) with the word, or without it;
+// before the program runs, the address's words.
 const projectorButton = document.getElementById('projector');
 const projectorOn = words.includes('projector');
 projectorButton.setAttribute('aria-pressed', projectorOn ? 'true' : 'false');
-let switchingLook = false;
 function withLookSwitched(momentWords) {
   const kept = momentWords.filter((word) => word !== 'projector');
   if (!projectorOn) kept.push('projector');
@@ -268,19 +339,15 @@ function withLookSwitched(momentWords) {
 }
 projectorButton.addEventListener('click', (event) => {
   event.currentTarget.blur();
-  if (hooks.state === 'running' && !linkButton.disabled) {
-    switchingLook = true;
-    postKey('u');
-  } else {
-    location.assign(withLookSwitched(words));
-  }
+  const now = momentWords();
+  location.assign(withLookSwitched(now === '' ? words : now.split(' ')));
 });
 
-// A recording runs (M): leaving the page (a reload, the language switch, closing the tab)
-// would lose its rows, so the browser asks first.
+// A recording runs (M, or G's animation): leaving the page (a reload, the language switch,
+// closing the tab) would lose it, so the browser asks first.
 let recording = false;
 window.addEventListener('beforeunload', (event) => {
-  if (!recording) return;
+  if (!recording && animationButton.getAttribute('aria-pressed') !== 'true') return;
   event.preventDefault();
   event.returnValue = '';
 });
@@ -303,7 +370,7 @@ stage.addEventListener('pointerdown', () => {
 }, true);
 
 // The kinds of file the program writes, by their names' endings.
-const fileTypes = { csv: 'text/csv', svg: 'image/svg+xml' };
+const fileTypes = { csv: 'text/csv', svg: 'image/svg+xml', gif: 'image/gif' };
 
 // A file the program wrote (T, M, X): a download, and a short line under the header.
 function saveFile(name, bytes) {
@@ -412,7 +479,7 @@ window.Module = {
     shareMoment,
     showError,
     showSwitch: (id, on) => touchBar.showSwitch(id, on),
-    showRecording(on) {
+    showBodyRecording(on) {
       recording = on;
       hooks.recording = on;
     },

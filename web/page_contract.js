@@ -51,9 +51,9 @@ export const kPageContract = {
   shareMoment: 'function',
   // showSwitch(id, on): a switch's button of the touch bar (V, L, B, Z) says it is on or off.
   showSwitch: 'function',
-  // showRecording(on): a recording (M) begins or ends; while one runs, leaving the page
-  // (a reload, the language switch) asks first.
-  showRecording: 'function',
+  // showBodyRecording(on): a recording of a body (M) begins or ends; while one runs, or an
+  // animation is recorded, leaving the page (a reload, the language switch) asks first.
+  showBodyRecording: 'function',
   // showError(line): a line the program wrote on standard error (the words it did not
   // understand, a table written), shown as a notice that passes.
   showError: 'function',

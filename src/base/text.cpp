@@ -5,7 +5,8 @@
 Text& Text::Append(std::string_view cp437) {
   const std::size_t room = kCapacity - length;
   const std::size_t n = cp437.size() < room ? cp437.size() : room;
-  std::memcpy(chars + length, cp437.data(), n);
+  // An empty view may have no data at all, and memcpy must not be handed a null pointer.
+  if (n > 0) std::memcpy(chars + length, cp437.data(), n);
   length = static_cast<uint8_t>(length + n);
   return *this;
 }

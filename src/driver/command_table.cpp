@@ -4,6 +4,7 @@
 #include "driver/graph_commands.h"
 #include "driver/key_commands.h"
 #include "driver/moment.h"
+#include "driver/picture_moments.h"
 #include "driver/start_up.h"
 #include "export/body_recording.h"
 #include "export/moment_table.h"
@@ -172,6 +173,16 @@ constexpr Command kCommands[] = {
      .modes = kNormal | kKeplerTest,
      .touch = {.id = "record", .key = "m", .shows = "M", .word = "keyRecord"},
      .usage = TextName::kUsageKeyRecord},
+    // The recording of the picture as an animation, of all of it or of the scene alone.
+    {.keys = {'G'},
+     .run = TogglePictureAnimation,
+     .modes = kNormal | kKeplerTest,
+     .touch = {.id = "animation", .key = "g", .shows = "GIF", .word = "keyAnimation"},
+     .usage = TextName::kUsageKeyAnimation},
+    {.keys = {'S'},
+     .run = ToggleSceneAnimation,
+     .modes = kNormal | kKeplerTest,
+     .usage = TextName::kUsageKeySceneAnimation},
     {.keys = {'R'},
      .run = Restart,
      .modes = kNormal,

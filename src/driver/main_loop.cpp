@@ -5,6 +5,7 @@
 #include "driver/pacing.h"
 #include "driver/pointer_input.h"
 #include "driver/screen_areas.h"
+#include "export/animation_recording.h"
 #include "export/body_recording.h"
 #include "export/moment_table.h"
 #include "graphs/graph_picture.h"
@@ -93,6 +94,7 @@ void SimulationStep() {
   // The tables take the moment just drawn.
   SaveRequestedMomentTable();
   RecordStep(sim.timeStep);
+  RecordAnimationStep();
   SnapshotAndIntegrate();
 }
 

@@ -50,6 +50,7 @@ void ForEachStateRecord(Visit&& visit) {
   visit(periods);
   visit(graphs);
   visit(exports);
+  visit(animation);
   visit(driver);
   visit(look);
 }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "driver/driver_state.h"
+#include "export/animation_recording.h"
 #include "export/body_recording.h"
 #include "screen/backend.h"
 #include "screen/console.h"
@@ -12,6 +13,7 @@
 
 void ShutDown() {
   EndRecording();
+  EndAnimation();
   CloseGraphics();
   char digits[16];
   const auto [end, error] = std::to_chars(digits, digits + sizeof digits, driver.largestFreeBlock);

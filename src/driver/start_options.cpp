@@ -6,6 +6,7 @@
 #include "base/text.h"
 #include "driver/date_word.h"
 #include "driver/number_conversion.h"
+#include "driver/picture_moments.h"
 #include "screen/backend.h"
 #include "screen/console.h"
 #include "sim/body_table.h"
@@ -429,19 +430,32 @@ Text StartWords(const StartOptions& options) {
   return words;
 }
 
-void WriteBadWords(const StartOptions& options) {
-  if (options.badWords.length == 0) return;
+namespace {
+
+void WriteNamesLine(TextName name, const Text& names) {
+  if (names.length == 0) return;
   char line[2 * Text::kCapacity + 256];
-  const Text text = Cp437(Say(TextName::kBadWords)).Append(options.badWords);
+  const Text text = Cp437(Say(name)).Append(names);
   const std::size_t length = Cp437ToUtf8(text.View(), line, sizeof line - 1);
   line[length] = '\n';
   TerminalWriteError(std::string_view(line, length + 1));
 }
 
+}  // namespace
+
+void WriteBadWords(const StartOptions& options) {
+  WriteNamesLine(TextName::kPictureWithoutMoment, options.unreadPictures);
+  WriteNamesLine(TextName::kBadWords, options.badWords);
+}
+
 StartOptions ParseStartOptions(int argc, char** argv) {
   std::vector<std::string_view> words;
   for (int i = 1; i < argc; ++i) words.emplace_back(argv[i] != nullptr ? argv[i] : "");
-  return ParseStartOptions(words);
+  Text unreadPictures;
+  OpenNamedPictures(words, unreadPictures);
+  StartOptions options = ParseStartOptions(words);
+  options.unreadPictures = unreadPictures;
+  return options;
 }
 
 std::span<const StartWord> KnownStartWords() { return kStartWords; }

@@ -63,6 +63,7 @@ struct StartOptions {
   bool paused = false;         // pause: starts paused at the first picture
   bool projector = false;      // projector: the projector's colours (screen/look.h)
   Text badWords;               // the words not understood, named in one line at start
+  Text unreadPictures;         // pictures named whose moment could not be read, likewise
 
   bool operator==(const StartOptions&) const = default;
 };
@@ -75,7 +76,8 @@ struct StartOptions {
 // of 0, more than kMostStepsToMomentDate steps) is named in badWords too, and not run to.
 StartOptions ParseStartOptions(std::span<const std::string_view> words);
 
-// The same for main's argv (its first entry, the program's name, is skipped).
+// The same for main's argv (its first entry, the program's name, is skipped); a word that
+// names a picture stands for the words of the moment it carries (driver/picture_moments.h).
 StartOptions ParseStartOptions(int argc, char** argv);
 
 // The start options as words that give them back, the rows' words in their order: the
@@ -83,7 +85,8 @@ StartOptions ParseStartOptions(int argc, char** argv);
 // differ, the language always.
 Text StartWords(const StartOptions& options);
 
-// The words the options did not understand, in one line on standard error; none: nothing.
+// The words the options did not understand, in one line on standard error, and the
+// pictures whose moment could not be read in another; none: nothing.
 void WriteBadWords(const StartOptions& options);
 
 // One word the program knows, its one row: how it reads and writes its value and what

@@ -7,12 +7,14 @@
 #include "driver/driver_state.h"
 #include "driver/moment.h"
 #include "driver/pacing.h"
+#include "driver/picture_moments.h"
 #include "driver/planet_prompt.h"
 #include "driver/program_state.h"
 #include "driver/screen_areas.h"
 #include "driver/shut_down.h"
 #include "driver/start_options.h"
 #include "driver/usage.h"
+#include "export/animation_recording.h"
 #include "export/body_recording.h"
 #include "kepler/periods.h"
 #include "panels/command_table.h"
@@ -63,6 +65,7 @@ void StartUp(StartOptions options) {
     }
     if (!command.touch.id.empty()) PlatformOfferTouchButton(command.touch, command.modes);
   }
+  TellPictureMoments();
 
   // 2. The usage text, the prompt and their errors speak the options' language.
   texts.language = options.language;
@@ -146,7 +149,8 @@ void BeginRun() {
 // The start once more from the same options and the same seed: no prompt, the window as
 // it is.
 void Restart() {
-  EndRecording();  // its file closes before the records start again
+  EndRecording();  // their files close before the records start again
+  EndAnimation();
   const StartOptions options = driver.startOptions;
   const uint32_t seed = driver.seed;
   SetStartValues(options);

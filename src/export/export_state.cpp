@@ -1,3 +1,4 @@
 #include "export/export_state.h"
 
 ExportState exports;
+AnimationState animation;

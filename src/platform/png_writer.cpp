@@ -20,7 +20,12 @@ uint8_t rowRgb[kMaxPngWidth * 3];
 struct PngRegion {
   int x, y, width, height;  // in framebuffer pixels, inside the screen
   int scale;                // each pixel repeated this often across and down
+  std::string_view words;   // the moment's, in a text chunk; empty: none
 };
+
+// A text chunk's keyword and text, which libpng takes as C strings.
+char keyword[kMomentKeyword.size() + 1];
+char wordsText[1024];
 
 // libpng reports errors by longjmp, so nothing here may need a destructor.
 bool EncodeFramebuffer(FILE* file, const PngRegion& region) {
@@ -39,6 +44,17 @@ bool EncodeFramebuffer(FILE* file, const PngRegion& region) {
   const int scale = region.scale;
   png_set_IHDR(png, info, region.width * scale, region.height * scale, 8, PNG_COLOR_TYPE_RGB,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  if (!region.words.empty()) {
+    const std::size_t length = region.words.copy(wordsText, sizeof wordsText - 1);
+    wordsText[length] = '\0';
+    kMomentKeyword.copy(keyword, kMomentKeyword.size());
+    png_text text{};
+    text.compression = PNG_TEXT_COMPRESSION_NONE;
+    text.key = keyword;
+    text.text = wordsText;
+    text.text_length = length;
+    png_set_text(png, info, &text, 1);
+  }
   png_write_info(png, info);
   for (int y = 0; y < region.height; ++y) {
     const uint8_t* source = framebuffer[region.y + y] + region.x;
@@ -74,8 +90,8 @@ bool WritePng(const std::string& path, const PngRegion& region) {
 
 }  // namespace
 
-bool WriteFramebufferPng(const std::string& path) {
-  return WritePng(path, PngRegion{0, 0, kScreenWidth, kScreenHeight, 1});
+bool WriteFramebufferPng(const std::string& path, std::string_view words) {
+  return WritePng(path, PngRegion{0, 0, kScreenWidth, kScreenHeight, 1, words});
 }
 
 bool WriteFramebufferRegionPng(const std::string& path, int x, int y, int width, int height,
@@ -83,14 +99,14 @@ bool WriteFramebufferRegionPng(const std::string& path, int x, int y, int width,
   const bool inside = x >= 0 && y >= 0 && width > 0 && height > 0 && x <= kScreenWidth - width &&
                       y <= kScreenHeight - height;
   if (!inside || scale < 1 || scale > kMaxPngWidth / width) return false;
-  return WritePng(path, PngRegion{x, y, width, height, scale});
+  return WritePng(path, PngRegion{x, y, width, height, scale, {}});
 }
 
-std::string WriteNextScreenshot() {
+std::string WriteNextScreenshot(std::string_view words) {
   for (int number = 1; number <= 9999; ++number) {
     char name[32];
     std::snprintf(name, sizeof name, "umlaufwerk-%04d.png", number);
-    if (WriteFramebufferPng(name)) return name;
+    if (WriteFramebufferPng(name, words)) return name;
     if (errno != EEXIST) return {};
   }
   return {};

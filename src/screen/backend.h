@@ -35,6 +35,10 @@ void PlatformPresent();
 // it is, "Umlaufwerk" otherwise.
 void PlatformShowPaused(bool paused);
 
+// The window's title also says while an animation is being recorded: "Umlaufwerk –
+// Aufnahme". The mark is outside the picture, so the recording never records it.
+void PlatformShowRecording(bool recording);
+
 // The program's mode (screen/program_mode.h), told in every pass of the main loop: for a
 // backend that offers the commands as buttons (the page's touch bar), the others ignore it.
 // The pause is told at once, by PlatformShowPaused.
@@ -78,6 +82,20 @@ void PlatformTextDrawn(int16_t x, int16_t y, uint8_t colour, std::string_view cp
 // standard output; the page makes its own address of them, with the page's language, puts
 // it into the address bar and on the clipboard, and says so in a short line.
 void PlatformShareMoment(std::string_view words);
+
+// Where a screenshot gets the words of its moment: told once at start. The screenshot key
+// is the backend's own, so the backend asks for the words when it takes one. words writes
+// them into out (at most capacity bytes) and returns their length.
+using MomentWordsSource = std::size_t (*)(char* out, std::size_t capacity);
+void PlatformTellMomentWords(MomentWordsSource words);
+
+// How a picture's file gives the moment it shows (one dropped on the page): told once at
+// start. reader writes the words of the moment in the file's bytes into out (at most
+// capacity bytes) when the program understands them all, and returns their length; 0:
+// the file names no moment this program can open.
+using PictureMomentReader = std::size_t (*)(std::string_view bytes, char* out,
+                                            std::size_t capacity);
+void PlatformTellPictureMoments(PictureMomentReader reader);
 // Files: the tables the program writes (CSV), each under a new name, umlaufwerk-0001.csv
 // with the first free number, as the screenshots are named: natively in the current
 // folder beside the screenshots, never overwriting a file; in the browser a download
@@ -93,21 +111,31 @@ struct FileName {
 // Writes bytes as a new file with the extension ("csv"); false when it could not.
 bool PlatformSaveFile(std::string_view extension, std::string_view bytes, FileName& name);
 
-// A file written a piece at a time, one at a time: begun, appended to (without allocating:
-// natively straight into the open file, each piece reaching it before the call returns; in
-// the browser into a buffer of fixed size, whose bytes become the download when the file
-// ends), ended. Once a piece is not taken the file takes no more: what was written before
-// stays, whole pieces only.
+// A file written a piece at a time, one in each slot at a time: begun, appended to (without
+// allocating: natively straight into the open file, each piece reaching it before the call
+// returns; in the browser into a buffer of fixed size, whose bytes become the download when
+// the file ends), ended. Once a piece is not taken the file takes no more: what was written
+// before stays, whole pieces only.
+enum class FileSlot : uint8_t {
+  kTable,      // the recording of a body (CSV)
+  kAnimation,  // the recording of the picture (GIF)
+};
 enum class FileAppend : uint8_t {
   kWritten,
   kFull,    // the browser's buffer is full
   kFailed,  // the system refused the write: a full disk, a file-size limit, a lost medium
 };
-bool PlatformBeginFile(std::string_view extension, FileName& name);
-FileAppend PlatformAppendToFile(std::string_view bytes);
+bool PlatformBeginFile(std::string_view extension, FileName& name,
+                       FileSlot slot = FileSlot::kTable);
+FileAppend PlatformAppendToFile(std::string_view bytes, FileSlot slot = FileSlot::kTable);
 // False when the file could not be kept as written: a write had failed, or closing it did.
 // A file that got nothing whole is removed.
-bool PlatformEndFile();
+bool PlatformEndFile(FileSlot slot = FileSlot::kTable);
+
+// Reads at most capacity bytes from the start of the file at path, opened for reading only
+// (a picture named on the command line); false when it cannot be read.
+bool PlatformReadFileStart(std::string_view path, char* out, std::size_t capacity,
+                           std::size_t& length);
 
 // Handles pending window events, posting keys and pointer events. timeoutMs 0 only polls; a
 // negative timeout waits until at least one event arrived; a positive one waits at most that long.

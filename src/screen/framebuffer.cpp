@@ -3,11 +3,16 @@
 uint8_t framebuffer[kScreenHeight][kScreenWidth];
 uint64_t dirtyTiles[kTileRows];
 
+namespace {
+uint64_t presentedTiles[kTileRows];  // marked and presented since TakeChangedTiles last ran
+}  // namespace
+
 int TakeDirtyRects(DirtyRect* out) {
   int count = 0;
   for (int row = 0; row < kTileRows; ++row) {
     uint64_t bits = dirtyTiles[row];
     dirtyTiles[row] = 0;
+    presentedTiles[row] |= bits;
     int column = 0;
     while (bits != 0) {
       while ((bits & 1) == 0) {
@@ -25,6 +30,13 @@ int TakeDirtyRects(DirtyRect* out) {
     }
   }
   return count;
+}
+
+void TakeChangedTiles(uint64_t* out) {
+  for (int row = 0; row < kTileRows; ++row) {
+    out[row] = dirtyTiles[row] | presentedTiles[row];
+    presentedTiles[row] = 0;
+  }
 }
 
 void MarkWholeScreenDirty() {

@@ -37,5 +37,10 @@ struct DirtyRect {
 // number written is returned.
 int TakeDirtyRects(DirtyRect* out);
 
+// The tiles changed since the last call (marked now, or marked and presented since), for a
+// recording of the picture, which keeps its own time apart from presenting's; clears the
+// record of those presented. out holds kTileRows rows.
+void TakeChangedTiles(uint64_t* out);
+
 void MarkWholeScreenDirty();
 bool AnyTileDirty();

@@ -16,7 +16,8 @@
 #define UMLAUFWERK_LANGUAGES(X)         \
   X(German, "de", "Deutsch", ',', ';')  \
   X(English, "en", "English", '.', ',') \
-  X(French, "fr", "Français", ',', ';')
+  X(French, "fr", "Français", ',', ';') \
+  X(Spanish, "es", "Español", ',', ';')
 
 enum class Language : uint8_t {
 #define UMLAUFWERK_LANGUAGE_NAME(name, code, ownName, decimalMark, separator) k##name,

@@ -38,6 +38,8 @@ constexpr Catalogue kEnglishTexts = [] {
   t[TextName::kUsageKeyTable] = "write the table of the moment as a CSV file";
   t[TextName::kUsageKeyRecord] = "record the selected body as a CSV file, on/off";
   t[TextName::kUsageKeyLink] = "the words of this picture: a link that shows it again";
+  t[TextName::kUsageKeyAnimation] = "record the picture as an animated GIF file, on/off";
+  t[TextName::kUsageKeySceneAnimation] = "record the scene alone as an animated GIF file, on/off";
   t[TextName::kUsageKeyTurn1] = "turn the view by 9°: turn 1 forward / back";
   t[TextName::kUsageKeyTurn2] = "turn the view by 9°: turn 2 forward / back";
   t[TextName::kUsageKeyTurn3] = "turn the view by 9°: turn 3 forward / back";
@@ -74,6 +76,8 @@ constexpr Catalogue kEnglishTexts = [] {
 
   t[TextName::kWindowTitle] = "Umlaufwerk";
   t[TextName::kWindowTitlePaused] = "Umlaufwerk – paused";
+  t[TextName::kWindowTitleRecording] = "Umlaufwerk – recording";
+  t[TextName::kWindowTitlePausedRecording] = "Umlaufwerk – recording, paused";
 
   t[TextName::kDateLine] = "Date: {y}-{0m}-{0d}";
 
@@ -204,12 +208,17 @@ constexpr Catalogue kEnglishTexts = [] {
   t[TextName::kGraphFirstOrderStep] = "first-order step (symplectic Euler)";
   t[TextName::kGraphFourthOrderStep] = "fourth-order step (symplectic, PEFRL)";
   t[TextName::kBadWords] = "Not understood: ";
+  t[TextName::kPictureWithoutMoment] = "No moment it can read in: ";
 
   t[TextName::kTableWritten] = "Table written: ";
   t[TextName::kRecordingBegun] = "Recording: ";
   t[TextName::kRecordingEnded] = "Recording ended: ";
   t[TextName::kRecordingFull] = "Recording full, ended: ";
   t[TextName::kRecordingWriteFailed] = "Write failed, recording ended: ";
+  t[TextName::kAnimationBegun] = "Animation: ";
+  t[TextName::kAnimationEnded] = "Animation ended: ";
+  t[TextName::kAnimationFull] = "Animation full, ended: ";
+  t[TextName::kAnimationWriteFailed] = "Write failed, animation ended: ";
   t[TextName::kErrorFile] = "umlaufwerk: could not write the file";
   t[TextName::kCsvDate] = "Date";
   t[TextName::kCsvDateTime] = "{y}-{m}-{d} {h}:{i}:{s}";

@@ -38,6 +38,8 @@ constexpr Catalogue kGermanTexts = [] {
   t[TextName::kUsageKeyTable] = "Tabelle des Augenblicks als CSV-Datei schreiben";
   t[TextName::kUsageKeyRecord] = "Messreihe des gewählten Körpers als CSV-Datei an/aus";
   t[TextName::kUsageKeyLink] = "die Wörter dieses Bildes: ein Link, der es wieder zeigt";
+  t[TextName::kUsageKeyAnimation] = "Animation des Bildes als GIF-Datei an/aus";
+  t[TextName::kUsageKeySceneAnimation] = "Animation der Szene allein als GIF-Datei an/aus";
   t[TextName::kUsageKeyTurn1] = "Ansicht um 9° drehen: W1 vor / zurück";
   t[TextName::kUsageKeyTurn2] = "Ansicht um 9° drehen: W2 vor / zurück";
   t[TextName::kUsageKeyTurn3] = "Ansicht um 9° drehen: W3 vor / zurück";
@@ -74,6 +76,8 @@ constexpr Catalogue kGermanTexts = [] {
 
   t[TextName::kWindowTitle] = "Umlaufwerk";
   t[TextName::kWindowTitlePaused] = "Umlaufwerk – angehalten";
+  t[TextName::kWindowTitleRecording] = "Umlaufwerk – Aufnahme";
+  t[TextName::kWindowTitlePausedRecording] = "Umlaufwerk – Aufnahme, angehalten";
 
   t[TextName::kDateLine] = "Datum: {d}.{m}.{y}";
 
@@ -204,12 +208,17 @@ constexpr Catalogue kGermanTexts = [] {
   t[TextName::kGraphFirstOrderStep] = "Schritt 1. Ordnung (symplektischer Euler)";
   t[TextName::kGraphFourthOrderStep] = "Schritt 4. Ordnung (symplektisch, PEFRL)";
   t[TextName::kBadWords] = "Nicht verstanden: ";
+  t[TextName::kPictureWithoutMoment] = "Kein lesbarer Moment in: ";
 
   t[TextName::kTableWritten] = "Tabelle geschrieben: ";
   t[TextName::kRecordingBegun] = "Aufzeichnung begonnen: ";
   t[TextName::kRecordingEnded] = "Aufzeichnung beendet: ";
   t[TextName::kRecordingFull] = "Aufzeichnung voll, beendet: ";
   t[TextName::kRecordingWriteFailed] = "Schreibfehler, Aufzeichnung beendet: ";
+  t[TextName::kAnimationBegun] = "Animation begonnen: ";
+  t[TextName::kAnimationEnded] = "Animation beendet: ";
+  t[TextName::kAnimationFull] = "Animation voll, beendet: ";
+  t[TextName::kAnimationWriteFailed] = "Schreibfehler, Animation beendet: ";
   t[TextName::kErrorFile] = "umlaufwerk: Die Datei konnte nicht geschrieben werden";
   t[TextName::kCsvDate] = "Datum";
   t[TextName::kCsvDateTime] = "{d}.{m}.{y} {h}:{i}:{s}";

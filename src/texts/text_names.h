@@ -56,6 +56,8 @@
   X(kUsageKeyTable,        kTextScreen, 64)                                                 \
   X(kUsageKeyRecord,       kTextScreen, 64)                                                 \
   X(kUsageKeyLink,         kTextScreen, 64)                                                 \
+  X(kUsageKeyAnimation,    kTextScreen, 64)                                                 \
+  X(kUsageKeySceneAnimation, kTextScreen, 64)                                               \
   X(kUsageKeyTurn1,        kTextScreen, 64)                                                 \
   X(kUsageKeyTurn2,        kTextScreen, 64)                                                 \
   X(kUsageKeyTurn3,        kTextScreen, 64)                                                 \
@@ -84,6 +86,8 @@
   /* The window's title, running and paused. */                                          \
   X(kWindowTitle,          kOutside, 40)                                                    \
   X(kWindowTitlePaused,    kOutside, 40)                                                    \
+  X(kWindowTitleRecording, kOutside, 40)                                                    \
+  X(kWindowTitlePausedRecording, kOutside, 40)                                              \
   /* The date line at the top of the panel column, a pattern: {d} and {m} are the day    \
      and the month two characters wide (a blank before one digit), {0d} and {0m} the     \
      same with a 0, {y} the year. What stands before the first field stays while the     \
@@ -202,6 +206,11 @@
   X(kRecordingEnded, kOutside, 60)                                                           \
   X(kRecordingFull, kOutside, 60)                                                            \
   X(kRecordingWriteFailed, kOutside, 60)                                                     \
+  /* The animation's lines, each before the file's name. */                                 \
+  X(kAnimationBegun, kOutside, 60)                                                           \
+  X(kAnimationEnded, kOutside, 60)                                                           \
+  X(kAnimationFull, kOutside, 60)                                                            \
+  X(kAnimationWriteFailed, kOutside, 60)                                                     \
   X(kErrorFile, kOutside, 80)                                                                \
   X(kCsvDate, kOutside, 40)                                                                  \
   X(kCsvDateTime, kOutside, 40)                                                              \
@@ -377,7 +386,9 @@
   X(kConstellationVel, kPanel, 25)                                                           \
   X(kConstellationVir, kPanel, 25)                                                           \
   X(kConstellationVol, kPanel, 25)                                                           \
-  X(kConstellationVul, kPanel, 25)
+  X(kConstellationVul, kPanel, 25)                                                           \
+  /* A picture named at start whose moment the program cannot read, before its name. */     \
+  X(kPictureWithoutMoment, kOutside, 60)
 // clang-format on
 
 enum class TextName : uint16_t {

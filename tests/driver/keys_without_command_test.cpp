@@ -95,7 +95,7 @@ TEST(KeysWithoutCommand, ChangeNoRecordAndNoPixel) {
         ++tried;
       }
     }
-    EXPECT_GT(tried, 450);
+    EXPECT_GT(tried, 440);
   }
 }
 

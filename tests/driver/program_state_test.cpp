@@ -74,20 +74,21 @@ std::vector<char> FreshProcessState() {
 
 // A run of the program, in English, touches every record: the keys of the table (light
 // horizons and vectors, turns, zoom, centring, a deletion, asteroids), a Kepler test that
-// ends, a recording, and demo mode with its recycling, then the end. A reset then gives, field by
-// field, the state of a fresh process.
+// ends, a recording of a body and one of the picture, and demo mode with its recycling, then the
+// end. A reset then gives, field by field, the state of a fresh process.
 TEST(ResetProgramState, GivesTheStateOfAFreshProcessAfterARun) {
   const std::vector<char> fresh = FreshProcessState();
   ASSERT_FALSE(fresh.empty()) << "the fresh process wrote no state";
 
   StartProgram({"planet=14", "fps=0", "speed=30", "lang=en", "projector"});
+  HeadlessSetFileCapacity(size_t{64} << 20);  // the recordings go on to the end
   for (uint8_t key : {'L', 'V', '7', '4', '<', '>', 'A', '\t', '\t', 'K', 'F'}) {
     PostKey(key);
     for (int pass = 0; pass < 20; ++pass) MainLoopPass();
   }
   PostKey('F');
   PostKey(' ');
-  for (uint8_t key : {'Z', '\b', 'M', 'A', 'A', 'D'}) {
+  for (uint8_t key : {'Z', '\b', 'M', 'G', 'A', 'A', 'D'}) {
     PostKey(key);
     for (int pass = 0; pass < 200; ++pass) MainLoopPass();
   }

@@ -130,6 +130,14 @@ Axis LeftAxisBetween(const Svg& svg, double top, double bottom) {
   return FitAxis(ticks);
 }
 
+// The first line of the SVG with more points than a frame's outline or a tick: a curve.
+std::vector<std::pair<double, double>> FirstCurve(const Svg& svg) {
+  for (const auto& line : svg.lines) {
+    if (line.size() > 100) return line;
+  }
+  return {};
+}
+
 void Steps(int count) {
   for (int i = 0; i < count; ++i) SimulationStep();
 }
@@ -280,13 +288,7 @@ TEST(Graphs, OverTimeCurveEndsAtTheDistanceNowAndSpansAnOrbit) {
       units.astroUnit;
   const Svg svg = SaveAndRead();
   // The frames' outlines come first, then the curves; the first curve is the distance's.
-  std::vector<std::pair<double, double>> curve;
-  for (const auto& line : svg.lines) {
-    if (line.size() > 100) {
-      curve = line;
-      break;
-    }
-  }
+  const std::vector<std::pair<double, double>> curve = FirstCurve(svg);
   ASSERT_FALSE(curve.empty());
   const Axis axis = LeftAxisBetween(svg, 40, 200);
   const double last = axis.a + axis.b * (curve.back().second - 0.5);
@@ -314,13 +316,7 @@ TEST(Graphs, FromEarthLongitudeShowsMarssLoopOf2027) {
   Steps(1);
   Show(ScenePicture::kFromEarthGraph);
   const Svg svg = SaveAndRead();
-  std::vector<std::pair<double, double>> curve;
-  for (const auto& line : svg.lines) {
-    if (line.size() > 100) {
-      curve = line;
-      break;
-    }
-  }
+  const std::vector<std::pair<double, double>> curve = FirstCurve(svg);
   ASSERT_EQ(curve.size(), 200u);
   // The longitude's numbers are within 0..360: unwrap them along the frame's ticks.
   std::vector<std::pair<double, double>> ticks;

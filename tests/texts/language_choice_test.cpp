@@ -56,9 +56,9 @@ const Case kCases[] = {
     {{}, "en-US:en", en},
     {{}, "en-GB", en},
     {{}, "de-DE:en-US", de},
-    {{}, "pl-PL:pl:en-US:en", en},
-    {{}, "ja:zh-CN", de},
-    {{}, "es-419:de", de},
+    {{}, "xx-XX:xx:en-US:en", en},
+    {{}, "xx:yy-CN", de},
+    {{}, "xx-419:de", de},
     {{}, "xx-CA, en-CA", en},
     {{"lang=de"}, "en-US:en", de},
 };

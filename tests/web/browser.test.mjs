@@ -504,6 +504,92 @@ describe('the screenshot', () => {
   });
 });
 
+describe('the animation', () => {
+  test('G gives a GIF read back by the browser: its last frame is the screenshot taken then',
+    async () => {
+      // A step a second: G's pass and the wait where the screenshot is taken come well
+      // before the next step.
+      await withProgram(['planet=9', 'seed=4', 'fps=1'], async (page) => {
+        await runningProgram(page);
+        await press(page, ['g']);
+        await page.waitForFunction(() => document.body.classList.contains('recording'));
+        await page.waitForTimeout(3500);  // some steps
+        // G ends it, and the screenshot key comes in the same moment.
+        const downloads = [];
+        page.on('download', (download) => downloads.push(download));
+        await page.evaluate((screenshotKey) => {
+          for (const key of ['g', screenshotKey]) {
+            window.dispatchEvent(new KeyboardEvent('keydown', { key, bubbles: true }));
+          }
+        }, kScreenshotKey);
+        await page.waitForFunction(() => window.umlaufwerk.screenshots === 1);
+        const deadline = Date.now() + kTimeout;
+        while (downloads.length < 2 && Date.now() < deadline) await page.waitForTimeout(20);
+        const byName = Object.fromEntries(await Promise.all(downloads.map(async (download) =>
+          [download.suggestedFilename(), readFileSync(await download.path())])));
+        const gif = byName['umlaufwerk-0001.gif'];
+        const png = byName['umlaufwerk-0001.png'];
+        assert.ok(gif && png, Object.keys(byName).join(' '));
+        assert.equal(await page.evaluate(() => document.body.classList.contains('recording')),
+          false);
+        // The words of the first frame in its comment, and those of the screenshot's moment.
+        assert.match(gif.toString('latin1'), /Umlaufwerk lang=de planet=9 seed=4 body=1 /);
+        assert.match(png.toString('latin1'), /tEXtUmlaufwerk\0lang=de planet=9 seed=4 body=1 /);
+        const read = await page.evaluate(async ([gifBytes, pngBytes]) => {
+          const decoder = new ImageDecoder({ data: new Uint8Array(gifBytes), type: 'image/gif' });
+          await decoder.tracks.ready;
+          const count = decoder.tracks.selectedTrack.frameCount;
+          const durations = [];
+          let last = null;
+          for (let i = 0; i < count; i += 1) {
+            const { image } = await decoder.decode({ frameIndex: i });
+            durations.push(image.duration);
+            if (i === count - 1) last = image;
+            else image.close();
+          }
+          const pixels = (source) => {
+            const canvas = new OffscreenCanvas(640, 480);
+            const context = canvas.getContext('2d');
+            context.drawImage(source, 0, 0);
+            return context.getImageData(0, 0, 640, 480).data;
+          };
+          const frame = pixels(last);
+          const shot = pixels(await createImageBitmap(new Blob([new Uint8Array(pngBytes)])));
+          let differ = 0;
+          const box = [640, 480, -1, -1];
+          for (let i = 0; i < frame.length; i += 1) {
+            if (frame[i] === shot[i]) continue;
+            differ += 1;
+            const x = (i >> 2) % 640, y = Math.floor((i >> 2) / 640);
+            box[0] = Math.min(box[0], x); box[1] = Math.min(box[1], y);
+            box[2] = Math.max(box[2], x); box[3] = Math.max(box[3], y);
+          }
+          return { count, durations, width: last.displayWidth, differ, box };
+        }, [[...gif], [...png]]);
+        assert.equal(read.width, 640);
+        assert.ok(read.count >= 3, `${read.count} frames`);
+        // At a step a second a frame lasts a second, the last one (the picture at the end)
+        // 2/100 s.
+        assert.deepEqual(read.durations.slice(0, 3), [1e6, 1e6, 1e6]);
+        for (const duration of read.durations.slice(3)) assert.ok([1e6, 2e4].includes(duration));
+        assert.equal(read.differ, 0, `the last frame is the screenshot: ${read.box}`);
+
+        // Chosen with the button, a picture without words is named in a line; the screenshot
+        // starts the page at its moment, as its words would.
+        await page.setInputFiles('#picture-file',
+          { name: 'plain.png', mimeType: 'image/png', buffer: Buffer.from('not a picture') });
+        await page.waitForFunction(() =>
+          document.getElementById('notice').textContent === 'Kein lesbarer Moment in: plain.png');
+        await Promise.all([page.waitForURL(/at=/, { timeout: kTimeout, waitUntil: 'commit' }),
+          page.setInputFiles('#picture-file',
+            { name: 'umlaufwerk-0001.png', mimeType: 'image/png', buffer: png })]);
+        const words = new URL(page.url()).search;
+        assert.match(words, /^\?planet=9&seed=4&body=1&on=B&at=1974-12-\d\d&lang=de$/);
+        await runningProgram(page);
+      });
+    });
+});
+
 describe('memory', () => {
   test('the heap stays as it is while planet=14 runs fast, vectors and horizons on', async () => {
     await withProgram(['planet=14', 'fps=0'], async (page) => {

@@ -181,7 +181,7 @@ describe('the touch bar: each button posts its key', () => {
     { taps: ['asteroid'], shown: ['Asteroid 1'] },
     { taps: ['delete'], shown: ['1. Objekt: Merkur'], absent: ['Sonne'] },
     { taps: ['next', 'next', 'next', 'area'], shown: ['Test 2.Keplersche Gesetz'],
-      enabled: ['area', 'graph', 'graph-file', 'table', 'record', 'pause', 'end'],
+      enabled: ['area', 'graph', 'graph-file', 'table', 'record', 'animation', 'pause', 'end'],
       note: 'the Kepler test: F, the graphs, the tables, the pause and the end act' },
     { taps: ['demo'], absent: ['Zoom=', 'Datum:'], enabled: ['demo', 'pause', 'end'],
       note: 'demo mode: D, the pause and the end act' },

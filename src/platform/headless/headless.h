@@ -59,12 +59,22 @@ struct HeadlessFile {
   std::string bytes;
 };
 const std::vector<HeadlessFile>& HeadlessFiles();
-bool HeadlessFileOpen();  // a file is being written piece by piece
+// A file is being written piece by piece in the slot.
+bool HeadlessFileOpen(FileSlot slot = FileSlot::kTable);
 // From now on no file can be written (a full disk, a folder without write permission).
 void HeadlessSetFilesFail(bool fail);
 // A file written piece by piece takes at most this many bytes (after a reset 1 MiB).
 void HeadlessSetFileCapacity(std::size_t bytes);
+// The file PlatformReadFileStart finds at path, until the next reset.
+void HeadlessSetReadableFile(std::string_view path, std::string_view bytes);
 // From now on a file begins but takes no piece and cannot be closed (a full disk): its
 // appends fail with FileAppend::kFailed, its end is false, and an empty one goes.
 void HeadlessSetFileWritesFail(bool fail);
 void HeadlessResetFiles();  // part of HeadlessReset
+// Whether the window's title marks a recording (PlatformShowRecording).
+bool HeadlessShowsRecording();
+// The words a screenshot taken now would carry (PlatformTellMomentWords); empty: none told.
+std::string HeadlessMomentWords();
+// The words of the moment a picture's bytes name, as a page would read them from a picture
+// dropped on it (PlatformTellPictureMoments); empty: none.
+std::string HeadlessPictureMoment(std::string_view bytes);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/headless/headless.h"
+#include "platform/window_title.h"
 #include "screen/backend.h"
 #include "screen/framebuffer.h"
 #include "screen/input.h"
@@ -17,7 +18,10 @@ int presentCount = 0;
 bool inputExhausted = false;
 bool displayMissing = false;
 bool showsPaused = false;
-std::string_view title;  // as the window would show it
+bool showsRecording = false;
+MomentWordsSource momentWords = nullptr;       // told at start, kept over resets like the program's
+PictureMomentReader pictureMoments = nullptr;  // likewise
+std::string_view title;                        // as the window would show it
 ProgramMode shownMode;
 std::deque<std::function<void()>> whileWaiting;  // one a wait for an event
 HeadlessTextListener textListener;
@@ -42,7 +46,29 @@ void PlatformPresent() {
 
 void PlatformShowPaused(bool paused) {
   showsPaused = paused;
-  title = Say(paused ? TextName::kWindowTitlePaused : TextName::kWindowTitle);
+  title = Say(WindowTitle(showsPaused, showsRecording));
+}
+
+void PlatformShowRecording(bool recording) {
+  showsRecording = recording;
+  title = Say(WindowTitle(showsPaused, showsRecording));
+}
+
+bool HeadlessShowsRecording() { return showsRecording; }
+
+void PlatformTellMomentWords(MomentWordsSource words) { momentWords = words; }
+void PlatformTellPictureMoments(PictureMomentReader reader) { pictureMoments = reader; }
+
+std::string HeadlessPictureMoment(std::string_view bytes) {
+  if (pictureMoments == nullptr) return {};
+  char words[1024];
+  return std::string(words, pictureMoments(bytes, words, sizeof words));
+}
+
+std::string HeadlessMomentWords() {
+  if (momentWords == nullptr) return {};
+  char words[1024];
+  return std::string(words, momentWords(words, sizeof words));
 }
 
 // As in the window.
@@ -91,6 +117,7 @@ void HeadlessResetDisplay() {
   inputExhausted = false;
   displayMissing = false;
   showsPaused = false;
+  showsRecording = false;
   title = {};
   shownMode = ProgramMode{};
   whileWaiting.clear();

@@ -1,10 +1,11 @@
-// The tables as files in the current folder, beside the screenshots: umlaufwerk-0001.csv,
-// the first free number, never overwriting. A file written piece by piece stays open and
-// takes each piece with one write of its own: a recording is in the file row by row, when
-// the process is killed too, and a write the system refuses (a full disk, a file-size
-// limit: SIGXFSZ is ignored, PlatformStartProcess) is known at its row, which is then cut
-// off again so that the file keeps whole rows.
+// The tables and recordings as files in the current folder, beside the screenshots:
+// umlaufwerk-0001.csv, the first free number, never overwriting. A file written piece by
+// piece stays open and takes each piece with one write of its own: a recording is in the
+// file row by row (or frame by frame), when the process is killed too, and a write the
+// system refuses (a full disk, a file-size limit: SIGXFSZ is ignored, PlatformStartProcess)
+// is known at its piece, which is then cut off again so that the file keeps whole pieces.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -40,10 +41,16 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
-int openFd = -1;          // the file written piece by piece
-off_t wholeBytes = 0;     // its length up to the end of its last whole piece
-bool openFailed = false;  // a piece was refused: the file takes no more
-FileName openName;        // its name, to remove it when nothing whole went in
+// A file written piece by piece, one a slot.
+struct OpenFile {
+  int fd = -1;
+  off_t wholeBytes = 0;  // its length up to the end of its last whole piece
+  bool failed = false;   // a piece was refused: the file takes no more
+  FileName name;         // its name, to remove it when nothing whole went in
+};
+OpenFile openFiles[2];
+
+OpenFile& FileOf(FileSlot slot) { return openFiles[static_cast<int>(slot)]; }
 
 }  // namespace
 
@@ -56,35 +63,61 @@ bool PlatformSaveFile(std::string_view extension, std::string_view bytes, FileNa
   return false;
 }
 
-bool PlatformBeginFile(std::string_view extension, FileName& name) {
-  if (openFd >= 0) return false;
-  openFd = CreateNumberedFile(extension, name);
-  if (openFd < 0) return false;
-  openName = name;
-  wholeBytes = 0;
-  openFailed = false;
+bool PlatformBeginFile(std::string_view extension, FileName& name, FileSlot slot) {
+  OpenFile& file = FileOf(slot);
+  if (file.fd >= 0) return false;
+  file.fd = CreateNumberedFile(extension, name);
+  if (file.fd < 0) return false;
+  file.name = name;
+  file.wholeBytes = 0;
+  file.failed = false;
   return true;
 }
 
-FileAppend PlatformAppendToFile(std::string_view bytes) {
-  if (openFd < 0 || openFailed) return FileAppend::kFailed;
-  if (WriteAll(openFd, bytes)) {
-    wholeBytes += static_cast<off_t>(bytes.size());
+FileAppend PlatformAppendToFile(std::string_view bytes, FileSlot slot) {
+  OpenFile& file = FileOf(slot);
+  if (file.fd < 0 || file.failed) return FileAppend::kFailed;
+  if (WriteAll(file.fd, bytes)) {
+    file.wholeBytes += static_cast<off_t>(bytes.size());
     return FileAppend::kWritten;
   }
   // What part of the piece went in before the refusal goes again.
-  openFailed = true;
-  while (ftruncate(openFd, wholeBytes) != 0 && errno == EINTR) {
+  file.failed = true;
+  while (ftruncate(file.fd, file.wholeBytes) != 0 && errno == EINTR) {
   }
   return FileAppend::kFailed;
 }
 
-bool PlatformEndFile() {
-  if (openFd < 0) return true;
-  const bool closed = close(openFd) == 0;
-  openFd = -1;
-  const bool kept = closed && !openFailed;
-  if (!kept && wholeBytes == 0) unlink(openName.chars);  // nothing in it to keep
-  openFailed = false;
+bool PlatformEndFile(FileSlot slot) {
+  OpenFile& file = FileOf(slot);
+  if (file.fd < 0) return true;
+  const bool closed = close(file.fd) == 0;
+  file.fd = -1;
+  const bool kept = closed && !file.failed;
+  if (!kept && file.wholeBytes == 0) unlink(file.name.chars);  // nothing in it to keep
+  file.failed = false;
   return kept;
+}
+
+bool PlatformReadFileStart(std::string_view path, char* out, std::size_t capacity,
+                           std::size_t& length) {
+  length = 0;
+  char name[4096];
+  if (path.size() >= sizeof name) return false;
+  path.copy(name, path.size());
+  name[path.size()] = '\0';
+  // O_NONBLOCK: a name that is a pipe or a device must not hold the start.
+  const int fd = open(name, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return false;
+  struct stat status {};
+  bool ok = fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+  while (ok && length < capacity) {
+    const ssize_t got = read(fd, out + length, capacity - length);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) ok = false;
+    if (got <= 0) break;
+    length += static_cast<std::size_t>(got);
+  }
+  close(fd);
+  return ok;
 }

@@ -28,7 +28,9 @@ void ToggleFullScreen() {
 }
 
 void TakeScreenshot() {
-  if (WriteNextScreenshot().empty()) {
+  char words[1024];
+  const std::size_t length = sdl.momentWords != nullptr ? sdl.momentWords(words, sizeof words) : 0;
+  if (WriteNextScreenshot(std::string_view(words, length)).empty()) {
     ConsoleWriteErrorLine(Say(TextName::kErrorScreenshot));
   }
 }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/native/sdl_window.h"
+#include "platform/window_title.h"
 #include "screen/backend.h"
 #include "screen/framebuffer.h"
 #include "texts/catalogue.h"
@@ -147,15 +148,33 @@ void PlatformCloseWindow() {
 // For the one call the locale is UTF-8, which Xlib knows by that name.
 std::string_view PlatformScreenshotKey() { return "F12"; }
 
-void PlatformShowPaused(bool paused) {
+namespace {
+
+void ShowTitle() {
   if (sdl.window == nullptr) return;
   char saved[64] = "C";
   const char* current = std::setlocale(LC_CTYPE, nullptr);
   if (current != nullptr && std::strlen(current) < sizeof saved) std::strcpy(saved, current);
   const bool utf8 = std::setlocale(LC_CTYPE, "C.UTF-8") != nullptr;
-  SDL_SetWindowTitle(sdl.window,
-                     Say(paused ? TextName::kWindowTitlePaused : TextName::kWindowTitle).data());
+  SDL_SetWindowTitle(sdl.window, Say(WindowTitle(sdl.paused, sdl.recording)).data());
   if (utf8) std::setlocale(LC_CTYPE, saved);
+}
+
+}  // namespace
+
+void PlatformShowPaused(bool paused) {
+  sdl.paused = paused;
+  ShowTitle();
+}
+
+void PlatformTellMomentWords(MomentWordsSource words) { sdl.momentWords = words; }
+
+// Pictures reach the program through its words alone.
+void PlatformTellPictureMoments(PictureMomentReader) {}
+
+void PlatformShowRecording(bool recording) {
+  sdl.recording = recording;
+  ShowTitle();
 }
 
 // The window's keys are the keyboard's: nothing to show.

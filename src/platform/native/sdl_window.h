@@ -4,12 +4,16 @@
 // events in sdl_events.cpp; sdl_x11.cpp holds what needs the X headers.
 #include <SDL.h>
 
+#include "screen/backend.h"
 #include "screen/framebuffer.h"
 
 struct SdlWindow {
   SDL_Window* window = nullptr;  // none before it opens and after it closed
   bool fullFrameDue = true;      // the whole window must be repainted: new size, exposed, restored
   int xConnection = -1;          // the X connection's descriptor; -1 off X11
+  bool paused = false;           // the title says so
+  bool recording = false;        // the title says so
+  MomentWordsSource momentWords = nullptr;  // a screenshot's words, told at start
 };
 extern SdlWindow sdl;
 

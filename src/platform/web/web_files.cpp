@@ -9,11 +9,24 @@
 namespace {
 
 int filesSaved = 0;
-bool fileOpen = false;
-FileName openName;
-// Some 40000 rows of a recording, 11 minutes at 60 steps a second.
-char fileBuffer[4 * 1024 * 1024];
-std::size_t fileLength = 0;
+
+// A file written piece by piece: its name and the buffer it gathers in.
+struct OpenFile {
+  bool open = false;
+  FileName name;
+  char* bytes;
+  std::size_t capacity;
+  std::size_t length = 0;
+};
+
+// Some 40000 rows of a recording of a body, 11 minutes at 60 steps a second.
+char tableBuffer[4 * 1024 * 1024];
+// A recording of the picture stops by itself before its file is this large.
+char animationBuffer[8 * 1024 * 1024];
+OpenFile openFiles[2] = {{.bytes = tableBuffer, .capacity = sizeof tableBuffer},
+                         {.bytes = animationBuffer, .capacity = sizeof animationBuffer}};
+
+OpenFile& FileOf(FileSlot slot) { return openFiles[static_cast<int>(slot)]; }
 
 bool NextName(std::string_view extension, FileName& name) {
   const int length =
@@ -33,27 +46,36 @@ bool PlatformSaveFile(std::string_view extension, std::string_view bytes, FileNa
   return true;
 }
 
-bool PlatformBeginFile(std::string_view extension, FileName& name) {
-  if (fileOpen || !NextName(extension, name)) return false;
-  fileOpen = true;
-  fileLength = 0;
-  openName = name;
-  UmlaufwerkWebShowRecording(true);
+bool PlatformBeginFile(std::string_view extension, FileName& name, FileSlot slot) {
+  OpenFile& file = FileOf(slot);
+  if (file.open || !NextName(extension, name)) return false;
+  file.open = true;
+  file.length = 0;
+  file.name = name;
+  if (slot == FileSlot::kTable) UmlaufwerkWebShowBodyRecording(true);
   return true;
 }
 
-FileAppend PlatformAppendToFile(std::string_view bytes) {
-  if (!fileOpen) return FileAppend::kFailed;
-  if (bytes.size() > sizeof fileBuffer - fileLength) return FileAppend::kFull;
-  for (const char c : bytes) fileBuffer[fileLength++] = c;
+FileAppend PlatformAppendToFile(std::string_view bytes, FileSlot slot) {
+  OpenFile& file = FileOf(slot);
+  if (!file.open) return FileAppend::kFailed;
+  if (bytes.size() > file.capacity - file.length) return FileAppend::kFull;
+  for (const char c : bytes) file.bytes[file.length++] = c;
   return FileAppend::kWritten;
 }
 
-// The download takes what the buffer holds, whole rows only.
-bool PlatformEndFile() {
-  if (!fileOpen) return true;
-  fileOpen = false;
-  UmlaufwerkWebShowRecording(false);
-  UmlaufwerkWebSaveFile(openName.chars, fileBuffer, static_cast<int>(fileLength));
+// The download takes what the buffer holds, whole pieces only.
+bool PlatformEndFile(FileSlot slot) {
+  OpenFile& file = FileOf(slot);
+  if (!file.open) return true;
+  file.open = false;
+  if (slot == FileSlot::kTable) UmlaufwerkWebShowBodyRecording(false);
+  UmlaufwerkWebSaveFile(file.name.chars, file.bytes, static_cast<int>(file.length));
   return true;
+}
+
+// The page names no files: a picture dropped on it is read by the page itself.
+bool PlatformReadFileStart(std::string_view, char*, std::size_t, std::size_t& length) {
+  length = 0;
+  return false;
 }

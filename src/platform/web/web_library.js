@@ -223,6 +223,14 @@ mergeInto(LibraryManager.library, {
     Module['page'].showPaused(paused);
   },
 
+  // The page marks a recording beside the picture: the class "recording" of its body, and
+  // its animation button pressed.
+  UmlaufwerkWebShowRecording: function(recording) {
+    document.body.classList.toggle('recording', !!recording);
+    var button = document.getElementById('animation');
+    if (button) button.setAttribute('aria-pressed', recording ? 'true' : 'false');
+  },
+
   UmlaufwerkWebPageLanguage: function(out, capacity) {
     var bytes = new TextEncoder().encode(Module['page'].language).subarray(0, capacity);
     HEAPU8.set(bytes, out);
@@ -246,8 +254,8 @@ mergeInto(LibraryManager.library, {
     Module['page'].showSwitch(UTF8ToString(id, idLength), !!on);
   },
 
-  UmlaufwerkWebShowRecording: function(on) {
-    Module['page'].showRecording(!!on);
+  UmlaufwerkWebShowBodyRecording: function(on) {
+    Module['page'].showBodyRecording(!!on);
   },
 
   UmlaufwerkWebShowInputMode: function(mode) {
@@ -267,7 +275,9 @@ mergeInto(LibraryManager.library, {
 
   UmlaufwerkWebWait__deps: ['$UmlaufwerkWeb'],
   UmlaufwerkWebWait: function(timeoutMs) {
-    Module['page'].takeWantedScreenshot();
+    // Not while the wait is rewound on waking: the screenshot asks the module for the
+    // moment's words, and the module takes no call then. The next wait takes it.
+    if (Asyncify.state === Asyncify.State.Normal) Module['page'].takeWantedScreenshot();
     return Asyncify.handleSleep(function(wakeUp) {
       if (document.hidden && timeoutMs >= 0) {
         UmlaufwerkWeb.wakeUp = wakeUp;

@@ -17,6 +17,9 @@ void UmlaufwerkWebCloseCanvas();
 // The page's title (UTF-8), which says whether the program is paused, and the pause button.
 void UmlaufwerkWebShowPaused(bool paused, const char* title, int titleLength);
 
+// An animation is being recorded (the page marks its button), or no longer.
+void UmlaufwerkWebShowRecording(bool recording);
+
 // The language the page chose (its code), into out (at most capacity bytes): the program
 // prefers it, so that page and program speak the same. Returns the length.
 int UmlaufwerkWebPageLanguage(char* out, int capacity);
@@ -37,8 +40,8 @@ void UmlaufwerkWebOfferTouchButton(const char* id, int idLength, const char* key
 // A switch's button of the touch bar (its id, UTF-8) shows the switch on or off.
 void UmlaufwerkWebShowTouchSwitch(const char* id, int idLength, bool on);
 
-// A recording (M) begins or ends: while one runs, the page asks before it is left.
-void UmlaufwerkWebShowRecording(bool on);
+// A recording of a body (M) begins or ends: while one runs, the page asks before it is left.
+void UmlaufwerkWebShowBodyRecording(bool on);
 
 // Copies the rectangles (x, y, width, height each) of rgba to the canvas.
 void UmlaufwerkWebShowRects(const int16_t* rects, int count);

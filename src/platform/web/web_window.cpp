@@ -12,6 +12,7 @@
 #include "platform/web/web_page.h"
 #include "platform/web/web_panel_text.h"
 #include "platform/web/web_pointer.h"
+#include "platform/window_title.h"
 #include "screen/backend.h"
 #include "screen/framebuffer.h"
 #include "screen/input.h"
@@ -32,6 +33,10 @@ DirtyRect dirtyRects[kMaxDirtyRects];
 int16_t rectWords[kMaxDirtyRects][4];
 char panelText[kScreenHeight * 128];  // the panel column's rows for the page, UTF-8
 double lastYield = 0;
+bool shownPaused = false;                      // the title says so
+bool shownRecording = false;                   // the title says so
+MomentWordsSource momentWords = nullptr;       // a screenshot's words, told at start
+PictureMomentReader pictureMoments = nullptr;  // a picture's moment, told at start
 
 PointerButton pressedButton = PointerButton::kLeft;  // its release says the same
 WheelTravel wheelTravel;
@@ -193,9 +198,34 @@ void PlatformPresent() {
 }
 
 void PlatformShowPaused(bool paused) {
-  const std::string_view title =
-      Say(paused ? TextName::kWindowTitlePaused : TextName::kWindowTitle);
+  shownPaused = paused;
+  const std::string_view title = Say(WindowTitle(shownPaused, shownRecording));
   UmlaufwerkWebShowPaused(paused, title.data(), static_cast<int>(title.size()));
+}
+
+void PlatformShowRecording(bool recording) {
+  shownRecording = recording;
+  const std::string_view title = Say(WindowTitle(shownPaused, shownRecording));
+  UmlaufwerkWebShowPaused(shownPaused, title.data(), static_cast<int>(title.size()));
+  UmlaufwerkWebShowRecording(recording);
+}
+
+void PlatformTellMomentWords(MomentWordsSource words) { momentWords = words; }
+void PlatformTellPictureMoments(PictureMomentReader reader) { pictureMoments = reader; }
+
+// The page asks for the moment of a picture dropped on it or chosen (its bytes): the words,
+// ASCII into out; 0 when it names none the program can open.
+extern "C" EMSCRIPTEN_KEEPALIVE int UmlaufwerkPictureMoment(const char* bytes, int length,
+                                                            char* out, int capacity) {
+  if (pictureMoments == nullptr || length < 0 || capacity <= 0) return 0;
+  return static_cast<int>(pictureMoments(std::string_view(bytes, static_cast<std::size_t>(length)),
+                                         out, static_cast<std::size_t>(capacity)));
+}
+
+// The page asks for the words of the moment when it takes a screenshot (ASCII into out).
+extern "C" EMSCRIPTEN_KEEPALIVE int UmlaufwerkMomentWords(char* out, int capacity) {
+  if (momentWords == nullptr || capacity <= 0) return 0;
+  return static_cast<int>(momentWords(out, static_cast<std::size_t>(capacity)));
 }
 
 // F12 opens the browser's tools: the page's screenshot key is F9 (web_keymap.cpp).
