@@ -332,8 +332,8 @@ function shareMoment(momentWords) {
 const projectorButton = document.getElementById('projector');
 const projectorOn = words.includes('projector');
 projectorButton.setAttribute('aria-pressed', projectorOn ? 'true' : 'false');
-function withLookSwitched(momentWords) {
-  const kept = momentWords.filter((word) => word !== 'projector');
+function withLookSwitched(givenWords) {
+  const kept = givenWords.filter((word) => word !== 'projector');
   if (!projectorOn) kept.push('projector');
   return window.umlaufwerkLanguage.addressWithLanguage(kept, language);
 }

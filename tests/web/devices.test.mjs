@@ -293,12 +293,13 @@ describe('the keyboard between program and page', () => {
         assert.equal(await page.evaluate(() => document.activeElement.id), 'pause');
         assert.match(await page.locator('#notices p').last().textContent(), /Tasten gehören der Seite/);
         const reached = [];
-        for (let i = 0; i < 5; i += 1) {
+        for (let i = 0; i < 4; i += 1) {
           await page.keyboard.press('Tab');
-          reached.push(await page.evaluate(() => document.activeElement.id ||
-            document.activeElement.textContent));
+          reached.push(await page.evaluate(() => (document.getElementById('bar')
+            .contains(document.activeElement) ? '' : 'outside the header: ') +
+            document.activeElement.id));
         }
-        assert.deepEqual(reached, ['fullscreen', 'screenshot', 'link', 'keys', 'lang-de']);
+        assert.deepEqual(reached, ['fullscreen', 'screenshot', 'link', 'animation']);
         // The program heard none of it: four Tabs would have selected Mars.
         await pictureShowing(page, text, ['1. Objekt: Sonne']);
         await page.keyboard.press('Control+m');
