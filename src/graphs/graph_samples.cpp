@@ -8,7 +8,6 @@
 #include "sim/body_table.h"
 #include "sim/ecliptic_frame.h"
 #include "sim/sim_settings.h"
-#include "sky/sky_angles.h"
 #include "sky/sky_bodies.h"
 
 namespace {
@@ -23,8 +22,8 @@ struct Relative {
   Ext mu = 0;  // G (M + m), m³/s²
 };
 
-Relative RelativeToCentre(int16_t k) {
-  const int16_t c = CentralBodyOf(k);
+// Body k about body c (0: about none).
+Relative RelativeTo(int16_t k, int16_t c) {
   if (c == 0) return {};
   const Body& body = table.bodies[k];
   const Body& centre = table.bodies[c];
@@ -44,63 +43,80 @@ Relative RelativeToCentre(int16_t k) {
 
 // What the graph from the Earth plots of a body: its direction from the Earth's centre in
 // the ecliptic frame, its angle from the Sun and its lit fraction. The page from the Earth
-// works these out with the light's travel time and the constellation besides; over a
-// graph's stretch the minutes of light time move no pixel, and every step must stay cheap.
+// works these out with the light's travel time and the constellation besides (and in the
+// extended type); over a graph's stretch the minutes of light time move no pixel, and
+// every step must stay cheap: doubles, one arc tangent each, the phase by its cosine.
 struct FromEarth {
   bool seen = false;
   Real longitude = 0, elongation = 0, litFraction = 1;
 };
 
-FromEarth FromEarthOf(int16_t k) {
-  const SkyBodies sky = FindSkyBodies();
+constexpr Real kDegreesPerRadian = Real(180 / kPi);
+
+Real Dot(const Vec3& a, const Vec3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+
+// The angle between two directions, degrees 0..180: atan2 of |a x b| and a . b, which
+// keeps its digits near 0 and 180 where an arc cosine would lose them.
+Real DegreesBetween(const Vec3& a, const Vec3& b) {
+  const Vec3 cross{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+  return std::atan2(std::sqrt(Dot(cross, cross)), Dot(a, b)) * kDegreesPerRadian;
+}
+
+FromEarth FromEarthOf(int16_t k, const SkyBodies& sky) {
   if (sky.earth == 0 || sky.earth == k) return {};
   const Vec3 earth = table.bodies[sky.earth].position;
-  Vec3 seen;
-  VecSub(seen, table.bodies[k].position, earth);
-  if (!(seen.x != 0 || seen.y != 0 || seen.z != 0)) return {};
-  FromEarth view{true, AnglesOf(EclipticOfScene(seen)).first};
+  const Vec3 body = table.bodies[k].position;
+  const Vec3 seen{body.x - earth.x, body.y - earth.y, body.z - earth.z};
+  if (!(Dot(seen, seen) > 0)) return {};
+  const Vec3 ecliptic = EclipticOfScene(seen);
+  Real longitude = std::atan2(ecliptic.y, ecliptic.x) * kDegreesPerRadian;
+  if (longitude < 0) longitude += 360;
+  FromEarth view{true, longitude};
   if (sky.sun == 0 || sky.sun == k) return view;
-  Vec3 toSun, sunToBody;
-  VecSub(toSun, table.bodies[sky.sun].position, earth);
-  VecSub(sunToBody, table.bodies[k].position, table.bodies[sky.sun].position);
-  view.elongation = AngleBetween(toSun, seen);
-  // The phase angle: at the body, between the Sun and the Earth.
-  Vec3 toEarth;
-  VecMul(toEarth, seen, -1);
-  Vec3 bodyToSun;
-  VecMul(bodyToSun, sunToBody, -1);
-  const Real phase = AngleBetween(bodyToSun, toEarth);
-  view.litFraction = Real((1 + std::cos(Ext(phase) * kPi / 180)) / 2);
+  const Vec3 sun = table.bodies[sky.sun].position;
+  const Vec3 toSun{sun.x - earth.x, sun.y - earth.y, sun.z - earth.z};
+  view.elongation = DegreesBetween(toSun, seen);
+  // At the body, the Sun and the Earth: the lit fraction is (1 + cos phase angle) / 2.
+  const Vec3 bodyToSun{sun.x - body.x, sun.y - body.y, sun.z - body.z};
+  const Real lengths = std::sqrt(Dot(bodyToSun, bodyToSun) * Dot(seen, seen));
+  if (lengths > 0) view.litFraction = (1 - Dot(bodyToSun, seen) / lengths) / 2;
   return view;
 }
 
 void StartBodySeries(BodySeries& series, int16_t k) {
   series = BodySeries{};
   series.name = table.bodies[k].name;
+  series.centre = CentralBodyOf(k);
+  if (series.centre != 0) series.centreName = table.bodies[series.centre].name;
   series.stepTime = sim.timeStep;
   series.stride = StrideForOneOrbit(k, sim.timeStep);
 }
 
-void SampleBody(int16_t k) {
+void SampleBody(int16_t k, const SkyBodies& sky) {
   BodySeries& series = graphs.bodySeries[k];
   // A new body in the slot, or another time step (+ and -): the stride would no longer give
   // the ring one orbit, so the series begins again.
+  // Its centre is found when it begins (the search weighs every body's Hill sphere), and
+  // kept while that body is still in its slot.
+  const bool centreGone =
+      series.centre != 0 &&
+      (series.centre > table.bodyCount || !(table.bodies[series.centre].name == series.centreName));
   if (series.stride == 0 || !(series.name == table.bodies[k].name) ||
-      series.stepTime != sim.timeStep) {
+      series.stepTime != sim.timeStep || centreGone) {
     StartBodySeries(series, k);
   }
   if (series.stepsToNext-- > 0) return;
   series.stepsToNext = series.stride - 1;
-  const Relative now = RelativeToCentre(k);
-  const FromEarth sky = FromEarthOf(k);
+  const Relative now = RelativeTo(k, series.centre);
+  const FromEarth seen = FromEarthOf(k, sky);
   // The longitude runs on past a full turn, so that a loop is a turn back and not a jump.
-  Real longitude = sky.longitude;
+  Real longitude = seen.longitude;
   if (series.count > 0) {
     const BodySample& last = series.samples[(series.head + kSeriesSamples - 1) % kSeriesSamples];
     if (last.seen) longitude += 360 * std::round((last.longitude - longitude) / 360);
   }
-  series.samples[series.head] = {graphs.elapsed, Real(now.distance), Real(now.speed), sky.seen,
-                                 longitude,      sky.elongation,     sky.litFraction};
+  series.samples[series.head] = {graphs.elapsed, Real(now.distance), Real(now.speed), seen.seen,
+                                 longitude,      seen.elongation,    seen.litFraction};
   series.head = static_cast<int16_t>((series.head + 1) % kSeriesSamples);
   if (series.count < kSeriesSamples) ++series.count;
 }
@@ -143,7 +159,7 @@ void SampleSystem() {
 }  // namespace
 
 int32_t StrideForOneOrbit(int16_t body, Real dt) {
-  const Relative now = RelativeToCentre(body);
+  const Relative now = RelativeTo(body, CentralBodyOf(body));
   if (!(now.distance > 0) || !(now.mu > 0) || !(std::fabs(dt) > 0)) return 1;
   const Ext inverseA = 2 / now.distance - now.speed * now.speed / now.mu;  // vis-viva
   if (!(inverseA > 0)) return 1;
@@ -207,7 +223,8 @@ SystemTotals SystemTotalsNow() {
 
 void SampleGraphs() {
   graphs.drawnTime = graphs.elapsed;
-  for (int16_t k = 1; k <= table.bodyCount; ++k) SampleBody(k);
+  const SkyBodies sky = FindSkyBodies();
+  for (int16_t k = 1; k <= table.bodyCount; ++k) SampleBody(k, sky);
   SampleSystem();
 }
 

@@ -28,6 +28,8 @@ struct BodySample {
 struct BodySeries {
   Text name;                // the body sampled; another name in its slot starts anew
   Real stepTime = 0;        // s, the time step the stride was chosen for; another starts anew
+  int16_t centre = 0;       // the body it goes round, found when the series began (0: none)
+  Text centreName;          // that body's name: when its slot holds another, it starts anew
   int32_t stride = 0;       // steps between samples, chosen when the series began
   int32_t stepsToNext = 0;  // steps until the next sample
   int16_t count = 0;        // samples held, up to kSeriesSamples

@@ -73,6 +73,9 @@ TEST(Usage, NamesEveryWordAndEveryKeyInEveryLanguage) {
       EXPECT_TRUE(named) << row.word;
     }
     for (const Command& command : Commands()) {
+      // Only a pair's second key shares the line of the command before it.
+      EXPECT_TRUE(command.usage.has_value() || command.legend.second)
+          << "a command without its --help description: " << command.touch.id;
       std::vector<KeyCode> codes(std::begin(command.keys), std::end(command.keys));
       codes.insert(codes.end(), std::begin(command.ringKeys), std::end(command.ringKeys));
       {

@@ -186,7 +186,7 @@ TEST_F(OutputEdgeTest, AnUnreadStandardOutputHoldsNothingUp) {
   close(ends[1]);
   ASSERT_TRUE(session.WaitForWindow()) << session.Errors();
   const std::vector<std::string> links(800, "u");
-  ASSERT_TRUE(session.Keys(links, 2));
+  ASSERT_TRUE(session.Keys(links, 4));
   ASSERT_TRUE(session.Screenshot()) << "the window answers";
   EXPECT_TRUE(Within(kSessionTimeout, [&] { return Has(session.Errors(), kDropped); }))
       << session.Errors();

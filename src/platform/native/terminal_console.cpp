@@ -20,7 +20,7 @@ namespace {
 
 bool outputFailed = false;
 bool outputDropped = false;  // a run of dropped text began since TerminalOutputDropped asked
-bool dropping = false;       // standard output's text is being dropped
+bool dropping = false;       // standard output's text was dropped, and the reader lags still
 
 // Standard output or error as the program writes it: never waiting for a reader. A write
 // goes out only as far as the descriptor takes it now (poll, then pieces of at most
@@ -85,12 +85,14 @@ bool Send(Channel& channel, std::string_view bytes) {
     return false;
   }
   if (channel.pendingLength == 0 && bytes.empty()) return true;
-  const bool fits = bytes.size() <= sizeof channel.pending - channel.pendingLength;
-  if (channel.fd == STDOUT_FILENO) {
-    outputDropped = outputDropped || (!fits && !dropping);
-    dropping = !fits;
+  if (bytes.size() > sizeof channel.pending - channel.pendingLength) {
+    // Said once until the reader has caught up (Drain), however the lines' lengths vary.
+    if (channel.fd == STDOUT_FILENO) {
+      outputDropped = outputDropped || !dropping;
+      dropping = true;
+    }
+    return false;
   }
-  if (!fits) return false;
   std::memcpy(channel.pending + channel.pendingLength, bytes.data(), bytes.size());
   channel.pendingLength += bytes.size();
   return true;
