@@ -9,7 +9,7 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../src"
 
-stack=(base texts screen sim view sky panels kepler graphs export driver)
+stack=(base texts screen sim view sky panels kepler planetarium graphs export driver)
 level() {
   local i
   for i in "${!stack[@]}"; do [ "${stack[$i]}" = "$1" ] && { echo "$i"; return; }; done

@@ -1,6 +1,7 @@
 // The table of commands (panels/command_table.h): here, since the routines it runs are
 // the driver's.
 #include "panels/command_table.h"
+#include "driver/eclipse_jump.h"
 #include "driver/graph_commands.h"
 #include "driver/key_commands.h"
 #include "driver/moment.h"
@@ -36,6 +37,12 @@ constexpr Command kCommands[] = {
      .legend = {.row = 1, .keyText = "TAB", .text = TextName::kLegendChangeBody},
      .pageRows = {{.page = ControlPage::kFirstLaw,
                    .row = kFirstLawTabRow,
+                   .text = TextName::kFirstLawChangeBody},
+                  {.page = ControlPage::kFromEarth,
+                   .row = kSkyPageTabRow,
+                   .text = TextName::kFirstLawChangeBody},
+                  {.page = ControlPage::kFromPlace,
+                   .row = kSkyPageTabRow,
                    .text = TextName::kFirstLawChangeBody}},
      .run = SelectNextBody,
      .modes = kNormal,
@@ -148,6 +155,33 @@ constexpr Command kCommands[] = {
      .modes = kNormal,
      .touch = {.id = "kepler", .key = "k", .shows = "K", .word = "keyKepler"},
      .usage = TextName::kUsageKeyKepler},
+    {.keys = {'E'},
+     .legend = {.keyText = "  E"},  // no row of its own: the legend is full
+     .pageRows = {{.page = ControlPage::kFromEarth,
+                   .row = kSkyPageERow,
+                   .text = TextName::kEarthNextPage},
+                  {.page = ControlPage::kFromPlace,
+                   .row = kSkyPageERow + 1,
+                   .text = TextName::kThirdLawBackToLegend}},
+     .run = NextSkyPage,
+     .modes = kNormal,
+     .touch = {.id = "sky", .key = "e", .shows = "E", .word = "keySky"},
+     .usage = TextName::kUsageKeySky},
+    {.keys = {'J'},
+     .legend = {.keyText = "  J"},
+     .pageRows = {{.page = ControlPage::kFromPlace,
+                   .row = kSkyPageERow,
+                   .text = TextName::kEclipseKeyText}},
+     .run = RunToNextEclipse,
+     .modes = kNormal,
+     .touch = {.id = "eclipse", .key = "j", .shows = "J", .word = "keyEclipse"},
+     .usage = TextName::kUsageKeyEclipse},
+    {.keys = {'H'},
+     .legend = {.keyText = "  H"},
+     .run = NextSkyPicture,
+     .modes = kNormal,
+     .touch = {.id = "picture", .key = "h", .shows = "H", .word = "keyPicture"},
+     .usage = TextName::kUsageKeyPicture},
     // The graphs in the scene's place, and the one shown as a file. They act during the
     // Kepler test too, whose slices the second law's graph draws.
     {.keys = {'P'},

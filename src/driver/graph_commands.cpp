@@ -20,9 +20,10 @@ char svgBuffer[512 * 1024];
 }  // namespace
 
 void NextScenePicture() {
-  mode.scene = mode.scene == ScenePicture::kHonestyGraph
-                   ? ScenePicture::kBodies
-                   : static_cast<ScenePicture>(static_cast<int>(mode.scene) + 1);
+  // From the bodies or a picture of the sky the first graph comes.
+  mode.scene = mode.scene == ScenePicture::kHonestyGraph ? ScenePicture::kBodies
+               : SceneShowsGraph() ? static_cast<ScenePicture>(static_cast<int>(mode.scene) + 1)
+                                   : ScenePicture::kThirdLawGraph;
   // The scene area is cleared both ways: the graph is drawn over black, and the bodies
   // come back without the trails that lay there before.
   WipeSceneArea();
@@ -34,7 +35,7 @@ void NextScenePicture() {
 }
 
 void SaveGraphFile() {
-  if (SceneShowsBodies()) return;
+  if (!SceneShowsGraph()) return;
   BuildFigureOf(mode.scene);
   const std::size_t length = WriteFigureSvg(MomentWords().View(), svgBuffer, sizeof svgBuffer);
   FileName name;

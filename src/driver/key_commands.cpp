@@ -11,6 +11,7 @@
 #include "panels/control_page.h"
 #include "panels/control_panel.h"
 #include "panels/object_panel.h"
+#include "planetarium/sky_pictures.h"
 #include "screen/graphics.h"
 #include "screen/program_mode.h"
 #include "sim/asteroids.h"
@@ -48,6 +49,7 @@ void EnterDemoMode() {
   driver.lastKey = 0;  // D ends nothing
   frame.centreX = static_cast<int16_t>(ScreenMaxX() / 2);
   ClearScreen();
+  ForgetSkyPicture();
   RequestFullObjectPanel();
 }
 
@@ -55,6 +57,7 @@ void LeaveDemoMode() {
   mode.activity = Activity::kNormal;
   frame.centreX = kSceneCentreX;
   ClearScreen();
+  ForgetSkyPicture();
   ControlPanel();
   RequestFullObjectPanel();
   DrawSeparatorLine();
@@ -101,6 +104,7 @@ void ToggleDemoMode() {
 
 void Redraw() {
   ClearScreen();
+  ForgetSkyPicture();
   ControlPanel();
   RequestFullObjectPanel();
   DrawSeparatorLine();
@@ -111,6 +115,25 @@ void NextControlPage() {
     case ControlPage::kLegend: mode.page = ControlPage::kFirstLaw; break;
     case ControlPage::kFirstLaw: mode.page = ControlPage::kThirdLaw; break;
     case ControlPage::kThirdLaw: mode.page = ControlPage::kLegend; break;
+    case ControlPage::kFromEarth:
+    case ControlPage::kFromPlace: mode.page = ControlPage::kFirstLaw; break;
+  }
+  RequestFullPage();
+  if (mode.page == ControlPage::kLegend) ControlPanel();
+}
+
+void NextSkyPicture() {
+  mode.scene = mode.scene == ScenePicture::kSkyStrip   ? ScenePicture::kPlaceSky
+               : mode.scene == ScenePicture::kPlaceSky ? ScenePicture::kBodies
+                                                       : ScenePicture::kSkyStrip;
+  WipeScene();
+}
+
+void NextSkyPage() {
+  switch (mode.page) {
+    case ControlPage::kFromEarth: mode.page = ControlPage::kFromPlace; break;
+    case ControlPage::kFromPlace: mode.page = ControlPage::kLegend; break;
+    default: mode.page = ControlPage::kFromEarth; break;
   }
   RequestFullPage();
   if (mode.page == ControlPage::kLegend) ControlPanel();

@@ -46,6 +46,11 @@ void ToggleKeplerTest();    // F: starts the swept-area test, and ends it
 // K: legend -> first-law page -> third-law page -> legend. Back at the legend it is drawn
 // at once; a page is drawn in full at its next drawing.
 void NextControlPage();
+// H: (the bodies or a graph) -> the sky strip -> the sky above the place -> the bodies,
+// the scene area wiped for the new picture.
+void NextSkyPicture();
+// E: (any other page) -> the sky from the Earth -> the sky from the place -> legend.
+void NextSkyPage();
 void DeleteSelectedBody();  // Backspace: nothing with one body left
 void ZoomIn();              // "<": stops at 10^7 metres per pixel
 void ZoomOut();             // ">"

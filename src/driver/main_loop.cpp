@@ -17,6 +17,9 @@
 #include "panels/control_panel.h"
 #include "panels/date_line.h"
 #include "panels/object_panel.h"
+#include "planetarium/sky_pages.h"
+#include "planetarium/sky_pictures.h"
+#include "planetarium/sky_trails.h"
 #include "screen/backend.h"
 #include "screen/graphics.h"
 #include "screen/input.h"
@@ -82,12 +85,17 @@ void SimulationStep() {
   if (mode.activity != Activity::kDemo) ObjectPanel();
   // The first law's ellipse goes under the bodies; the page it belongs to, like the
   // swept-area test's panel, after the scene.
+  // The shown moment's directions from the Earth go into the trails first, so that a sky
+  // picture shows its own moment's point.
+  NoteSkyTrails();
   if (SceneShowsBodies()) {
     DrawOrbitPicture();
     DrawScene();
   }
+  DrawSkyPicture();
   if (mode.activity == Activity::kKeplerTest) KeplerStep();
   DrawControlPage();
+  DrawSkyPage();
   // A graph in the scene's place: its samples include the moment just drawn.
   SampleGraphs();
   DrawGraphPicture();

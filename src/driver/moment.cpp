@@ -67,6 +67,9 @@ void SetMomentSettings() {
   const int turnsOfK = options.keplerPage == 1 ? 1 : options.keplerPage == 3 ? 2 : 0;
   for (int i = 0; i < turnsOfK; ++i) NextControlPage();
   mode.scene = static_cast<ScenePicture>(options.graph);
+  // As E turns the sky's pages and H its pictures: the Earth's page and the strip first.
+  for (int i = 0; i < options.skyPage; ++i) NextSkyPage();
+  for (int i = 0; i < options.picture; ++i) NextSkyPicture();
 }
 
 void RunToMomentDate() {
@@ -76,18 +79,23 @@ void RunToMomentDate() {
   // The start options let only a date through that the steps reach within the bound.
   for (int64_t step = 0; step < kMostStepsToMomentDate; ++step) {
     if (MomentDateReached(options.runTo, direction)) return;
-    // Waits and pumps as the main loop's pass does: the pause holds the run, the window
-    // answers, the browser gets its turn; the picture is shown as it runs, once a frame.
-    HoldWhilePaused();
-    PumpInput();
-    if (EndAskedWhileRunning()) return;
-    SimulationStep();
-    if (Paused()) {
-      PresentNow();
-    } else {
-      PresentIfDue();
-    }
+    if (!RunOneStepShown()) return;
   }
+}
+
+bool RunOneStepShown() {
+  // Waits and pumps as the main loop's pass does: the pause holds the run, the window
+  // answers, the browser gets its turn; the picture is shown as it runs, once a frame.
+  HoldWhilePaused();
+  PumpInput();
+  if (EndAskedWhileRunning()) return false;
+  SimulationStep();
+  if (Paused()) {
+    PresentNow();
+  } else {
+    PresentIfDue();
+  }
+  return true;
 }
 
 Text MomentWords() {
@@ -108,7 +116,13 @@ Text MomentWords() {
   now.keplerPage = mode.page == ControlPage::kFirstLaw   ? 1
                    : mode.page == ControlPage::kThirdLaw ? 3
                                                          : 0;
-  now.graph = SceneShowsBodies() ? 0 : static_cast<int8_t>(mode.scene);
+  now.graph = SceneShowsGraph() ? static_cast<int8_t>(mode.scene) : 0;
+  now.picture = mode.scene == ScenePicture::kSkyStrip   ? 1
+                : mode.scene == ScenePicture::kPlaceSky ? 2
+                                                        : 0;
+  now.skyPage = mode.page == ControlPage::kFromEarth   ? 1
+                : mode.page == ControlPage::kFromPlace ? 2
+                                                       : 0;
   now.runToGiven = dateLine.shown.month != 0;  // nothing drawn yet: no date
   now.runTo = dateLine.shown;
   return StartWords(now);

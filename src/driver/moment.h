@@ -18,6 +18,10 @@ void SetMomentSettings();
 // and leave the end for the main loop; other input is dropped.
 void RunToMomentDate();
 
+// One step of such a run, drawn and shown; false (and no step) when Esc or the window's
+// close ended the run.
+bool RunOneStepShown();
+
 // The words of the present moment, blank-separated, "lang=" first.
 Text MomentWords();
 

@@ -53,6 +53,11 @@ void SetStartValues(const StartOptions& options) {
   objectPanel = ObjectPanelState{.clearPending = true};
 
   // The VGA driver in 640 x 480, 16 colours; this surface needs no driver files.
+  place = PlaceOnEarth{
+      .given = options.placeGiven,
+      .latitude = options.placeLatitude,
+      .longitude = options.placeLongitude,
+  };
   driver.startOptions = options;
   driver.framesPerSecond = options.framesPerSecond;
   driver.graphDriver = 9;

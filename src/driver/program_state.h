@@ -14,6 +14,11 @@
 #include "panels/date_line.h"
 #include "panels/object_panel.h"
 #include "panels/panel_metrics.h"
+#include "planetarium/motion_history.h"
+#include "planetarium/place.h"
+#include "planetarium/sky_events.h"
+#include "planetarium/sky_pictures.h"
+#include "planetarium/sky_trails.h"
 #include "screen/program_mode.h"
 #include "sim/body_table.h"
 #include "sim/calendar.h"
@@ -47,6 +52,11 @@ void ForEachStateRecord(Visit&& visit) {
   visit(orbitPicture);
   visit(orbitOverlay);
   visit(periods);
+  visit(motionHistory);
+  visit(place);
+  visit(skyTrails);
+  visit(skyPicture);
+  visit(skyEvents);
   visit(graphs);
   visit(exports);
   visit(animation);

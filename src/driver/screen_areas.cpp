@@ -1,6 +1,7 @@
 #include "driver/screen_areas.h"
 
 #include "kepler/orbit_picture.h"
+#include "planetarium/sky_pictures.h"
 #include "screen/graphics.h"
 #include "screen/program_mode.h"
 #include "view/screen_layout.h"
@@ -10,6 +11,7 @@ void WipeSceneArea() {
   SetSolidFill(0);
   FillBar(0, 0, kSceneRight, kSceneBottom);
   ForgetOrbitPicture();
+  ForgetSkyPicture();
 }
 
 void DrawSeparatorLine() {

@@ -143,6 +143,24 @@ Text LanguageCodes() {
 // The first and the last law's pages, as kepler= names them.
 constexpr int8_t kKeplerPages[] = {1, 3};
 
+// LAT,LON in degrees: a latitude within -90..90 and a longitude within -180..180.
+bool ReadPlace(std::string_view text, Real& latitude, Real& longitude) {
+  const std::size_t comma = text.find(',');
+  if (comma == std::string_view::npos) return false;
+  Real lat = 0;
+  Real lon = 0;
+  if (!ConvertReal(text.substr(0, comma), lat) || !ConvertReal(text.substr(comma + 1), lon)) {
+    return false;
+  }
+  if (!(lat >= -90 && lat <= 90 && lon >= -180 && lon <= 180)) return false;
+  latitude = lat;
+  longitude = lon;
+  return true;
+}
+
+// The sky's pictures, as picture= names them (1 the strip, 2 the place's sky).
+constexpr std::string_view kSkyPictures[] = {"strip", "place"};
+
 // In the order of --help and of a link. Every word given is tested against every row.
 constexpr StartWord kStartWords[] = {
     // Chosen from all the words before the others (ChooseLanguage), so that a --help
@@ -337,6 +355,53 @@ constexpr StartWord kStartWords[] = {
      .write = [](const StartOptions& o,
                  Text& value) { return o.graph != 0 && Count(o.graph, value); },
      .example = "graph=2"},
+    {.word = "picture=",
+     .shape = "strip|place",
+     .usage = TextName::kUsagePicture,
+     .read =
+         [](std::string_view value, StartOptions& o) {
+           for (std::size_t i = 0; i < std::size(kSkyPictures); ++i) {
+             if (value == kSkyPictures[i]) {
+               o.picture = static_cast<int8_t>(i + 1);
+               return true;
+             }
+           }
+           return false;
+         },
+     .write =
+         [](const StartOptions& o, Text& value) {
+           if (o.picture < 1 || o.picture > 2) return false;
+           value.Append(kSkyPictures[o.picture - 1]);
+           return true;
+         },
+     .example = "picture=place"},
+    {.word = "sky=",
+     .shape = "1|2",
+     .usage = TextName::kUsageSkyPage,
+     .read =
+         [](std::string_view value, StartOptions& o) {
+           if (value != "1" && value != "2") return false;
+           o.skyPage = static_cast<int8_t>(value[0] - '0');
+           return true;
+         },
+     .write = [](const StartOptions& o,
+                 Text& value) { return o.skyPage != 0 && Count(o.skyPage, value); },
+     .example = "sky=2"},
+    {.word = "place=",
+     .shape = "LAT,LON",
+     .usage = TextName::kUsagePlace,
+     .read =
+         [](std::string_view value, StartOptions& o) {
+           return o.placeGiven = ReadPlace(value, o.placeLatitude, o.placeLongitude);
+         },
+     .write =
+         [](const StartOptions& o, Text& value) {
+           if (!o.placeGiven) return false;
+           Decimal(o.placeLatitude, value);
+           value.Append(',');
+           return Decimal(o.placeLongitude, value);
+         },
+     .example = "place=-33.87,151.21"},
     {.word = "at=",
      .shapeOf = [] { return Cp437(Say(TextName::kUsageDayShape)).Append("[Thh:mm[:ss]]"); },
      .usage = TextName::kUsageAt,

@@ -58,11 +58,16 @@ struct StartOptions {
   SceneSwitches switches;      //   the switches, once given
   int8_t keplerPage = 0;       // kepler=1|3: the page of Kepler's first or third law
   int8_t graph = 0;            // graph=1..5: the graph in the scene's place; 0: the bodies
-  bool runToGiven = false;     // at=YYYY-MM-DD[Thh:mm[:ss]]: the steps run until the
-  SimDate runTo;               //   date line shows this date
-  bool paused = false;         // pause: starts paused at the first picture
-  Text badWords;               // the words not understood, named in one line at start
-  Text unreadPictures;         // pictures named whose moment could not be read, likewise
+  int8_t picture = 0;          // picture=strip|place: a sky picture in the scene's place
+  int8_t skyPage = 0;          // sky=1|2: the page of the sky from the Earth or the place
+  bool placeGiven = false;     // place=LAT,LON: a place on the Earth, degrees, N and E
+  Real placeLatitude = 0;      //   positive
+  Real placeLongitude = 0;
+  bool runToGiven = false;  // at=YYYY-MM-DD[Thh:mm[:ss]]: the steps run until the
+  SimDate runTo;            //   date line shows this date
+  bool paused = false;      // pause: starts paused at the first picture
+  Text badWords;            // the words not understood, named in one line at start
+  Text unreadPictures;      // pictures named whose moment could not be read, likewise
 
   bool operator==(const StartOptions&) const = default;
 };

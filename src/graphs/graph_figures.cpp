@@ -5,7 +5,9 @@
 void BuildFigureOf(ScenePicture picture) {
   ClearFigure();
   switch (picture) {
-    case ScenePicture::kBodies: break;
+    case ScenePicture::kBodies:
+    case ScenePicture::kSkyStrip:
+    case ScenePicture::kPlaceSky: break;  // no graph
     case ScenePicture::kThirdLawGraph: BuildThirdLawFigure(); break;
     case ScenePicture::kSecondLawGraph: BuildSecondLawFigure(); break;
     case ScenePicture::kOverTimeGraph: BuildOverTimeFigure(); break;

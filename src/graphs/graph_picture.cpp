@@ -68,7 +68,7 @@ void DrawFigure() {
 }
 
 void DrawGraphPicture() {
-  if (SceneShowsBodies()) return;
+  if (!SceneShowsGraph()) return;
   for (int y = 0; y < kScreenHeight; ++y) std::memcpy(before[y], framebuffer[y], kAreaWidth);
   std::memcpy(marksBefore, dirtyTiles, sizeof marksBefore);
 

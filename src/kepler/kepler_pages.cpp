@@ -7,7 +7,8 @@
 #include "view/view_settings.h"
 
 void DrawControlPage() {
-  if (mode.activity != Activity::kNormal || mode.page == ControlPage::kLegend) return;
+  if (mode.activity != Activity::kNormal) return;
+  if (mode.page != ControlPage::kFirstLaw && mode.page != ControlPage::kThirdLaw) return;
   BeginPage();
   if (mode.page == ControlPage::kFirstLaw) {
     DrawFirstLawPage();

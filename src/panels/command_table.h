@@ -41,7 +41,7 @@ constexpr int kMostKeysOfACommand = 4;
 
 // The Pause key, which no PC code stands for: a name in --help for the pause's row.
 constexpr KeyCode kPauseKey = ExtendedKey(0xFF);
-constexpr int kMostPageRowsOfACommand = 2;
+constexpr int kMostPageRowsOfACommand = 3;
 
 struct Command {
   // The keys that run it; 0 after the last. A letter is written upper-case: either case

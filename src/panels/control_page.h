@@ -12,6 +12,10 @@
 constexpr int16_t kPageRows = 17;        // rows 0..16 fit below y 290
 constexpr int16_t kFirstLawTabRow = 10;  // the first-law page's key rows: TAB, another body
 constexpr int16_t kFirstLawKRow = 11;    // K, the next page
+// The sky pages' key rows: TAB, another body; E, the next page (the place's page: the row
+// below, and the eclipse's key in this one).
+constexpr int16_t kSkyPageTabRow = 14;
+constexpr int16_t kSkyPageERow = 15;
 // The third-law page's last row: K, back to the legend, when the bodies leave it free.
 constexpr int16_t kThirdLawKRow = kPageRows - 1;
 

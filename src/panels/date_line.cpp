@@ -56,10 +56,23 @@ constexpr int16_t kFourDigitYearCells = 10;
 
 }  // namespace
 
+namespace {
+
+// The date line's pattern from its first field on: the date without its label.
+std::string_view DateFields(std::string_view pattern) {
+  const std::size_t firstField = pattern.find('{');
+  return pattern.substr(firstField < pattern.size() ? firstField : 0);
+}
+
+}  // namespace
+
+Text DateAsTheLineWritesIt(const SimDate& d) {
+  return DateText(DateFields(Say(TextName::kDateLine)), d);
+}
+
 void DrawDate() {
   const std::string_view pattern = Say(TextName::kDateLine);
-  const std::size_t firstField = pattern.find('{');
-  const std::string_view fields = pattern.substr(firstField < pattern.size() ? firstField : 0);
+  const std::string_view fields = DateFields(pattern);
   const Text text = DateText(fields, date);
   dateLine.shown = date;
   if (mode.activity != Activity::kDemo) {

@@ -3,6 +3,7 @@
 // the top left in demo mode.
 #include <cstdint>
 
+#include "base/text.h"
 #include "sim/calendar.h"
 
 // What the date line keeps between its drawings.
@@ -14,6 +15,9 @@ struct DateLineState {
 };
 
 extern DateLineState dateLine;
+
+// The date d as the date line writes it, without the line's label ("19.12.1974").
+Text DateAsTheLineWritesIt(const SimDate& d);
 
 // "Datum: dd.mm.yyyy" (in English "Date: yyyy-mm-dd") in white at the top of the panel
 // column; in demo mode only the bare date, in light grey at the top left. Leaves the fill

@@ -180,6 +180,11 @@ bool TerminalReadLine(char* out, std::size_t capacity, std::size_t& length);
 // ("en-US:en"). Empty when it knows none. Asked once, at start.
 std::string_view PlatformPreferredLanguages();
 
+// The machine's local time ahead of UT, minutes, at the moment unixSeconds (seconds since
+// 1970 UT): its zone's offset then, summer time included. Natively the C library's zone,
+// in the browser the page's.
+int32_t PlatformLocalOffsetMinutes(int64_t unixSeconds);
+
 // System.
 
 // The largest block of memory the program could still allocate, in bytes, clamped to the

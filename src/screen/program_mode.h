@@ -11,16 +11,19 @@ enum class Activity : uint8_t {
   kDemo,        // the scene fills the screen: D goes back, any other key ends the program
 };
 
-// What the control panel's rectangle shows, cycled by K; kept through the test and demo
-// mode.
+// What the control panel's rectangle shows, cycled by K through Kepler's pages and by E
+// through the pages of the sky seen from the Earth; kept through the test and demo mode.
 enum class ControlPage : uint8_t {
-  kLegend,    // the keys and the settings
-  kFirstLaw,  // the selected body's ellipse about the body it goes round
-  kThirdLaw,  // the measured periods
+  kLegend,     // the keys and the settings
+  kFirstLaw,   // the selected body's ellipse about the body it goes round
+  kThirdLaw,   // the measured periods
+  kFromEarth,  // the selected body as seen from the Earth's centre
+  kFromPlace,  // the selected body above a place on the Earth, and the next eclipses
 };
 
-// What the scene's place shows: the bodies, or one of the graphs of the laws drawn in
-// their stead (cycled by the graph key; the bodies come back after the last graph).
+// What the scene's place shows: the bodies, one of the graphs of the laws drawn in their
+// stead (cycled by the graph key; the bodies come back after the last graph), or the sky
+// seen from the Earth (cycled by the sky picture's key).
 enum class ScenePicture : uint8_t {
   kBodies,
   kThirdLawGraph,   // log T over log a of every body the periods table has measured
@@ -28,6 +31,8 @@ enum class ScenePicture : uint8_t {
   kOverTimeGraph,   // the selected body's distance and speed over the last stretch
   kFromEarthGraph,  // its longitude and elongation seen from the Earth, its lit fraction
   kHonestyGraph,    // the relative change of the energy and the angular momentum
+  kSkyStrip,        // the band of the sky along the ecliptic, seen from the Earth
+  kPlaceSky,        // the sky above a place's horizon
 };
 
 struct ProgramMode {
@@ -43,6 +48,11 @@ extern ProgramMode mode;
 
 // Whether the scene's place shows the bodies (and what is drawn with them), not a graph.
 inline bool SceneShowsBodies() { return mode.scene == ScenePicture::kBodies; }
+
+// Whether the scene's place shows one of the graphs.
+inline bool SceneShowsGraph() {
+  return mode.scene >= ScenePicture::kThirdLawGraph && mode.scene <= ScenePicture::kHonestyGraph;
+}
 
 // The modes in which a command acts: one bit for each activity, and one for the pause
 // (while paused, the pause and its single step act, and any other key only goes on).

@@ -9,6 +9,8 @@
 struct BodyCopy {
   BodyTable bodies;  // bodies[1..count], as the live table held them when copied
   int16_t count = 0;
+
+  bool operator==(const BodyCopy&) const = default;
 };
 
 // The live bodies, now.

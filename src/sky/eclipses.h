@@ -31,6 +31,8 @@ struct Eclipse {
                        // of the Earth nearest the axis (total or annular: the Moon's apparent
                        // diameter over the Sun's); of the Moon: the umbral magnitude, the part
                        // of its diameter in the umbra (below 0 for a penumbral eclipse)
+
+  bool operator==(const Eclipse&) const = default;
 };
 
 // The Sun and the Moon from the Earth's centre at one moment of the search, with their
@@ -39,6 +41,8 @@ struct EclipseSample {
   Ext julianDay = 0;
   Vec3 sun, sunVelocity;
   Vec3 moon, moonVelocity;
+
+  bool operator==(const EclipseSample&) const = default;
 };
 
 struct EclipseSearch {
@@ -52,6 +56,8 @@ struct EclipseSearch {
   int16_t sun = 0, earth = 0, moon = 0;
   EclipseSample samples[3];
   int32_t sampleCount = 0;
+
+  bool operator==(const EclipseSearch&) const = default;
 };
 
 // Starts a search from the shown moment (the live table), leaving the last one behind;

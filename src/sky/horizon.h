@@ -53,6 +53,8 @@ struct RiseTransitSet {
   bool transits = false;     // an upper culmination in the window
   Ext transitUT = 0;         // the highest point: the crossing of the meridian
   Real transitAltitude = 0;  // apparent altitude there, degrees
+
+  bool operator==(const RiseTransitSet&) const = default;
 };
 
 // The start of "tonight" for a moment: the last local noon (mean solar time of the

@@ -17,6 +17,8 @@ struct LongitudeMotion {
   Real rate = 0;              // degrees a day, the longitude's change now
   bool stationFound = false;  // a station lies within kStationSearchDays before now
   Ext stationJulianDay = 0;   // its moment, Julian day TT, to within an hour
+
+  bool operator==(const LongitudeMotion&) const = default;
 };
 
 // The motion of body k now; integrates a copy back at most kStationSearchDays in steps of

@@ -287,6 +287,75 @@
   X(kGraphAxisYearsSinceStart, kPanel, 40)                                                   \
   X(kGraphFirstOrderStep, kPanel, 45)                                                        \
   X(kGraphFourthOrderStep, kPanel, 45)                                                       \
+  /* The sky seen from the Earth: the keys' and words' --help lines; the page from the \
+     Earth (labels before their figures, the frame, the phases of the Moon and the      \
+     shapes of a planet's lit disc); the page of the place (its rows of times: a label \
+     in its 9 cells, then UT and the local time) and the next eclipses. */              \
+  X(kUsageKeySky, kTextScreen, 64)                                                             \
+  X(kUsageKeyPicture, kTextScreen, 64)                                                         \
+  X(kUsageKeyEclipse, kTextScreen, 64)                                                         \
+  X(kUsageSkyPage, kTextScreen, 64)                                                            \
+  X(kUsagePicture, kTextScreen, 64)                                                            \
+  X(kUsagePlace, kTextScreen, 64)                                                              \
+  X(kEarthTitle, kPanel, 14)                                                                 \
+  X(kEarthLongitude, kPanel, 6)                                                              \
+  X(kEarthLatitude, kPanel, 5)                                                               \
+  X(kEarthRightAscension, kPanel, 3)                                                         \
+  X(kEarthDeclination, kPanel, 7)                                                            \
+  X(kEarthFrameJ2000, kPanel, 25)                                                            \
+  X(kEarthFrameOwn, kPanel, 25)                                                              \
+  X(kEarthConstellation, kPanel, 10)                                                         \
+  X(kEarthElongation, kPanel, 7)                                                             \
+  X(kEarthEvening, kPanel, 11)                                                               \
+  X(kEarthMorning, kPanel, 11)                                                               \
+  X(kEarthDistance, kPanel, 9)                                                               \
+  X(kEarthMillionKm, kPanel, 11)                                                             \
+  X(kEarthLightTakes, kPanel, 14)                                                            \
+  X(kEarthDirect, kPanel, 25)                                                                \
+  X(kEarthRetrograde, kPanel, 25)                                                            \
+  X(kEarthSince, kPanel, 6)                                                                  \
+  X(kEarthSinceLong, kPanel, 25)                                                             \
+  X(kEarthLit, kPanel, 11)                                                                   \
+  X(kEarthNoEarth, kPanel, 25)                                                               \
+  X(kEarthItself, kPanel, 25)                                                                \
+  X(kEarthNextPage, kPanel, 21)                                                              \
+  X(kPlaceTitle, kPanel, 14)                                                                 \
+  X(kPlaceNorth, kPanel, 2)                                                                  \
+  X(kPlaceSouth, kPanel, 2)                                                                  \
+  X(kPlaceEast, kPanel, 2)                                                                   \
+  X(kPlaceWest, kPanel, 2)                                                                   \
+  X(kPlaceNone, kPanel, 25)                                                                  \
+  X(kPlaceNoneMore, kPanel, 25)                                                              \
+  X(kPlaceRealSkyOnly, kPanel, 25)                                                           \
+  X(kPlaceRealSkyOnlyMore, kPanel, 25)                                                       \
+  X(kPlaceAltitude, kPanel, 5)                                                               \
+  X(kPlaceAzimuth, kPanel, 8)                                                                \
+  X(kPlaceTimes, kPanel, 9)                                                                  \
+  X(kPlaceLocal, kPanel, 8)                                                                  \
+  X(kPlaceRise, kPanel, 9)                                                                   \
+  X(kPlaceHighest, kPanel, 9)                                                                \
+  X(kPlaceSet, kPanel, 9)                                                                    \
+  X(kPlaceAlwaysUp, kPanel, 25)                                                              \
+  X(kPlaceNeverUp, kPanel, 25)                                                               \
+  X(kEclipseSolar, kPanel, 25)                                                               \
+  X(kEclipseLunar, kPanel, 25)                                                               \
+  X(kEclipseTotal, kPanel, 12)                                                               \
+  X(kEclipseAnnular, kPanel, 12)                                                             \
+  X(kEclipsePartial, kPanel, 12)                                                             \
+  X(kEclipsePenumbral, kPanel, 12)                                                           \
+  X(kEclipseNone, kPanel, 25)                                                                \
+  X(kEclipseSearching, kPanel, 25)                                                           \
+  X(kEclipseKeyText, kPanel, 21)                                                             \
+  X(kStripTitle, kPanel, 53)                                                                 \
+  X(kStripEast, kPanel, 12)                                                                  \
+  X(kStripWest, kPanel, 12)                                                                  \
+  X(kPlaceSkyTitle, kPanel, 53)                                                              \
+  X(kCompassNorth, kPanel, 1)                                                                \
+  X(kCompassEast, kPanel, 1)                                                                 \
+  X(kCompassSouth, kPanel, 1)                                                                \
+  X(kCompassWest, kPanel, 1)                                                                 \
+  /* The graphs in the scene's place (P) and their file (X): --help's lines, the line   \
+     that names the file written, the titles, the axes' names and the notes below.  */\
   X(kBadWords, kOutside, 40)                                                                 \
   /* The phase of the Moon or an inner planet, by its lit fraction and whether it    \
      grows; then the constellations, in the IAU's order (sky/constellations.h). */  \

@@ -72,17 +72,19 @@ std::vector<char> FreshProcessState() {
   return bytes;
 }
 
-// A run of the program, in English, touches every record: the keys of the table (light
-// horizons and vectors, turns, zoom, centring, a deletion, asteroids), a Kepler test that
-// ends, a recording of a body and one of the picture, and demo mode with its recycling, then the
-// end. A reset then gives, field by field, the state of a fresh process.
+// A run of the program, in English, in the real sky at a place, touches every record: the keys of
+// the table (light horizons and vectors, the sky's pictures and pages, turns, zoom, centring, a
+// deletion, asteroids), a Kepler test that ends, a recording of a body and one of the picture,
+// and demo mode with its recycling, then the end. A reset then gives, field by field, the state
+// of a fresh process.
 TEST(ResetProgramState, GivesTheStateOfAFreshProcessAfterARun) {
   const std::vector<char> fresh = FreshProcessState();
   ASSERT_FALSE(fresh.empty()) << "the fresh process wrote no state";
 
-  StartProgram({"planet=14", "fps=0", "speed=30", "lang=en"});
+  StartProgram({"planet=14", "fps=0", "speed=30", "lang=en", "date=2027-01-05", "place=52.5,13.4"});
   HeadlessSetFileCapacity(size_t{64} << 20);  // the recordings go on to the end
-  for (uint8_t key : {'L', 'V', '7', '4', '<', '>', 'A', '\t', '\t', 'K', 'F'}) {
+  for (uint8_t key :
+       {'L', 'V', 'H', '7', '4', '<', '>', 'H', 'H', 'A', '\t', 'E', 'E', '\t', 'K', 'F'}) {
     PostKey(key);
     for (int pass = 0; pass < 20; ++pass) MainLoopPass();
   }

@@ -42,6 +42,9 @@ std::string_view HeadlessWindowTitle();
 // The user's preferred languages that PlatformPreferredLanguages gives, as a native or
 // browser backend would ("fr:en_GB.UTF-8", "en-US:en"); none after a reset.
 void HeadlessSetPreferredLanguages(std::string_view list);
+// The local time's offset from UT that PlatformLocalOffsetMinutes gives, minutes; 0 after a
+// reset.
+void HeadlessSetLocalOffsetMinutes(int32_t minutes);
 // The next wait for an event (the program sleeping on the window) runs action instead of
 // acting as a closed window: what a user does meanwhile, e.g. a key posted. One a wait, in turn.
 void HeadlessWhenWaiting(std::function<void()> action);

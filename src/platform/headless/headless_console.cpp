@@ -19,6 +19,7 @@ bool outputUnread = false;
 bool outputDropped = false;  // a run of dropped text began since TerminalOutputDropped asked
 bool dropping = false;
 std::string preferredLanguages;
+int32_t localOffsetMinutes = 0;  // what PlatformLocalOffsetMinutes gives
 }  // namespace
 
 void PlatformStartProcess() {}
@@ -36,11 +37,14 @@ void HeadlessReset() {
   outputDropped = false;
   dropping = false;
   preferredLanguages.clear();
+  localOffsetMinutes = 0;
   HeadlessResetDisplay();
   HeadlessResetFiles();
 }
 
 void HeadlessSetPreferredLanguages(std::string_view list) { preferredLanguages = list; }
+void HeadlessSetLocalOffsetMinutes(int32_t minutes) { localOffsetMinutes = minutes; }
+int32_t PlatformLocalOffsetMinutes(int64_t) { return localOffsetMinutes; }
 std::string_view PlatformPreferredLanguages() { return preferredLanguages; }
 
 void HeadlessFeedLine(std::string_view utf8) { inputLines.emplace_back(utf8); }

@@ -11,6 +11,7 @@ set(UMLAUFWERK_NATIVE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/native_files.cpp
   ${CMAKE_CURRENT_LIST_DIR}/terminal_console.cpp
   ${CMAKE_CURRENT_LIST_DIR}/user_languages.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/local_time.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window_placement.cpp
   ${UMLAUFWERK_NATIVE_KEYMAP_SOURCES}
   ${CMAKE_CURRENT_LIST_DIR}/../png_writer.cpp

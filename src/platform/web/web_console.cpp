@@ -64,6 +64,10 @@ bool TerminalReadLine(char* out, std::size_t capacity, std::size_t& length) {
   return true;
 }
 
+int32_t PlatformLocalOffsetMinutes(int64_t unixSeconds) {
+  return UmlaufwerkWebLocalOffsetMinutes(static_cast<double>(unixSeconds));
+}
+
 // The page chose its language from the browser's by the program's rule: the program takes
 // the page's, so that both speak the same.
 std::string_view PlatformPreferredLanguages() {

@@ -223,6 +223,10 @@ mergeInto(LibraryManager.library, {
     Module['page'].showPaused(paused);
   },
 
+  UmlaufwerkWebLocalOffsetMinutes: function(unixSeconds) {
+    return -new Date(unixSeconds * 1000).getTimezoneOffset();
+  },
+
   // The page marks a recording beside the picture: the class "recording" of its body, and
   // its animation button pressed.
   UmlaufwerkWebShowRecording: function(recording) {

@@ -17,6 +17,9 @@ void UmlaufwerkWebCloseCanvas();
 // The page's title (UTF-8), which says whether the program is paused, and the pause button.
 void UmlaufwerkWebShowPaused(bool paused, const char* title, int titleLength);
 
+// The browser's time zone ahead of UT, minutes, at the moment unixSeconds.
+int UmlaufwerkWebLocalOffsetMinutes(double unixSeconds);
+
 // An animation is being recorded (the page marks its button), or no longer.
 void UmlaufwerkWebShowRecording(bool recording);
 
