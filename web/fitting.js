@@ -4,8 +4,10 @@
 // picture, takes what room is left, no larger than the picture.
 //
 // On a phone held upright the whole picture would leave the panel column's text a few CSS
-// pixels high: there the scene and the panel column stand one above the other, each as wide
-// as the stage, and the stage scrolls down to the panel's lower rows.
+// pixels high: there the scene stands at the top of the stage, in at most kSceneShare of its
+// height, and the panel column, as wide as the stage, below it; the stage scrolls the panel
+// under the scene, which stays, so that the scene and any of the panel's rows are seen
+// together, and the part of the stage the panel shows is always there to swipe.
 import { chooseScale } from './scaling.js';
 
 // The framebuffer's two parts (the line between them, x 431, is left out), and the whole.
@@ -17,6 +19,21 @@ export const kWholePicture = { left: 0, top: 0, width: 640, height: 480 };
 // (the whole picture's rule, within 15 %, would leave the phone's panel text under 14 CSS
 // pixels at 390 CSS pixels of 3 device pixels: 13.3 at scale 5 of the largest 5.6).
 const kPartWholeShare = 0.98;
+// The share of the stage's height the scene takes at most, upright.
+export const kSceneShare = 0.6;
+
+// A canvas moved onto whole device pixels: the layout may put it at a fraction of one (a
+// picture a little wider than the screen, centred; a centred picture of odd width), and
+// the screen would then resample all of it. Its size is whole device pixels already.
+function snapToDevicePixels(view, ratio) {
+  view.style.translate = '';
+  if (view.getClientRects().length === 0) return;
+  const box = view.getBoundingClientRect();
+  const offset = (at) => Math.round(at * ratio) / ratio - at;
+  const x = offset(box.left);
+  const y = offset(box.top);
+  if (Math.abs(x) > 1e-6 || Math.abs(y) > 1e-6) view.style.translate = `${x}px ${y}px`;
+}
 
 // The canvases the picture is shown on and the regions they show: [{ view, region }].
 //   below: CSS pixels the stage keeps below the text screen (the prompt's number field);
@@ -30,9 +47,9 @@ export function fitPictures(stage, picture, textScreen, { ended, below = 0, spli
   let pictureHeight;
   let pictureScale;
   if (split) {
-    // The scene no taller than the stage, so that all of it can be seen at once.
-    const scene = chooseScale(width, height, ratio, kScenePart.width, kScenePart.height,
-      kPartWholeShare);
+    const scene = chooseScale(width, height * kSceneShare, ratio, kScenePart.width,
+      kScenePart.height, kPartWholeShare);
+    stage.style.setProperty('--scene-height', `${(kScenePart.height * scene.scale) / ratio}px`);
     const panel = chooseScale(width, Infinity, ratio, kPanelPart.width, kPanelPart.height,
       kPartWholeShare);
     parts = [{ view: picture.view, region: kScenePart, scale: scene },
@@ -55,5 +72,7 @@ export function fitPictures(stage, picture, textScreen, { ended, below = 0, spli
     if (textScale.scale < 1) textScale = { scale: 1, enlargement: 1, smooth: false };
   }
   textScreen.show(textScale, ratio);
+  for (const { view } of parts) snapToDevicePixels(view, ratio);
+  snapToDevicePixels(textScreen.view, ratio);
   return parts.map(({ view, region }) => ({ view, region: region ?? kWholePicture }));
 }

@@ -17,11 +17,14 @@
 //   screenshots    how many screenshots were saved
 //   link           the address the last link (U) made; undefined before
 //   files          how many tables were saved (T, M)
+//   recording      whether a recording (M) runs
+//   copied         what the last link put on the clipboard (the address; from disk, its words)
 import { EarlyKeys } from './early_keys.js';
 import { fitPictures, kWholePicture } from './fitting.js';
 import { loadProgram } from './loader.js';
 import { keepSiteOffline } from './offline.js';
 import { PanelCopy } from './panel_copy.js';
+import { PageKeys } from './page_keys.js';
 import { Prompt } from './prompt.js';
 import { ScaledCanvas } from './scaling.js';
 import { Screenshots } from './screenshots.js';
@@ -50,6 +53,13 @@ const status = window.umlaufwerkStatus;
 // The panel column's texts for screen readers.
 const panelCopy = new PanelCopy(document.getElementById('panel-copy'),
   document.getElementById('panel-news'));
+// Ctrl+M moves the keys between the program and the page's controls; registered before
+// every other key handler of the page and the program's.
+const pageKeys = new PageKeys({
+  controls: document.body,
+  running: () => hooks.state === 'running',
+  say: (name) => status.notice(texts[name]),
+});
 const earlyKeys = new EarlyKeys();
 
 const terminal = new Terminal();
@@ -95,23 +105,71 @@ function fit() {
     (classes.contains('running') || ended);
   hooks.layout = split ? 'split' : 'whole';
   stage.classList.toggle('split', split);
-  // The picture's name says where its parts stand: the panel column beside the scene or
-  // below it; in demo mode the scene is all of it.
-  canvas.setAttribute('aria-label',
-    texts[hooks.mode === 'demo' ? 'pictureDemo' : split ? 'pictureUpright' : 'picture']);
+  nameThePicture();
+  // A stage that scrolls can be scrolled by the keyboard too.
+  if (split) stage.tabIndex = 0;
+  else if (!classes.contains('ended')) stage.removeAttribute('tabindex');
   shownParts = fitPictures(stage, picture, screen.picture, {
     ended, below: answer.hidden ? 0 : answer.offsetHeight, split, panelView: panelCanvas });
 }
+// The picture's name says where its parts stand (the panel column beside the scene or below
+// it; in demo mode the scene is all of it) and what the scene shows now: the selected body,
+// and the Kepler page or the test the panel's lower part shows (its first row, where the
+// legend's is not: the legend's begins with its keys "+/-").
+function nameThePicture() {
+  const where = texts[hooks.mode === 'demo' ? 'pictureDemo' :
+    hooks.layout === 'split' ? 'pictureUpright' : 'picture'];
+  const rows = panelCopy.rows ?? new Map();
+  const shown = [];
+  const selected = rows.get(kSelectedRow);
+  if (selected !== undefined) shown.push(selected.text.trim());
+  const lower = [...rows.keys()].filter((y) => y >= kLowerPanelTop).sort((a, b) => a - b)[0];
+  const title = lower !== undefined && !rows.get(lower).text.startsWith('+/-') ?
+    rows.get(lower).text.trim() : null;
+  if (title !== null) shown.push(title);
+  if (title !== lowerTitle) {
+    lowerTitle = title;
+    if (title !== null && hooks.layout === 'split') showLowerPanel();
+  }
+  const name = shown.length > 0 ? `${where} ${texts.pictureNow} ${shown.join('; ')}.` : where;
+  if (canvas.getAttribute('aria-label') !== name) canvas.setAttribute('aria-label', name);
+}
+// The panel's rows (their y in the framebuffer): the selected body's, and the top of its
+// lower part (the legend, a Kepler page, the test).
+const kSelectedRow = 20;
+const kLowerPanelTop = 280;
+let lowerTitle = null;  // the first row of a Kepler page or the test the panel shows
+
+// Upright, a Kepler page or the test that comes is scrolled up to the scene's foot, so
+// that its rows and the scene are seen together.
+function showLowerPanel() {
+  const panel = panelCanvas.getBoundingClientRect();
+  const scene = canvas.getBoundingClientRect();
+  const top = panel.top + (kLowerPanelTop * panel.height) / kWholePicture.height;
+  stage.scrollTop += top - scene.bottom;
+}
+
+nameThePicture();
 window.addEventListener('resize', fit);
+// The stage's room changes also without the window's: a notice comes or goes, the touch bar
+// is shown on request.
+new ResizeObserver(() => fit()).observe(stage);
 // A phone turned: the layout follows at once (its resize may come later).
 upright.addEventListener('change', fit);
 
-// The part of the picture a pointer at (x, y) of the page is on: the lowest shown canvas
-// whose top is above it (the first one above them all), with the region it shows.
+// The part of the picture a pointer at (x, y) of the page is on: the first shown canvas
+// whose rows reach it (upright, the scene stays over the panel scrolled under it), else the
+// lowest one whose top is above it (the first one above them all), with the region it shows.
 function partAt(x, y) {
-  let found = shownParts[0];
-  for (const part of shownParts) {
-    if (part.view.getBoundingClientRect().top <= y) found = part;
+  let found = shownParts.find((part) => {
+    const box = part.view.getBoundingClientRect();
+    return y >= box.top && y < box.bottom;
+  });
+  if (found === undefined) {
+    found = shownParts[0];
+    for (const part of shownParts) {
+      if (part.view.getBoundingClientRect().top <= y) found = part;
+    }
   }
   return { canvas: found.view, region: found.region, scrolls: found.view === panelCanvas };
 }
@@ -236,11 +294,11 @@ document.addEventListener('drop', (event) => {
   openPicture(event.dataTransfer.files[0]);
 });
 
-// The words the program did not understand: a line over the picture while it runs.
+// A line on standard error (words not understood, a table written): a notice that
+// passes, a little longer than the page's own.
+const kErrorNoticeMs = 8000;
 function showError(line) {
-  const notice = document.getElementById('notice');
-  notice.textContent = line;
-  notice.hidden = false;
+  status.notice(line, kErrorNoticeMs);
 }
 
 // The words of the moment: the page's address with them (and the page's language) in
@@ -253,14 +311,63 @@ function shareMoment(momentWords) {
     link.href = window.umlaufwerkLanguage.addressWithLanguage(momentWords, link.hreflang);
   });
   hooks.link = address;
-  const say = (name) => status.notice(texts[name]);
+  // Opened from disk, the address names the user's own file: what is handed out are the
+  // words, in the form an address takes them, to be put after this file's or the site's.
+  const fromFile = location.protocol === 'file:';
+  const copied = fromFile ? new URL(address).search : address;
+  hooks.copied = copied;
+  const say = (name) => status.notice(fromFile ? texts[name] + ' ' + copied : texts[name]);
   if (navigator.clipboard && navigator.clipboard.writeText) {
-    navigator.clipboard.writeText(address).then(() => say('linkCopied'),
-                                                () => say('linkInAddressBar'));
+    navigator.clipboard.writeText(copied).then(
+      () => say(fromFile ? 'wordsCopied' : 'linkCopied'),
+      () => say(fromFile ? 'wordsInAddressBar' : 'linkInAddressBar'));
   } else {
-    say('linkInAddressBar');
+    say(fromFile ? 'wordsInAddressBar' : 'linkInAddressBar');
   }
 }
+
+// The projector's look: the program's word projector, kept in the link. The switch starts
+// the moment shown again (its words, as a link names it) with the word, or without it;
+// before the program runs, the address's words.
+const projectorButton = document.getElementById('projector');
+const projectorOn = words.includes('projector');
+projectorButton.setAttribute('aria-pressed', projectorOn ? 'true' : 'false');
+function withLookSwitched(givenWords) {
+  const kept = givenWords.filter((word) => word !== 'projector');
+  if (!projectorOn) kept.push('projector');
+  return window.umlaufwerkLanguage.addressWithLanguage(kept, language);
+}
+projectorButton.addEventListener('click', (event) => {
+  event.currentTarget.blur();
+  const now = momentWords();
+  location.assign(withLookSwitched(now === '' ? words : now.split(' ')));
+});
+
+// A recording runs (M, or G's animation): leaving the page (a reload, the language switch,
+// closing the tab) would lose it, so the browser asks first.
+let recording = false;
+window.addEventListener('beforeunload', (event) => {
+  if (!recording && animationButton.getAttribute('aria-pressed') !== 'true') return;
+  event.preventDefault();
+  event.returnValue = '';
+});
+
+// The touch bar on request, on screens without a coarse pointer (where it is always
+// shown): every command of the program's table within reach of the mouse.
+const keysButton = document.getElementById('keys');
+keysButton.addEventListener('click', (event) => {
+  event.currentTarget.blur();
+  const shown = document.getElementById('touch-bar').classList.toggle('requested');
+  keysButton.setAttribute('aria-expanded', shown ? 'true' : 'false');
+});
+
+// A press on the picture gives the page the keyboard: in a frame of another page (a
+// learning platform) the press would leave it with the host page, as the program's
+// pointer handler keeps the focus where it is; and the keys are the program's again.
+stage.addEventListener('pointerdown', () => {
+  pageKeys.toProgram();
+  if (!document.hasFocus()) canvas.focus({ preventScroll: true });
+}, true);
 
 // The kinds of file the program writes, by their names' endings.
 const fileTypes = { csv: 'text/csv', svg: 'image/svg+xml', gif: 'image/gif' };
@@ -285,8 +392,6 @@ const kRefusedWord = 2;
 
 function end(code) {
   showLinkState({ running: false });
-  // The text screen shows the program's lines now, the words it did not understand among them.
-  document.getElementById('notice').hidden = true;
   const lines = terminal.writtenLines();
   hooks.closingNumber = lines.length > 0 ? lines[lines.length - 1].trim() : '';
   const restart = document.getElementById('restart');
@@ -367,9 +472,17 @@ window.Module = {
     saveFile: (name, bytes) => saveFile(name, bytes),
     takeWantedScreenshot: () => screenshots.takeWanted(),
     toggleFullScreen,
-    showPanelText: (text) => panelCopy.show(text),
+    showPanelText(text) {
+      panelCopy.show(text);
+      nameThePicture();
+    },
     shareMoment,
     showError,
+    showSwitch: (id, on) => touchBar.showSwitch(id, on),
+    showBodyRecording(on) {
+      recording = on;
+      hooks.recording = on;
+    },
   },
   onExit: end,
   // Only a fault of the page or the browser gets here (a module that does not load): one

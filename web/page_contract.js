@@ -49,8 +49,13 @@ export const kPageContract = {
   // shareMoment(words): the words of the moment on the screen (the program's U): the page's
   // address with them replaces the present one, goes on the clipboard, and a line says so.
   shareMoment: 'function',
+  // showSwitch(id, on): a switch's button of the touch bar (V, L, B, Z) says it is on or off.
+  showSwitch: 'function',
+  // showBodyRecording(on): a recording of a body (M) begins or ends; while one runs, or an
+  // animation is recorded, leaving the page (a reload, the language switch) asks first.
+  showBodyRecording: 'function',
   // showError(line): a line the program wrote on standard error (the words it did not
-  // understand), shown above the picture.
+  // understand, a table written), shown as a notice that passes.
   showError: 'function',
 };
 

@@ -6,7 +6,7 @@
 // window.umlaufwerkStatus:
 //   say(name)       shows the status line ("loading", "slow", "failed", "file")
 //   done()          the program has taken over: the status line goes
-//   notice(text)    a short line for a few seconds while the program runs (a file saved)
+//   notice(text, ms)  a short line below the header for a few seconds (a file saved), or ms
 'use strict';
 
 (function() {
@@ -36,8 +36,7 @@
     finished = true;
     clearTimeout(slowTimer);
     line = line || document.getElementById('status');
-    // A notice stays its few seconds: the program's own line that follows it must not end it.
-    if (line !== null && line.className !== 'notice') line.hidden = true;
+    if (line !== null) line.hidden = true;
   }
 
   // A script of the page that does not load: the module refused from disk, or the
@@ -50,19 +49,22 @@
     finished = true;
   }, true);
 
-  var noticeTimer = 0;
+  // Notices stand in their own line below the header, in the page's flow: they cover no
+  // control and none of the picture, take no tap and pass after a few seconds. The two
+  // latest are kept, each for its time.
   var kNoticeMs = 5000;
+  var kKeptNotices = 2;
 
-  function notice(text) {
-    line = line || document.getElementById('status');
-    if (line === null) return;
+  function notice(text, ms) {
+    var strip = document.getElementById('notices');
+    if (strip === null) return;
+    var line = document.createElement('p');
     line.textContent = text;
-    line.hidden = false;
-    line.className = 'notice';
-    clearTimeout(noticeTimer);
-    noticeTimer = setTimeout(function() {
-      if (line.className === 'notice') line.hidden = true;
-    }, kNoticeMs);
+    strip.appendChild(line);
+    while (strip.children.length > kKeptNotices) strip.firstElementChild.remove();
+    setTimeout(function() {
+      line.remove();
+    }, ms || kNoticeMs);
   }
 
   window.umlaufwerkStatus = {say: say, done: done, notice: notice};

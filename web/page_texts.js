@@ -45,10 +45,22 @@ globalThis.umlaufwerkPageTexts = {
     linkInAddressBar: 'Der Link zu diesem Bild steht in der Adresszeile.',
     keyLink: 'Link',
     keyLinkName: 'Link zu diesem Bild kopieren (U)',
+    wordsCopied: 'Die Wörter dieses Bildes sind kopiert; hinter die Adresse dieser Datei ' +
+      'oder der Website gesetzt, zeigen sie es wieder:',
+    wordsInAddressBar: 'Die Wörter dieses Bildes; hinter die Adresse dieser Datei oder der ' +
+      'Website gesetzt, zeigen sie es wieder:',
+    projector: 'Beamer',
+    projectorTitle: 'Farben für den Beamer: jede Linie hebt sich vom Schwarz ab (Wort projector)',
+    keys: 'Tasten',
+    keysTitle: 'Alle Befehle des Programms als Knöpfe zum Anklicken',
+    keysToPage: 'Die Tasten gehören der Seite: Tab geht zu ihren Knöpfen, Strg+M zurück zum ' +
+      'Programm.',
+    keysToProgram: 'Die Tasten gehören wieder dem Programm (Strg+M: zur Seite).',
+    startPage: 'Startseite',
     restart: 'Neu starten',
     language: 'Sprache',
     hint: 'Klick wählt · Ziehen dreht · Rad zoomt · Pause/Strg+S: anhalten · ' +
-      'F9: Bildschirmfoto · Alt+Enter: Vollbild · Esc beendet',
+      'F9: Bildschirmfoto · Alt+Enter: Vollbild · Strg+M: Tasten zur Seite · Esc beendet',
     touchHint: 'Tippen wählt · Ziehen dreht · zwei Finger zoomen',
     lineInput: 'Eingabe',
     answerNumber: 'Planetenanzahl',
@@ -122,6 +134,7 @@ globalThis.umlaufwerkPageTexts = {
       'Tafel mit Datum, gewähltem Objekt und Tastenlegende; ihr Text folgt.',
     pictureDemo: 'Umlaufwerk, Vorführung: Sonne, Planeten, Mond und Asteroiden auf ihren ' +
       'Bahnen im ganzen Bild, oben links das Datum.',
+    pictureNow: 'Zu sehen:',
     panelCopy: 'Text der Tafel',
     panelNews: 'Ansagen der Tafel',
     statusLoading: 'Umlaufwerk wird geladen …',
@@ -169,10 +182,21 @@ globalThis.umlaufwerkPageTexts = {
     linkInAddressBar: 'The link to this picture is in the address bar.',
     keyLink: 'link',
     keyLinkName: 'Copy a link to this picture (U)',
+    wordsCopied: 'The words of this picture are copied; put after the address of this file ' +
+      'or of the website, they show it again:',
+    wordsInAddressBar: 'The words of this picture; put after the address of this file or of ' +
+      'the website, they show it again:',
+    projector: 'Projector',
+    projectorTitle: 'Colours for a projector: every line stands out from the black (word projector)',
+    keys: 'Keys',
+    keysTitle: 'All the program\'s commands as buttons to click',
+    keysToPage: 'The keys are the page\'s: Tab goes to its buttons, Ctrl+M back to the program.',
+    keysToProgram: 'The keys are the program\'s again (Ctrl+M: to the page).',
+    startPage: 'Start page',
     restart: 'Start again',
     language: 'Language',
     hint: 'Click selects · drag turns · wheel zooms · Pause/Ctrl+S: pause · ' +
-      'F9: screenshot · Alt+Enter: full screen · Esc ends',
+      'F9: screenshot · Alt+Enter: full screen · Ctrl+M: keys to the page · Esc ends',
     touchHint: 'Tap selects · drag turns · two fingers zoom',
     lineInput: 'Input',
     answerNumber: 'Number of planets',
@@ -246,6 +270,7 @@ globalThis.umlaufwerkPageTexts = {
       'them the panel with the date, the selected body and the key legend; its text follows.',
     pictureDemo: 'Umlaufwerk, demo: the Sun, planets, Moon and asteroids in their orbits ' +
       'filling the picture, the date at the top left.',
+    pictureNow: 'Shown now:',
     panelCopy: 'Panel text',
     panelNews: 'Panel announcements',
     statusLoading: 'Loading Umlaufwerk …',
@@ -291,10 +316,21 @@ globalThis.umlaufwerkPageTexts = {
     linkInAddressBar: 'Le lien vers cette image est dans la barre d\'adresse.',
     keyLink: 'lien',
     keyLinkName: 'Copier un lien vers cette image (U)',
+    wordsCopied: 'Les mots de cette image sont copiés ; mis après l\'adresse de ce fichier ' +
+      'ou du site, ils la montrent de nouveau :',
+    wordsInAddressBar: 'Les mots de cette image ; mis après l\'adresse de ce fichier ou du ' +
+      'site, ils la montrent de nouveau :',
+    projector: 'Projecteur',
+    projectorTitle: 'Couleurs pour projecteur : chaque ligne se détache du noir (mot projector)',
+    keys: 'Touches',
+    keysTitle: 'Toutes les commandes du programme en boutons à cliquer',
+    keysToPage: 'Les touches sont à la page : Tab va à ses boutons, Ctrl+M revient au programme.',
+    keysToProgram: 'Les touches sont de nouveau au programme (Ctrl+M : à la page).',
+    startPage: 'Page de départ',
     restart: 'Recommencer',
     language: 'Langue',
     hint: 'Clic : choisir · glisser : tourner · molette : zoom · Pause/Ctrl+S : pause · ' +
-      'F9 : capture · Alt+Entrée : plein écran · Esc : fin',
+      'F9 : capture · Alt+Entrée : plein écran · Ctrl+M : touches à la page · Esc : fin',
     touchHint: 'Toucher : choisir · glisser : tourner · deux doigts : zoom',
     lineInput: 'Saisie',
     answerNumber: 'Nombre de planètes',
@@ -369,6 +405,7 @@ globalThis.umlaufwerkPageTexts = {
       'texte suit.',
     pictureDemo: 'Umlaufwerk, démonstration : le Soleil, les planètes, la Lune et des ' +
       'astéroïdes sur leurs orbites remplissent l\'image, la date en haut à gauche.',
+    pictureNow: 'À voir :',
     panelCopy: 'Texte du panneau',
     panelNews: 'Annonces du panneau',
     statusLoading: 'Chargement d\'Umlaufwerk …',
@@ -415,10 +452,21 @@ globalThis.umlaufwerkPageTexts = {
     linkInAddressBar: 'El enlace a esta imagen está en la barra de direcciones.',
     keyLink: 'enlace',
     keyLinkName: 'Copiar un enlace a esta imagen (U)',
+    wordsCopied: 'Las palabras de esta imagen están copiadas; puestas tras la dirección de ' +
+      'este archivo o del sitio, la muestran de nuevo:',
+    wordsInAddressBar: 'Las palabras de esta imagen; puestas tras la dirección de este ' +
+      'archivo o del sitio, la muestran de nuevo:',
+    projector: 'Proyector',
+    projectorTitle: 'Colores para proyector: cada línea destaca sobre el negro (palabra projector)',
+    keys: 'Teclas',
+    keysTitle: 'Todas las órdenes del programa como botones para pulsar',
+    keysToPage: 'Las teclas son de la página: Tab va a sus botones, Ctrl+M vuelve al programa.',
+    keysToProgram: 'Las teclas vuelven al programa (Ctrl+M: a la página).',
+    startPage: 'Página de inicio',
     restart: 'Empezar de nuevo',
     language: 'Idioma',
     hint: 'Clic: elegir · arrastrar: girar · rueda: zoom · Pausa/Ctrl+S: pausa · ' +
-      'F9: captura · Alt+Intro: pantalla completa · Esc: fin',
+      'F9: captura · Alt+Intro: pantalla completa · Ctrl+M: teclas a la página · Esc: fin',
     touchHint: 'Tocar: elegir · arrastrar: girar · dos dedos: zoom',
     lineInput: 'Entrada',
     answerNumber: 'Número de planetas',
@@ -492,6 +540,7 @@ globalThis.umlaufwerkPageTexts = {
       'el panel con la fecha, el cuerpo elegido y la leyenda de teclas; sigue su texto.',
     pictureDemo: 'Umlaufwerk, demostración: el Sol, los planetas, la Luna y asteroides en sus ' +
       'órbitas llenan la imagen, la fecha arriba a la izquierda.',
+    pictureNow: 'Se ve:',
     panelCopy: 'Texto del panel',
     panelNews: 'Avisos del panel',
     statusLoading: 'Cargando Umlaufwerk …',

@@ -2,9 +2,9 @@
 // program draws there (the browser backend hands them over as lines "y x text"), and a
 // polite live region that says what has changed. A row that had stood still for a while
 // and changes, or a row that comes, is news (a setting, a new selection, the Kepler test's
-// result) and is said at once, with the running values of its group of rows; the running
-// values alone (the date, the distances) are said at most once a second.
-const kRunningMs = 1000;  // running values said no more often than this
+// result) and is said at once, with the running values of its group of rows. The running
+// values alone (the date, the distances) are not said: speech could not follow them, and
+// the copy holds them, to be read whenever the user asks.
 const kSettledMs = 1000;  // a row unchanged this long: its change is news
 const kGroupGap = 33;     // rows further apart than this (three text rows) are another group
 
@@ -36,17 +36,14 @@ function groupsOf(ys) {
 }
 
 export class PanelCopy {
-  // copy: the element that holds the rows; news: the live region. clock: the time and the
-  // timers (the page's own; a test's).
+  // copy: the element that holds the rows; news: the live region. clock: the time (the
+  // page's own; a test's).
   constructor(copy, news, clock = kPageClock) {
     this.copy = copy;
     this.news = news;
     this.clock = clock;
     this.rows = null;         // y -> {x, text}, as last handed over; null before the first
     this.changedAt = new Map();  // y -> when its text last changed
-    this.pending = new Set();    // running rows changed since they were last said
-    this.saidAt = -Infinity;
-    this.timer = 0;
   }
 
   // The rows as the canvas shows them now.
@@ -61,25 +58,14 @@ export class PanelCopy {
       if (before !== undefined && before.text === row.text) continue;
       const settled = before === undefined || now - (this.changedAt.get(y) ?? -Infinity) >= kSettledMs;
       this.changedAt.set(y, now);
-      if (first) continue;
-      if (settled) news.add(y);
-      else this.pending.add(y);
+      if (!first && settled) news.add(y);
     }
     for (const y of old.keys()) {
       if (!rows.has(y)) this.changedAt.set(y, now);
     }
-    for (const y of this.pending) {
-      if (!rows.has(y)) this.pending.delete(y);
-    }
     this.rows = rows;
     this.showCopy();
-    if (news.size > 0) {
-      // The running values wait their second after the news, so that they do not cut it off.
-      this.clock.clearTimeout(this.timer);
-      this.timer = 0;
-      this.sayNews(news, now);
-    }
-    if (this.pending.size > 0) this.sayRunningLater(now);
+    if (news.size > 0) this.sayNews(news, now);
   }
 
   // The news, with the running values of the groups it stands in (a Kepler result comes
@@ -91,26 +77,13 @@ export class PanelCopy {
       for (const y of group) {
         const running = now - this.changedAt.get(y) < kSettledMs;
         if (news.has(y) || running) said.push(y);
-        this.pending.delete(y);
       }
     }
     this.say(said);
   }
 
-  sayRunningLater(now) {
-    if (this.timer !== 0) return;
-    const wait = Math.max(0, this.saidAt + kRunningMs - now);
-    this.timer = this.clock.setTimeout(() => {
-      this.timer = 0;
-      const said = [...this.pending].sort((a, b) => a - b);
-      this.pending.clear();
-      this.say(said);
-    }, wait);
-  }
-
   say(ys) {
     if (ys.length === 0) return;
-    this.saidAt = this.clock.now();
     const lines = ys.map((y) => this.rows.get(y)?.text).filter((line) => line !== undefined);
     this.news.replaceChildren(...lines.map((line) => {
       const p = this.news.ownerDocument.createElement('p');

@@ -24,8 +24,11 @@ export class Prompt {
     }, true);
     // While the prompt asks, a click or tap anywhere gives the line its keyboard again: a
     // tap the number field's, a click on the line input the line input's own.
+    // A press on a control of the page (the start page's links, its date, the header)
+    // stays that control's: the first tap on a small phone chooses what it hits.
     document.addEventListener('mousedown', (event) => {
       if (!this.asking() || this.form.contains(event.target)) return;
+      if (event.target.closest?.('a, button, label, select, input:not(#line), #bar, form')) return;
       const byTouch = this.touched || this.touch.matches;
       if (event.target === this.input && !byTouch) return;
       event.preventDefault();
@@ -68,7 +71,9 @@ export class Prompt {
       this.form.hidden = false;
       this.screen.onResize();
     }
-    this.number.focus();
+    // The field stands below the text: the page is not scrolled to it (that moved the
+    // start page under the finger).
+    this.number.focus({ preventScroll: true });
   }
 
   typed(line) {

@@ -57,8 +57,10 @@ export class TouchBar {
     const word = document.createElement('span');
     word.className = 'word';
     word.textContent = this.texts[button.word];
-    element.append(shows, word);
-    element.setAttribute('aria-label', this.texts[button.word + 'Name']);
+    // The name is what the button shows (the key, a blank, the word), so that it is what a
+    // user reads off it and says to voice control; the longer name is its title.
+    element.append(shows, ' ', word);
+    element.title = this.texts[button.word + 'Name'];
     element.addEventListener('click', () => {
       element.blur();  // a keyboard's Space and Enter go to the program, not to the button
       if (button.asks) {
@@ -70,6 +72,11 @@ export class TouchBar {
     });
     this.bar.append(element);
     return { button, element, shows, word };
+  }
+
+  // A switch's button says whether the switch is on (V, L, B, Z: ids of the touch bar).
+  showSwitch(id, on) {
+    this.buttons.get(id)?.element.setAttribute('aria-pressed', on ? 'true' : 'false');
   }
 
   // running: whether the program runs (its canvas open); mode: "commands", "kepler" (the
@@ -96,7 +103,7 @@ export class TouchBar {
     if (pause === undefined) return;
     pause.shows.textContent = this.paused ? '▶' : '❚❚';
     pause.word.textContent = this.texts[this.paused ? 'keyResume' : 'keyPause'];
-    pause.element.setAttribute('aria-label', this.texts[this.paused ? 'keyResumeName' : 'keyPauseName']);
+    pause.element.title = this.texts[this.paused ? 'keyResumeName' : 'keyPauseName'];
     pause.element.setAttribute('aria-pressed', this.paused ? 'true' : 'false');
   }
 }

@@ -41,6 +41,47 @@ int RoundUpLastDigit(char* digits, int length) {
   return 0;
 }
 
+// Wide enough for a 53-bit significand times 10^19.
+__extension__ using Wide = unsigned __int128;
+
+// The common case without printf: magnitude (finite, not negative) rounded to decimals,
+// halves away from zero, worked out exactly in integers as "I.FFF" (no point for 0
+// decimals) into out. -1 for more than 19 decimals, a magnitude of 10^18 or more (or no
+// number) and a rounded value past 64 bits: printf does those.
+int ExactRoundedText(Real magnitude, int decimals, char* out) {
+  constexpr int kMostDigits = 19;  // 10^19 < 2^64
+  if (decimals > kMostDigits || !(magnitude < 1e18)) return -1;
+  uint64_t power = 1;
+  for (int i = 0; i < decimals; ++i) power *= 10;
+  int exponent = 0;
+  const Real fraction = std::frexp(magnitude, &exponent);  // magnitude = fraction * 2^exponent
+  const auto significand = static_cast<uint64_t>(std::ldexp(fraction, 53));
+  const int shift = 53 - exponent;  // magnitude = significand / 2^shift, exactly
+  const Wide scaled = Wide{significand} * power;
+  Wide rounded = 0;
+  if (shift <= 0) {
+    rounded = scaled << -shift;  // shift >= -7, since magnitude < 1e18 < 2^60
+  } else if (shift < 120) {
+    const Wide whole = scaled >> shift;
+    const Wide rest = scaled - (whole << shift);
+    rounded = whole + (rest >= (Wide{1} << (shift - 1)) ? 1 : 0);
+  }  // else scaled < 2^117, under half of 2^shift: 0
+  if (rounded >> 64 != 0) return -1;
+  auto value = static_cast<uint64_t>(rounded);
+  char reversed[kMostDigits + 1];  // 2^64 has 20 digits
+  int count = 0;
+  do {
+    reversed[count++] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value != 0 || count <= decimals);  // at least one digit before the point
+  int length = 0;
+  for (int i = count - 1; i >= 0; --i) {
+    out[length++] = reversed[i];
+    if (i == decimals && decimals > 0) out[length++] = '.';
+  }
+  return length;
+}
+
 struct PlainText {
   Text text;
   int length;  // the whole text's length, also when it had to be cut to 255 characters
@@ -57,17 +98,20 @@ PlainText MakePlainText(Real value, int width, int decimals) {
 
   // The text goes to digits[1..]; digits[0] is room for a carry into a new first digit.
   char digits[kDigitBufferSize];
-  const bool halfway = IsHalfway(magnitude, printed);
-  // A tie is printed with one decimal more, which is exact and ends in the 5.
-  int length = std::snprintf(digits + 1, kDigitBufferSize - 1, "%.*f",
-                             halfway ? printed + 1 : printed, magnitude);
-  for (int i = 1; i <= length; ++i) {
-    if (digits[i] < '0' || digits[i] > '9') digits[i] = '.';  // a locale's comma, too
-  }
   int first = 1;
-  if (halfway) {
-    length -= printed == 0 ? 2 : 1;  // drop the 5, and a bare point with it
-    first = RoundUpLastDigit(digits, length);
+  int length = ExactRoundedText(magnitude, printed, digits + 1);
+  if (length < 0) {
+    const bool halfway = IsHalfway(magnitude, printed);
+    // A tie is printed with one decimal more, which is exact and ends in the 5.
+    length = std::snprintf(digits + 1, kDigitBufferSize - 1, "%.*f",
+                           halfway ? printed + 1 : printed, magnitude);
+    for (int i = 1; i <= length; ++i) {
+      if (digits[i] < '0' || digits[i] > '9') digits[i] = '.';  // a locale's comma, too
+    }
+    if (halfway) {
+      length -= printed == 0 ? 2 : 1;  // drop the 5, and a bare point with it
+      first = RoundUpLastDigit(digits, length);
+    }
   }
   const int digitCount = length + 1 - first;
 

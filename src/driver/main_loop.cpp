@@ -198,10 +198,20 @@ bool ReadPassInput() {
   return true;
 }
 
+// The switches of the touch bar's buttons as they stand (V, L, B, Z).
+void ShowTouchSwitches() {
+  for (const Command& command : Commands()) {
+    if (command.legend.flag != nullptr && !command.touch.id.empty()) {
+      PlatformShowTouchSwitch(command.touch.id, command.legend.flag());
+    }
+  }
+}
+
 bool MainLoopPass() {
   WaitAndPump();
   const bool tookInput = ReadPassInput();
   PlatformShowInputMode(mode);
+  ShowTouchSwitches();
   // What the input did shows at once, also when the pace's wait for the step follows.
   if (tookInput) PresentNow();
   if (StepComes()) SimulationStep();

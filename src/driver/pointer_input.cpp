@@ -7,6 +7,7 @@
 #include "driver/key_commands.h"
 #include "kepler/swept_area.h"
 #include "panels/panel_hit.h"
+#include "planetarium/sky_pictures.h"
 #include "screen/input.h"
 #include "screen/program_mode.h"
 #include "view/body_at.h"
@@ -69,7 +70,9 @@ bool Click(int16_t x, int16_t y, PointerButton button) {
     RunCommandKey(key);
     return true;
   }
-  int16_t body = BodyAt(x, y);
+  // In a picture of the sky the bodies stand where the sky puts them.
+  const bool sky = mode.scene == ScenePicture::kSkyStrip || mode.scene == ScenePicture::kPlaceSky;
+  int16_t body = sky ? SkyBodyAt(x, y) : BodyAt(x, y);
   if (body == 0) body = ListedBodyAt(x, y);
   if (body == 0 || body == view.selectedBody) return false;
   // As Tab's command ends: the selection, then the view-change check.

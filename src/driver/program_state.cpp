@@ -53,6 +53,7 @@ void SetStartValues(const StartOptions& options) {
   };
   objectPanel = ObjectPanelState{.clearPending = true};
 
+  look = LookState{.projector = options.projector};
   // The VGA driver in 640 x 480, 16 colours; this surface needs no driver files.
   place = PlaceOnEarth{
       .given = options.placeGiven,

@@ -19,6 +19,7 @@
 #include "planetarium/sky_events.h"
 #include "planetarium/sky_pictures.h"
 #include "planetarium/sky_trails.h"
+#include "screen/look.h"
 #include "screen/program_mode.h"
 #include "sim/body_table.h"
 #include "sim/calendar.h"
@@ -61,6 +62,7 @@ void ForEachStateRecord(Visit&& visit) {
   visit(exports);
   visit(animation);
   visit(driver);
+  visit(look);
 }
 
 // Every global back to zero, false or empty: the state of a fresh process before StartUp.

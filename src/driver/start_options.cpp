@@ -482,6 +482,11 @@ constexpr StartWord kStartWords[] = {
                   Decimal(SpeedOfTimeStep(o.stepAfter), value);
          },
      .example = "then=0"},
+    {.word = "projector",
+     .usage = TextName::kUsageProjector,
+     .read = [](std::string_view, StartOptions& o) { return o.projector = true; },
+     .write = [](const StartOptions& o, Text&) { return o.projector; },
+     .example = "projector"},
     // A link of a frozen moment opens it frozen.
     {.word = "pause",
      .usage = TextName::kUsagePause,

@@ -73,6 +73,7 @@ struct StartOptions {
   bool shiftGiven = false;      // shift=X,Y,Z: every body moved by (X, Y, Z) metres at the
   Vec3 shift{};                 //   start, as the centring (Z) moved them
   bool paused = false;          // pause: starts paused at the first picture
+  bool projector = false;       // projector: the projector's colours (screen/look.h)
   Text badWords;                // the words not understood, named in one line at start
   Text unreadPictures;          // pictures named whose moment could not be read, likewise
 

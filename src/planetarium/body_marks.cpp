@@ -18,6 +18,23 @@ int16_t SkyMarkRadius(int16_t i, const SkyBodies& bodies) {
   return table.bodies[i].drawRadius >= 4 ? 2 : 1;
 }
 
+int16_t NearestMark(int16_t x, int16_t y, const int16_t* markX, const int16_t* markY,
+                    const bool* shown, int16_t count, const SkyBodies& bodies) {
+  int16_t nearest = 0;
+  int32_t best = 0;
+  for (int16_t i = 1; i <= count; ++i) {
+    if (!shown[i]) continue;
+    const int32_t dx = x - markX[i];
+    const int32_t dy = y - markY[i];
+    const int32_t reach = SkyMarkRadius(i, bodies) + 4;
+    const int32_t squared = dx * dx + dy * dy;
+    if (squared > reach * reach || (nearest != 0 && squared >= best)) continue;
+    nearest = i;
+    best = squared;
+  }
+  return nearest;
+}
+
 void LayDisc(Overlay& overlay, int16_t x, int16_t y, int16_t r, uint8_t colour) {
   for (int32_t dy = -r; dy <= r; ++dy) {
     for (int32_t dx = -r; dx <= r; ++dx) {

@@ -12,6 +12,11 @@
 // its phase.
 int16_t SkyMarkRadius(int16_t i, const SkyBodies& bodies);
 
+// Of the marks of radius SkyMarkRadius at (markX[i], markY[i]) of bodies 1..count (shown[i]
+// false: none), the one nearest (x, y) within its radius and 4 pixels more; 0 for none.
+int16_t NearestMark(int16_t x, int16_t y, const int16_t* markX, const int16_t* markY,
+                    const bool* shown, int16_t count, const SkyBodies& bodies);
+
 // A disc of radius r (pixels) at (x, y) in colour, the picture's viewport-relative pixels.
 void LayDisc(Overlay& overlay, int16_t x, int16_t y, int16_t r, uint8_t colour);
 

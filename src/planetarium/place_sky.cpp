@@ -95,6 +95,22 @@ void LayBody(int16_t i, const SkyBodies& bodies, const HorizonPoint& sun) {
 
 }  // namespace
 
+int16_t PlaceSkyBodyAt(int16_t x, int16_t y) {
+  if (sim.skyDate.year == 0 || !place.given) return 0;
+  const SkyBodies bodies = FindSkyBodies();
+  int16_t markX[kMaxBodies + 1] = {};
+  int16_t markY[kMaxBodies + 1] = {};
+  bool shown[kMaxBodies + 1] = {};
+  for (int16_t i = 1; i <= table.bodyCount; ++i) {
+    const HorizonPoint above = HorizonOf(i, GivenPlace());
+    const SkyPoint p = PointOf(above.altitude, above.azimuth);
+    shown[i] = i != bodies.earth && above.altitude >= 0;
+    markX[i] = p.x;
+    markY[i] = p.y;
+  }
+  return NearestMark(x, y, markX, markY, shown, table.bodyCount, bodies);
+}
+
 void DrawPlaceSky() {
   ClipToSceneArea();
   if (!skyPicture.laidOut) LayOut();

@@ -29,3 +29,10 @@ void DrawSkyPicture();
 
 void DrawSkyStrip();
 void DrawPlaceSky();
+
+// The body whose mark in the sky picture shown lies nearest (x, y), within its radius and
+// a few pixels more (small marks are hard to hit); 0 when none does, or no sky picture
+// shows.
+int16_t SkyBodyAt(int16_t x, int16_t y);
+int16_t StripBodyAt(int16_t x, int16_t y);
+int16_t PlaceSkyBodyAt(int16_t x, int16_t y);

@@ -122,6 +122,20 @@ void LayBody(int16_t i, const SkyBodies& bodies, const EclipticDirection& sun) {
 
 }  // namespace
 
+int16_t StripBodyAt(int16_t x, int16_t y) {
+  const SkyBodies bodies = FindSkyBodies();
+  int16_t markX[kMaxBodies + 1] = {};
+  int16_t markY[kMaxBodies + 1] = {};
+  bool shown[kMaxBodies + 1] = {};
+  for (int16_t i = 1; i <= table.bodyCount; ++i) {
+    const EclipticDirection seen = DirectionFromEarth(i, bodies.earth);
+    shown[i] = seen.seen && InStrip(seen.longitude, 0);
+    markX[i] = StripX(seen.longitude);
+    markY[i] = StripY(seen.latitude);
+  }
+  return NearestMark(x, y, markX, markY, shown, table.bodyCount, bodies);
+}
+
 void DrawSkyStrip() {
   ClipToSceneArea();
   const Real scale = DegreesPerPixel();

@@ -10,7 +10,7 @@
 #include <cstdio>
 
 #include "screen/framebuffer.h"
-#include "screen/palette.h"
+#include "screen/look.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ bool EncodeFramebuffer(FILE* file, const PngRegion& region) {
   for (int y = 0; y < region.height; ++y) {
     const uint8_t* source = framebuffer[region.y + y] + region.x;
     for (int x = 0; x < region.width * scale; ++x) {
-      const uint8_t* rgb = kPaletteRgb[source[x / scale] & 15];
+      const uint8_t* rgb = ShownColour(source[x / scale]);
       rowRgb[3 * x] = rgb[0];
       rowRgb[3 * x + 1] = rgb[1];
       rowRgb[3 * x + 2] = rgb[2];

@@ -59,6 +59,10 @@ struct TouchButton {
 // which it acts (program_mode.h); the backends without a touch bar ignore them.
 void PlatformOfferTouchButton(const TouchButton& button, ModeSet modes);
 
+// A switch of a touch bar's button (its id) is on or off, told on every pass: the page's
+// button says its state; the backends without a touch bar ignore it.
+void PlatformShowTouchSwitch(std::string_view id, bool on);
+
 // A key that gives the program a command (its table of commands), told once at start for
 // each: a backend that shares the keyboard with others (the browser's page) passes these on
 // and leaves the others' keys to them; the other backends ignore it.

@@ -31,17 +31,6 @@ inline void PlotPixel(int x, int y, uint8_t colour) {
   WriteFramebufferPixel(sx, sy, colour & 15);
 }
 
-// The colour that the current fill gives the pixel at viewport-relative (x, y).
-inline uint8_t FillColourAt(int x, int y) {
-  if (!graphics.fillIsPattern) return graphics.fillColour;
-  const int sx = x + graphics.originX;
-  const int sy = y + graphics.originY;
-  const bool set = (graphics.fillPattern[sy & 7] & (0x80 >> (sx & 7))) != 0;
-  return set ? graphics.fillColour : 0;
-}
-
-inline void PlotFillPixel(int x, int y) { PlotPixel(x, y, FillColourAt(x, y)); }
-
 // Row y from x1 to x2 (both included), viewport-relative. The span is cut to the clip
 // rectangle as a whole, so a span far wider than the screen costs no more than one
 // screen row, and its pixels need no test of their own.
@@ -65,5 +54,16 @@ inline void PlotFillSpan(int y, int x1, int x2) {
     return;
   }
   if (!ClipSpan(y, x1, x2)) return;
-  for (int x = x1; x <= x2; ++x) PlotFillPixel(x, y);
+  // The pattern's row at the screen's pixels (its bit 7 at every x that is a multiple of 8);
+  // every pixel of the span is written, the unset ones black.
+  const int sy = y + graphics.originY;
+  const uint8_t bits = graphics.fillPattern[sy & 7];
+  const auto ink = static_cast<uint8_t>(graphics.fillColour & 15);
+  uint8_t* row = framebuffer[sy];
+  for (int sx = x1 + graphics.originX; sx <= x2 + graphics.originX; ++sx) {
+    row[sx] = (bits & (0x80 >> (sx & 7))) != 0 ? ink : uint8_t{0};
+  }
+  const int first = (x1 + graphics.originX) / kTileSize;
+  const int last = (x2 + graphics.originX) / kTileSize;
+  dirtyTiles[sy / kTileSize] |= ((uint64_t{2} << last) - 1) & ~((uint64_t{1} << first) - 1);
 }

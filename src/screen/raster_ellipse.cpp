@@ -39,6 +39,36 @@ int HalfWidth(const EllipseShape& e, int dy) {
   return w;
 }
 
+// The half widths of the circles drawn most (the bodies' discs), worked out once by the
+// compiler: kCircleHalfWidths[r][dy] is HalfWidth for rx = ry = r and 0 <= dy <= r. Going
+// down the rows the width only shrinks, so each row starts from the one above.
+constexpr int kTabledRadii = 64;
+struct CircleHalfWidths {
+  int8_t widths[kTabledRadii][kTabledRadii];
+};
+constexpr CircleHalfWidths MakeCircleHalfWidths() {
+  CircleHalfWidths table{};
+  for (int r = 0; r < kTabledRadii; ++r) {
+    const uint64_t a2 = static_cast<uint64_t>(2 * r + 1) * static_cast<uint64_t>(2 * r + 1);
+    int w = r;
+    for (int dy = 0; dy <= r; ++dy) {
+      const uint64_t twiceDy = 2 * static_cast<uint64_t>(dy);
+      const uint64_t room = a2 * (a2 - twiceDy * twiceDy);
+      while (w > 0 && 4 * static_cast<uint64_t>(w) * static_cast<uint64_t>(w) * a2 > room) --w;
+      table.widths[r][dy] = static_cast<int8_t>(w);
+    }
+  }
+  return table;
+}
+constexpr CircleHalfWidths kCircleHalfWidths = MakeCircleHalfWidths();
+
+int RowHalfWidth(const EllipseShape& e, int dy) {
+  if (e.rx != e.ry || e.rx >= kTabledRadii) return HalfWidth(e, dy);
+  if (dy < 0) dy = -dy;
+  if (dy > e.ry) return -1;
+  return kCircleHalfWidths.widths[e.rx][dy];
+}
+
 }  // namespace
 
 void DrawFilledEllipse(int16_t x, int16_t y, int16_t rx, int16_t ry) {
@@ -53,10 +83,10 @@ void DrawFilledEllipse(int16_t x, int16_t y, int16_t rx, int16_t ry) {
   if (firstDy > lastDy) return;
 
   const uint8_t outline = graphics.drawColour;
-  int above = HalfWidth(e, firstDy - 1);
-  int here = HalfWidth(e, firstDy);
+  int above = RowHalfWidth(e, firstDy - 1);
+  int here = RowHalfWidth(e, firstDy);
   for (int dy = firstDy; dy <= lastDy; ++dy) {
-    const int below = HalfWidth(e, dy + 1);
+    const int below = RowHalfWidth(e, dy + 1);
     // A pixel of this row is interior when its left and right neighbours (|dx| < here)
     // and the pixels above and below (|dx| <= min(above, below)) are all in the set.
     const int inner = std::min({here - 1, above, below});

@@ -1,3 +1,5 @@
+#include <bit>
+
 #include "screen/backend.h"
 #include "screen/font.h"
 #include "screen/graphics.h"
@@ -6,6 +8,29 @@
 namespace {
 
 int TextWidth(std::string_view text) { return static_cast<int>(text.size()) * kGlyphWidth; }
+
+// A glyph whose whole box lies inside the clip rectangle, at screen pixel (sx, sy): its
+// set pixels go straight into the picture, each row marking the tiles its set pixels lie
+// in (exactly those a pixel-by-pixel write would mark).
+void WriteWholeGlyph(const uint8_t* rows, int sx, int sy, uint8_t colour) {
+  for (int row = 0; row < kGlyphHeight; ++row) {
+    const uint8_t bits = rows[row];
+    if (bits == 0) continue;
+    uint8_t* out = &framebuffer[sy + row][sx];
+    for (int column = 0; column < kGlyphWidth; ++column) {
+      if (bits & (0x80 >> column)) out[column] = colour;
+    }
+    const int first = (sx + std::countl_zero(bits)) / kTileSize;
+    const int last = (sx + kGlyphWidth - 1 - std::countr_zero(bits)) / kTileSize;
+    dirtyTiles[(sy + row) / kTileSize] |=
+        ((uint64_t{2} << last) - 1) & ~((uint64_t{1} << first) - 1);
+  }
+}
+
+bool GlyphInsideClip(int sx, int sy) {
+  return sx >= graphics.clipLeft && sx + kGlyphWidth - 1 <= graphics.clipRight &&
+         sy >= graphics.clipTop && sy + kGlyphHeight - 1 <= graphics.clipBottom;
+}
 
 }  // namespace
 
@@ -32,6 +57,13 @@ void DrawText(int16_t x, int16_t y, std::string_view text) {
   const uint8_t colour = graphics.drawColour;
   for (const char c : text) {
     const uint8_t* rows = GlyphRows(static_cast<uint8_t>(c));
+    const int sx = left + graphics.originX;
+    const int sy = top + graphics.originY;
+    if (GlyphInsideClip(sx, sy)) {
+      WriteWholeGlyph(rows, sx, sy, colour & 15);
+      left += kGlyphWidth;
+      continue;
+    }
     for (int row = 0; row < kGlyphHeight; ++row) {
       const uint8_t bits = rows[row];
       for (int column = 0; column < kGlyphWidth; ++column) {

@@ -16,11 +16,11 @@ namespace {
 
 constexpr Real kStartSubstep = kSecondsPerDay / 4;
 
-// The table's row of planet k of the planet table (Mercury ... Hebe): the Moon stands
-// between the Earth and Mars there.
-int SkyRowOfPlanet(int16_t k) { return k <= 3 ? kSkyRowMercury + (k - 1) : kSkyRowMars + (k - 4); }
-static_assert(kSkyRowEarth == kSkyRowMercury + 2 && kSkyRowHebe == kSkyRowMars + 10,
-              "the planet table's order, the Moon between the Earth and Mars");
+// Each body takes the table's row of its name. The planets' rows are checked by the tests,
+// which walk the planet table and the table's rows together.
+static_assert(SkyRowOf(kSunLook.name) >= 0 && SkyRowOf(kMoonLook.name) >= 0 &&
+                  SkyRowOf(kHalleyLook.name) >= 0,
+              "the Sun, the Moon and Halley's comet each have their row of the table");
 
 // The planets whose pull matters to the others (Mercury ... Pluto): they take part in
 // the start's integration also when they are not shown.
@@ -35,9 +35,11 @@ int NearestEpoch(Ext jd) {
   return best;
 }
 
-// Appends body row of the table at epoch, in the scene's frame (sim/ecliptic_frame.h), so
-// that the object panel's bearing from +y towards +x is the ecliptic longitude.
-void AddSkyBody(const BodyLook& look, int row, int epoch) {
+// Appends the body of that look at epoch, from the table's row of its name, in the scene's
+// frame (sim/ecliptic_frame.h), so that the object panel's bearing from +y towards +x is
+// the ecliptic longitude.
+void AddSkyBody(const BodyLook& look, int epoch) {
+  const int row = SkyRowOf(look.name);
   const SkyState& state = kSkyStates[epoch][row];
   ++table.bodyCount;
   Body& body = table.bodies[table.bodyCount];
@@ -75,16 +77,16 @@ void BuildRealSky(CivilDate day) {
   bool shown[kMaxBodies + 1] = {};
 
   ConsoleWriteLine(Cp437(Say(TextName::kSettingUpPlanets)));
-  AddSkyBody(kSunLook, kSkyRowSun, epoch);
+  AddSkyBody(kSunLook, epoch);
   shown[table.bodyCount] = true;
   for (int16_t k = 1; k <= planets; ++k) {
-    AddSkyBody(PlanetLook(k), SkyRowOfPlanet(k), epoch);
+    AddSkyBody(PlanetLook(k), epoch);
     shown[table.bodyCount] = k <= shownPlanets;
   }
-  AddSkyBody(kMoonLook, kSkyRowMoon, epoch);
+  AddSkyBody(kMoonLook, epoch);
   shown[table.bodyCount] = shownPlanets >= 3;  // beside the Earth
   if (sim.comet) {
-    AddSkyBody(kHalleyLook, kSkyRowHalley, epoch);
+    AddSkyBody(kHalleyLook, epoch);
     shown[table.bodyCount] = true;
   }
 

@@ -5,6 +5,7 @@
 // ecliptic and equinox of J2000, x towards the equinox, z to the ecliptic's north pole
 // (DE405's equator turned by the obliquity 84381.448"). Time: TDB.
 #include "base/real.h"
+#include "texts/text_names.h"
 
 // The rows, in the table's order.
 // BEGIN rows (written by tools/sky_table/row_constants.py from bodies.NAMES)
@@ -28,7 +29,35 @@ inline constexpr int kSkyRowVesta = 14;
 inline constexpr int kSkyRowHebe = 15;
 inline constexpr int kSkyRowHalley = 16;
 inline constexpr int kSkyBodyCount = 17;
+// The program's name of each row's body.
+inline constexpr TextName kSkyRowName[kSkyBodyCount] = {
+    TextName::kBodySun,      // kSkyRowSun
+    TextName::kBodyMercury,  // kSkyRowMercury
+    TextName::kBodyVenus,    // kSkyRowVenus
+    TextName::kBodyEarth,    // kSkyRowEarth
+    TextName::kBodyMoon,     // kSkyRowMoon
+    TextName::kBodyMars,     // kSkyRowMars
+    TextName::kBodyJupiter,  // kSkyRowJupiter
+    TextName::kBodySaturn,   // kSkyRowSaturn
+    TextName::kBodyUranus,   // kSkyRowUranus
+    TextName::kBodyNeptune,  // kSkyRowNeptune
+    TextName::kBodyPluto,    // kSkyRowPluto
+    TextName::kBodyCeres,    // kSkyRowCeres
+    TextName::kBodyPallas,   // kSkyRowPallas
+    TextName::kBodyJuno,     // kSkyRowJuno
+    TextName::kBodyVesta,    // kSkyRowVesta
+    TextName::kBodyHebe,     // kSkyRowHebe
+    TextName::kBodyHalley,   // kSkyRowHalley
+};
 // END rows
+
+// The row of the body of that name; -1 for a body the table has no row of.
+constexpr int SkyRowOf(TextName name) {
+  for (int row = 0; row < kSkyBodyCount; ++row) {
+    if (kSkyRowName[row] == name) return row;
+  }
+  return -1;
+}
 
 // 1900-01-01, 1905-01-01, ... 2100-01-01.
 inline constexpr int kSkyEpochCount = 41;

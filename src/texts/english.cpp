@@ -64,6 +64,7 @@ constexpr Catalogue kEnglishTexts = [] {
   t[TextName::kUsagePause] = "starts paused at the first picture";
   t[TextName::kUsageThen] = "from the picture of at= on, the time step X times 2 hours";
   t[TextName::kUsageShift] = "every body moved by (X, Y, Z) metres, as Z left them";
+  t[TextName::kUsageProjector] = "colours for a projector: every line stands out from the black";
 
   t[TextName::kErrorEndOfInput] = "umlaufwerk: end of input, no planet count given";
   t[TextName::kErrorWriteFailed] = "umlaufwerk: write error on standard output";

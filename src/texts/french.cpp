@@ -188,6 +188,7 @@ constexpr Catalogue kFrenchTexts = [] {
   t[TextName::kUsagePause] = "démarre en pause sur la première image";
   t[TextName::kUsageThen] = "à partir de l'image de at=, le pas de X fois 2 heures";
   t[TextName::kUsageShift] = "corps déplacés de (X, Y, Z) mètres, comme Z les a laissés";
+  t[TextName::kUsageProjector] = "couleurs pour projecteur : chaque ligne se détache du noir";
   t[TextName::kUsageGraph] = "un graphique à la place de la scène (le N-ième de P)";
   t[TextName::kUsageKeyGraph] = "graphique : 3e loi, aires, évolution, précision, scène";
   t[TextName::kUsageKeyGraphFile] = "le graphique affiché en fichier SVG";

@@ -64,6 +64,7 @@ constexpr Catalogue kGermanTexts = [] {
   t[TextName::kUsagePause] = "beginnt angehalten beim ersten Bild";
   t[TextName::kUsageThen] = "ab dem Bild von at= der Zeit-Schritt X mal 2 Stunden";
   t[TextName::kUsageShift] = "alle Körper um (X, Y, Z) Meter verschoben, wie Z sie ließ";
+  t[TextName::kUsageProjector] = "Farben für den Beamer: jede Linie hebt sich vom Schwarz ab";
 
   t[TextName::kErrorEndOfInput] = "umlaufwerk: Eingabe zu Ende, keine Planetenanzahl erhalten";
   t[TextName::kErrorWriteFailed] = "umlaufwerk: Schreibfehler auf der Standardausgabe";

@@ -188,6 +188,7 @@ constexpr Catalogue kSpanishTexts = [] {
   t[TextName::kUsagePause] = "empieza en pausa en la primera imagen";
   t[TextName::kUsageThen] = "desde la imagen de at=, el paso de X veces 2 horas";
   t[TextName::kUsageShift] = "cuerpos movidos (X, Y, Z) metros, como Z los dejó";
+  t[TextName::kUsageProjector] = "colores para proyector: cada línea destaca sobre el negro";
   t[TextName::kUsageGraph] = "una gráfica en lugar de la escena (la N-ésima de P)";
   t[TextName::kUsageKeyGraph] = "gráfica: tercera ley, áreas, evolución, precisión, escena";
   t[TextName::kUsageKeyGraphFile] = "la gráfica mostrada como archivo SVG";

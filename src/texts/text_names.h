@@ -251,6 +251,7 @@
   X(kUsagePause, kTextScreen, 64)                                                            \
   X(kUsageThen, kTextScreen, 64)                                                             \
   X(kUsageShift, kTextScreen, 64)                                                            \
+  X(kUsageProjector, kTextScreen, 64)                                                        \
   /* The graphs in the scene's place (P) and their file (X): --help's lines, the line   \
      that names the file written, the titles, the axes' names and the notes below.  */\
   X(kUsageGraph, kTextScreen, 64)                                                            \

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <limits>
+#include <random>
 #include <string>
 
 #include "base/vector.h"
@@ -88,6 +92,43 @@ TEST(FormatReal, NonNumbersShowAShortWord) {
   EXPECT_EQ(Utf8(FormatReal(-kInf, 99, 3)), "-Inf");
   EXPECT_EQ(Utf8(FormatReal(kNaN, 7, 4)), "    NaN");
   EXPECT_EQ(Utf8(FormatReal(-kInf, 0, 0)), "-Inf");
+}
+
+// The value's exact decimal expansion, rounded to decimals by its digits: up by one unit
+// of the last kept digit when the first dropped one is 5 or more.
+std::string RoundedByDigits(Real value, int decimals) {
+  static char exact[1500];
+  // exact[0] stays free for a carry into a new first digit.
+  exact[0] = '0';
+  std::snprintf(exact + 1, sizeof exact - 1, "%.1100f", std::fabs(value));
+  const int point = static_cast<int>(std::strchr(exact, '.') - exact);
+  const int end = decimals > 0 ? point + 1 + decimals : point;
+  if (exact[point + 1 + decimals] >= '5') {
+    int i = end - 1;
+    for (; exact[i] == '9' || exact[i] == '.'; --i) {
+      if (exact[i] == '9') exact[i] = '0';
+    }
+    ++exact[i];
+  }
+  const int first = exact[0] == '0' ? 1 : 0;
+  return std::string(value < 0 ? "-" : "") + std::string(exact + first, exact + end);
+}
+
+// Values of every size from a millionth to past 10^18, with up to 22 decimals, the halves
+// among them, and their neighbours a unit of the last place away.
+TEST(FormatReal, FixedPointRoundsTheExactValue) {
+  std::mt19937_64 draw(1);
+  std::uniform_real_distribution<double> logOf(-6, 19.5);
+  for (int i = 0; i < 20000; ++i) {
+    const int decimals = static_cast<int>(draw() % 23);
+    Real value = std::pow(10.0, logOf(draw)) * (draw() % 2 == 0 ? 1 : -1);
+    if (i % 4 == 1) value = std::round(value * 8) / 8;  // halves and quarters
+    if (i % 4 == 2) value = std::nextafter(std::round(value * 2) / 2, 0.0);
+    if (i % 4 == 3) value = std::nextafter(std::round(value * 2) / 2, 1e300);
+    const std::string text(FormatReal(value, 60, static_cast<int16_t>(decimals)).View());
+    EXPECT_EQ(text.substr(text.find_first_not_of(' ')), RoundedByDigits(value, decimals))
+        << value << " to " << decimals;
+  }
 }
 
 // Whatever the value, width and decimals, the text stays within 255 characters.

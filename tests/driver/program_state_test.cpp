@@ -81,7 +81,8 @@ TEST(ResetProgramState, GivesTheStateOfAFreshProcessAfterARun) {
   const std::vector<char> fresh = FreshProcessState();
   ASSERT_FALSE(fresh.empty()) << "the fresh process wrote no state";
 
-  StartProgram({"planet=14", "fps=0", "speed=30", "lang=en", "date=2027-01-05", "place=52.5,13.4"});
+  StartProgram({"planet=14", "fps=0", "speed=30", "lang=en", "date=2027-01-05", "place=52.5,13.4",
+                "projector"});
   HeadlessSetFileCapacity(size_t{64} << 20);  // the recordings go on to the end
   for (uint8_t key :
        {'L', 'V', 'H', '7', '4', '<', '>', 'H', 'H', 'A', '\t', 'E', 'E', '\t', 'K', 'F'}) {

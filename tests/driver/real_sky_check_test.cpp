@@ -13,20 +13,6 @@
 
 namespace {
 
-// The table's row of every body the check source has, by its name in the program.
-struct CheckedBody {
-  TextName name;
-  int row;
-};
-
-constexpr CheckedBody kChecked[] = {
-    {TextName::kBodyMercury, kSkyRowMercury}, {TextName::kBodyVenus, kSkyRowVenus},
-    {TextName::kBodyEarth, kSkyRowEarth},     {TextName::kBodyMars, kSkyRowMars},
-    {TextName::kBodyJupiter, kSkyRowJupiter}, {TextName::kBodySaturn, kSkyRowSaturn},
-    {TextName::kBodyUranus, kSkyRowUranus},   {TextName::kBodyNeptune, kSkyRowNeptune},
-    {TextName::kBodyPluto, kSkyRowPluto},     {TextName::kBodyMoon, kSkyRowMoon},
-};
-
 const Body& BodyNamed(TextName name) {
   for (int16_t k = 1; k <= table.bodyCount; ++k) {
     if (table.bodies[k].name == Cp437(Say(name))) return table.bodies[k];
@@ -54,15 +40,17 @@ Disagreement StartAndCompare(const std::string& day) {
   const Body& sun = BodyNamed(TextName::kBodySun);
   const Body& earth = BodyNamed(TextName::kBodyEarth);
   Disagreement worst;
-  for (const CheckedBody& checked : kChecked) {
-    const Body& body = BodyNamed(checked.name);
-    if (checked.row == kSkyRowMoon) {
+  // Every row the check source has, each body found by its name in the program.
+  for (int row = 0; row < kSkyBodyCount; ++row) {
+    if (!CheckSourceHas(row)) continue;
+    const Body& body = BodyNamed(kSkyRowName[row]);
+    if (row == kSkyRowMoon) {
       worst.moon = std::max(worst.moon, AngleBetweenDegrees(EclipticOf(body, earth),
                                                             CheckGeocentricMoonDirection(jd)));
     } else {
       const double angle =
-          AngleBetweenDegrees(EclipticOf(body, sun), CheckHeliocentricDirection(checked.row, jd));
-      EXPECT_LT(angle, 0.01) << Say(checked.name) << " on " << day;
+          AngleBetweenDegrees(EclipticOf(body, sun), CheckHeliocentricDirection(row, jd));
+      EXPECT_LT(angle, 0.01) << Say(kSkyRowName[row]) << " on " << day;
       worst.planets = std::max(worst.planets, angle);
     }
   }

@@ -17,6 +17,7 @@
 #include "sim/body_table.h"
 #include "sky/sky_bodies.h"
 #include "sky/view_from_earth.h"
+#include "support/scripted_input.h"
 #include "view/view_settings.h"
 
 namespace {
@@ -164,4 +165,22 @@ TEST(SkyWords, ThePictureThePlaceAndThePageGoRoundTheLink) {
   EXPECT_EQ(std::string(bad.badWords.View()),
             "place=91,0 place=0,181 place=12 place=a,b picture=orbit sky=3");
   EXPECT_FALSE(bad.placeGiven);
+}
+
+// A click on a body's mark in the strip selects it, as Tab would: the bodies stand where
+// the sky puts them, not where the orbits' scene would.
+TEST(SkyStrip, AClickOnAMarkSelectsItsBody) {
+  StartProgram({"date=2027-01-05", "planet=9", "fps=0", "picture=strip", "body=5", "zoom=-2"});
+  SimulationStep();
+  const SkyView jupiter = ViewFromEarth(6);
+  const int16_t x = StripX(jupiter.longitude);
+  const int16_t y = StripY(jupiter.latitude);
+  PostPointerPress(x, y, PointerButton::kLeft);
+  PostPointerRelease(x, y, PointerButton::kLeft);
+  MainLoopPass();
+  EXPECT_EQ(view.selectedBody, 6);
+  PostPointerPress(10, 470, PointerButton::kLeft);  // the strip's empty corner
+  PostPointerRelease(10, 470, PointerButton::kLeft);
+  MainLoopPass();
+  EXPECT_EQ(view.selectedBody, 6);
 }

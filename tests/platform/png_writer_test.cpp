@@ -9,6 +9,7 @@
 #include <string>
 
 #include "screen/framebuffer.h"
+#include "screen/look.h"
 #include "screen/palette.h"
 #include "support/png_image.h"
 
@@ -43,6 +44,21 @@ TEST_F(PngWriter, RegionIsEnlargedByPixelReplication) {
       const uint8_t* got = image->At(x, y);
       ASSERT_TRUE(got[0] == want[0] && got[1] == want[1] && got[2] == want[2]) << x << "," << y;
     }
+  }
+}
+
+TEST_F(PngWriter, ShowsTheProjectorsColoursInItsLook) {
+  const std::string path = folder_ + "/projector.png";
+  look.projector = true;
+  const bool written = WriteFramebufferRegionPng(path, 0, 0, 16, 1, 1);
+  look.projector = false;
+  ASSERT_TRUE(written);
+  const std::optional<RgbImage> image = ReadPng(path);
+  ASSERT_TRUE(image);
+  for (int x = 0; x < 16; ++x) {
+    const uint8_t* want = kProjectorPaletteRgb[framebuffer[0][x]];
+    const uint8_t* got = image->At(x, 0);
+    EXPECT_TRUE(got[0] == want[0] && got[1] == want[1] && got[2] == want[2]) << x;
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "sim/body_table.h"
 #include "sim/calendar.h"
@@ -35,15 +36,9 @@ double AngleBetween(Vec3 a, Vec3 b) {
 }
 
 // The table's row of each body the program holds, found by name.
-int SkyRowOf(const Body& body) {
-  const TextName names[kSkyBodyCount] = {
-      TextName::kBodySun,    TextName::kBodyMercury, TextName::kBodyVenus,   TextName::kBodyEarth,
-      TextName::kBodyMoon,   TextName::kBodyMars,    TextName::kBodyJupiter, TextName::kBodySaturn,
-      TextName::kBodyUranus, TextName::kBodyNeptune, TextName::kBodyPluto,   TextName::kBodyCeres,
-      TextName::kBodyPallas, TextName::kBodyJuno,    TextName::kBodyVesta,   TextName::kBodyHebe,
-      TextName::kBodyHalley};
+int SkyRowOfBody(const Body& body) {
   for (int row = 0; row < kSkyBodyCount; ++row) {
-    if (body.name == Cp437(Say(names[row]))) return row;
+    if (body.name == Cp437(Say(kSkyRowName[row]))) return row;
   }
   return -1;
 }
@@ -93,7 +88,7 @@ TEST(RealSky, StartsWithTheBuiltInBodiesInTheirOrderAndTheStartsOwnConstants) {
       const Body& body = table.bodies[k];
       EXPECT_EQ(body.name, Cp437(Say(c.bodies[k - 1]))) << k;
       // The panel's mass is GM / G, so that gravity forms the table's GM again.
-      EXPECT_NEAR(body.mass * sim.gravConst / kSkyGM[SkyRowOf(body)], 1, 1e-14) << Named(body);
+      EXPECT_NEAR(body.mass * sim.gravConst / kSkyGM[SkyRowOfBody(body)], 1, 1e-14) << Named(body);
     }
     if (table.bodyCount < kMaxBodies) {
       EXPECT_TRUE(table.bodies[table.bodyCount + 1] == Body{}) << "the slots behind stay empty";
@@ -104,19 +99,38 @@ TEST(RealSky, StartsWithTheBuiltInBodiesInTheirOrderAndTheStartsOwnConstants) {
   }
 }
 
+// The real sky shows the built-in system's bodies with their looks, each from the table's
+// row of its name: every body of the built-in system has its row, and every row is one
+// body of it, so that a body added to one table and not to the other fails here.
+TEST(RealSky, EveryBodyOfTheBuiltInSystemHasItsRowAndEveryRowItsBody) {
+  std::vector<BodyLook> looks = {kSunLook, kMoonLook, kHalleyLook};
+  for (int16_t k = 1; k <= kPlanetTableRows; ++k) looks.push_back(PlanetLook(k));
+  int bodiesOfRow[kSkyBodyCount] = {};
+  for (const BodyLook& look : looks) {
+    const int row = SkyRowOf(look.name);
+    ASSERT_GE(row, 0) << Say(look.name) << " has no row in sim/sky_table.h";
+    ++bodiesOfRow[row];
+  }
+  for (int row = 0; row < kSkyBodyCount; ++row) {
+    EXPECT_EQ(bodiesOfRow[row], 1) << Say(kSkyRowName[row])
+                                   << ": a row of the table is one body of the planet table "
+                                      "(sim/solar_system.cpp), the Sun, the Moon or the comet";
+  }
+}
+
 TEST(RealSky, AtAnEpochTheBodiesStandAtTheTablesStatesAndThePanelReadsTheirLongitude) {
   const int e = kSkyEpochCount / 2;
   StartSky(EpochDate(e), 14, false);
   for (int16_t k = 1; k <= table.bodyCount; ++k) {
     const Body& body = table.bodies[k];
-    const SkyState& state = kSkyStates[e][SkyRowOf(body)];
+    const SkyState& state = kSkyStates[e][SkyRowOfBody(body)];
     EXPECT_TRUE(body.position == TableVector(state.position)) << Named(body);
     EXPECT_TRUE(body.velocity == TableVector(state.velocity)) << Named(body);
   }
   // The object panel's bearing is the heliocentric ecliptic longitude.
   const int earth = ProgramIndexOf(TextName::kBodyEarth);
-  const double* p = kSkyStates[e][3].position;
-  const double* s = kSkyStates[e][0].position;
+  const double* p = kSkyStates[e][kSkyRowEarth].position;
+  const double* s = kSkyStates[e][kSkyRowSun].position;
   const double longitude = std::atan2(p[1] - s[1], p[0] - s[0]) / kDegree;
   EXPECT_NEAR(Bearing(int16_t(earth)), longitude < 0 ? longitude + 360 : longitude, 1e-9);
 }
@@ -143,9 +157,9 @@ TEST(RealSky, TenYearsAtTheDefaultStepLandOnTheTablesLaterState) {
     const int earth = ProgramIndexOf(TextName::kBodyEarth);
     for (int16_t k = 2; k <= table.bodyCount; ++k) {
       const Body& body = table.bodies[k];
-      const int row = SkyRowOf(body);
-      const bool moon = row == 4;
-      const int centreRow = moon ? 3 : 0;
+      const int row = SkyRowOfBody(body);
+      const bool moon = row == kSkyRowMoon;
+      const int centreRow = moon ? kSkyRowEarth : kSkyRowSun;
       const Vec3 shown = Minus(body.position, table.bodies[moon ? earth : 1].position);
       const Vec3 truth = Minus(TableVector(kSkyStates[to][row].position),
                                TableVector(kSkyStates[to][centreRow].position));

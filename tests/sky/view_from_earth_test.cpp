@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "sim/body_table.h"
 #include "sim/real_sky.h"
@@ -46,16 +47,15 @@ int16_t IndexOf(TextName name) {
   return 0;
 }
 
-struct Planet {
-  TextName name;
-  int skyRow;
-};
-constexpr Planet kPlanets[] = {
-    {TextName::kBodyMercury, kSkyRowMercury}, {TextName::kBodyVenus, kSkyRowVenus},
-    {TextName::kBodyMars, kSkyRowMars},       {TextName::kBodyJupiter, kSkyRowJupiter},
-    {TextName::kBodySaturn, kSkyRowSaturn},   {TextName::kBodyUranus, kSkyRowUranus},
-    {TextName::kBodyNeptune, kSkyRowNeptune}, {TextName::kBodyPluto, kSkyRowPluto},
-};
+// The planets the check source has, seen from the Earth: its rows but the Earth's and the
+// Moon's.
+std::vector<int> PlanetRows() {
+  std::vector<int> rows;
+  for (int row = 0; row < kSkyBodyCount; ++row) {
+    if (CheckSourceHas(row) && row != kSkyRowEarth && row != kSkyRowMoon) rows.push_back(row);
+  }
+  return rows;
+}
 
 Vec3 Scaled(Vec3 v, double s) { return {v.x * s, v.y * s, v.z * s}; }
 Vec3 Minus(Vec3 a, Vec3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
@@ -63,19 +63,7 @@ double Length(Vec3 v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
 
 // libnova's heliocentric place of a planet row, km, J2000 ecliptic.
 Vec3 HelioKm(int row, double jd) {
-  ln_helio_posn p{};
-  switch (row) {
-    case kSkyRowMercury: ln_get_mercury_helio_coords(jd, &p); break;
-    case kSkyRowVenus: ln_get_venus_helio_coords(jd, &p); break;
-    case kSkyRowEarth: ln_get_earth_helio_coords(jd, &p); break;
-    case kSkyRowMars: ln_get_mars_helio_coords(jd, &p); break;
-    case kSkyRowJupiter: ln_get_jupiter_helio_coords(jd, &p); break;
-    case kSkyRowSaturn: ln_get_saturn_helio_coords(jd, &p); break;
-    case kSkyRowUranus: ln_get_uranus_helio_coords(jd, &p); break;
-    case kSkyRowNeptune: ln_get_neptune_helio_coords(jd, &p); break;
-    default: ln_get_pluto_helio_coords(jd, &p); break;
-  }
-  return Scaled(CheckHeliocentricDirection(row, jd), p.R * kAu);
+  return Scaled(CheckHeliocentricDirection(row, jd), CheckHeliocentricDistanceAu(row, jd) * kAu);
 }
 
 // libnova's geocentric direction of a planet, the light's travel time taken off.
@@ -126,15 +114,16 @@ TEST(ViewFromEarth, GivesTheAnglesOfJ2000AndTheConstellationOnTwentyDates) {
     StartSky(day);
     const double jd = JulianDayNumber(day) - 0.5;
     ASSERT_DOUBLE_EQ(double(JulianDayOf(date)), jd);
-    for (const Planet& planet : kPlanets) {
-      const SkyView view = ViewFromEarth(IndexOf(planet.name));
+    for (const int row : PlanetRows()) {
+      const TextName name = kSkyRowName[row];
+      const SkyView view = ViewFromEarth(IndexOf(name));
       ASSERT_TRUE(view.seen);
       EXPECT_EQ(view.frame, SkyFrame::kJ2000);
-      const Vec3 check = CheckGeocentric(planet.skyRow, jd);
+      const Vec3 check = CheckGeocentric(row, jd);
       Misses one;
       Measure(one, view, check);
       EXPECT_LT(Largest(one), 0.01)
-          << day.year << "-" << day.month << "-" << day.day << " " << Say(planet.name);
+          << day.year << "-" << day.month << "-" << day.day << " " << Say(name);
       Measure(planets, view, check);
       // The distance is the geometric one now, the check's that of the light's path.
       EXPECT_NEAR(view.distance / 1000 / Length(check), 1, 3e-4);
@@ -155,7 +144,7 @@ TEST(ViewFromEarth, GivesTheAnglesOfJ2000AndTheConstellationOnTwentyDates) {
           nearBoundary |= ConstellationOf(step) != view.constellation;
         }
         nearBoundaries += nearBoundary;
-        EXPECT_TRUE(nearBoundary) << day.year << " " << Say(planet.name) << ": "
+        EXPECT_TRUE(nearBoundary) << day.year << " " << Say(name) << ": "
                                   << ConstellationAbbreviation(view.constellation) << " vs "
                                   << theirs;
       }

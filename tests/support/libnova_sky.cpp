@@ -29,18 +29,27 @@ HelioSeries SeriesOf(int skyRow) {
   }
 }
 
+ln_helio_posn HeliocentricPlace(int skyRow, double jd) {
+  const HelioSeries series = SeriesOf(skyRow);
+  if (series == nullptr) throw std::invalid_argument("libnova has no series for this row");
+  ln_helio_posn p{};
+  series(jd, &p);
+  return p;
+}
+
 }  // namespace
 
 bool CheckSourceHas(int skyRow) { return skyRow == kSkyRowMoon || SeriesOf(skyRow) != nullptr; }
 
 Vec3 CheckHeliocentricDirection(int skyRow, double jd) {
-  const HelioSeries series = SeriesOf(skyRow);
-  if (series == nullptr) throw std::invalid_argument("libnova has no series for this row");
-  ln_helio_posn p{};
-  series(jd, &p);
+  const ln_helio_posn p = HeliocentricPlace(skyRow, jd);
   // Longitude and latitude (degrees) on the ecliptic of J2000.
   const double l = p.L * kDegree, b = p.B * kDegree;
   return {std::cos(b) * std::cos(l), std::cos(b) * std::sin(l), std::sin(b)};
+}
+
+double CheckHeliocentricDistanceAu(int skyRow, double jd) {
+  return HeliocentricPlace(skyRow, jd).R;
 }
 
 Vec3 CheckGeocentricMoonDirection(double jd) {

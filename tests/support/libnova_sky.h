@@ -12,6 +12,9 @@ bool CheckSourceHas(int skyRow);
 // kSkyRowEarth) at Julian day jd (TDB; libnova's dynamical time differs by milliseconds).
 Vec3 CheckHeliocentricDirection(int skyRow, double jd);
 
+// The distance from the Sun to the body of such a row at Julian day jd, AU.
+double CheckHeliocentricDistanceAu(int skyRow, double jd);
+
 // The direction from the Earth to the Moon at Julian day jd.
 Vec3 CheckGeocentricMoonDirection(double jd);
 

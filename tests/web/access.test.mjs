@@ -301,7 +301,10 @@ describe('--help and --version', () => {
         const viewport = page.viewportSize();
         assert.ok(box.y >= 0 && box.y + box.height <= viewport.height,
           `the text within the window: ${JSON.stringify(box)}`);
-        assert.ok(box.width >= 1280, `at twice its size at least: ${box.width} CSS pixels wide`);
+        // Twice its size at least, or, for a text too long for that, the window's height.
+        const below = (await page.locator('#bar').boundingBox()).height;
+        assert.ok(box.width >= 1280 || box.height >= 0.97 * (viewport.height - below),
+          `at twice its size at least, or the window's height: ${JSON.stringify(box)}`);
         const picture = await canvasPicture(page, 'text-screen');
         const lines = [];
         for (let row = 0; row < 60; row += 1) lines.push(text.read(picture, 0, 8 * row, 80, 7).trimEnd());

@@ -606,8 +606,8 @@ describe('the animation', () => {
         // starts the page at its moment, as its words would.
         await page.setInputFiles('#picture-file',
           { name: 'plain.png', mimeType: 'image/png', buffer: Buffer.from('not a picture') });
-        await page.waitForFunction(() =>
-          document.getElementById('notice').textContent === 'Kein lesbarer Moment in: plain.png');
+        await page.waitForFunction(() => [...document.querySelectorAll('#notices p')]
+          .some((line) => line.textContent === 'Kein lesbarer Moment in: plain.png'));
         await Promise.all([page.waitForURL(/at=/, { timeout: kTimeout, waitUntil: 'commit' }),
           page.setInputFiles('#picture-file',
             { name: 'umlaufwerk-0001.png', mimeType: 'image/png', buffer: png })]);

@@ -69,7 +69,7 @@ describe('the picture on every device', () => {
         const { viewport, picture, header } = l;
         const where = JSON.stringify({ viewport, picture, header, largest: l.largest });
         const upright = viewport.height > viewport.width;
-        // A phone upright: the scene above the panel column, each as wide as the stage
+        // A phone upright: the scene above the panel column, which is as wide as the stage
         // (upright.test.mjs measures them); else the whole picture at the largest fit, or at
         // whole device pixels no smaller than 85 % of it.
         assert.equal(l.split, upright && viewport.width < 640, `the layout: ${where}`);
@@ -80,8 +80,8 @@ describe('the picture on every device', () => {
             `whole or the largest: ${scale}`);
         }
         if (l.split) {
-          assert.ok(picture.width >= viewport.width - 1 && l.panel.width >= viewport.width - 1,
-            `the parts as wide as the screen: ${JSON.stringify({ viewport, picture, panel: l.panel })}`);
+          assert.ok(picture.width <= viewport.width + 0.5 && l.panel.width >= viewport.width - 1,
+            `the panel as wide as the screen: ${JSON.stringify({ viewport, picture, panel: l.panel })}`);
           assert.ok(l.bar.y >= l.stage.bottom - 0.5,
             `the touch bar below the stage: ${JSON.stringify(l.bar)}`);
         } else if (upright) {
@@ -224,12 +224,10 @@ describe('the touch bar: each button posts its key', () => {
       assert.equal(tableName, 'umlaufwerk-0001.csv');
       assert.ok(tableText.startsWith('\uFEFFDatum;'), tableText.slice(0, 40));
       assert.match(tableText, /\r\nErde;5,975E\+24;/);
-      // The line that says so stands on the page (the program's line after it leaves it).
-      await page.waitForFunction(() => {
-        const line = document.getElementById('status');
-        return line.textContent === 'Gespeichert: umlaufwerk-0001.csv' && !line.hidden &&
-          line.getBoundingClientRect().height > 0;
-      }, null, { timeout: kTimeout });
+      // The line that says so stands on the page beside the program's own.
+      await page.waitForFunction(() => [...document.querySelectorAll('#notices p')]
+        .some((line) => line.textContent === 'Gespeichert: umlaufwerk-0001.csv' &&
+          line.getBoundingClientRect().height > 0), null, { timeout: kTimeout });
 
       await tap(page, ['record']);
       await page.waitForTimeout(300);  // some steps at the default pace

@@ -223,7 +223,7 @@ describe('the page\'s language', () => {
     await withProgram(await browserFor('en-US', true), ['planet=2'], async (page) => {
       await waitForState(page, 'running');
       const bar = await page.evaluate(() => Array.from(document.querySelectorAll('#touch-bar button'))
-        .map((b) => [b.id, b.querySelector('.word').textContent, b.getAttribute('aria-label')]));
+        .map((b) => [b.id, b.querySelector('.word').textContent, b.title]));
       const find = (id) => bar.find(([i]) => i === id);
       assert.deepEqual(find('key-vectors').slice(1), ['vectors', 'Vectors on/off (V)']);
       assert.deepEqual(find('key-end').slice(1), ['end', 'End the program (Esc)']);

@@ -84,10 +84,8 @@ describe('the link of a moment', () => {
         assert.equal(await page.evaluate(() => navigator.clipboard.readText()), link);
         const language = moment.words.includes('lang=en') ? 'en' : 'de';
         assert.match(link, new RegExp(`[?&]lang=${language}(&|$)`));
-        const notice = await page.waitForFunction(() => {
-          const line = document.getElementById('status');
-          return !line.hidden && line.className === 'notice' && line.textContent;
-        }, null, { timeout: kTimeout });
+        const notice = await page.waitForFunction(
+          () => document.querySelector('#notices p')?.textContent, null, { timeout: kTimeout });
         assert.equal(await notice.jsonValue(), language === 'de'
           ? 'Link kopiert: die Adresse zeigt dieses Bild wieder.'
           : 'Link copied: the address shows this picture again.');
@@ -174,16 +172,14 @@ describe('the link of a moment', () => {
 });
 
 describe('words the program does not understand', () => {
-  test('are named above the picture, and the program runs with the others', async () => {
+  test('are named below the header, and the program runs with the others', async () => {
     const browser = await site.browser();
     const address = pageAddress(site.base, ['planet=3', 'foo', 'body=x', 'at=gestern']);
     await withProgramPage(browser, site.base, ['planet=3', 'foo', 'body=x', 'at=gestern'],
       async (page) => {
         await runningPicture(page, text, ['1. Objekt: Sonne']);
-        const line = await page.evaluate(() => {
-          const notice = document.getElementById('notice');
-          return notice.hidden ? null : notice.textContent;
-        });
+        const line = await page.evaluate(() =>
+          document.querySelector('#notices p')?.textContent ?? null);
         assert.equal(line, 'Nicht verstanden: foo body=x at=gestern', address);
       });
   });
@@ -193,7 +189,7 @@ describe('words the program does not understand', () => {
       const browser = await site.browser();
       await withProgramPage(browser, site.base, ['date=1800-01-01', 'foo'], async (page) => {
         await waitForState(page, 'ended');
-        assert.equal(await page.isVisible('#notice'), false);
+        assert.match(await page.locator('#console').textContent(), /Nicht verstanden: foo/);
         assert.ok(await page.isVisible('#start'), 'the start page to choose again');
       });
     });

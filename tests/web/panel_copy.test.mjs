@@ -93,7 +93,7 @@ function panelRows({ day, speed, vectors = 'aus', kepler = null }) {
   return rows;
 }
 
-test('the first rows are only copied; running values are said once a second at most', () => {
+test('the first rows are only copied; running values alone are never said', () => {
   const { clock, copy, panel, said } = fixture();
   panel.show(lines(panelRows({ day: 1, speed: 1 })));
   assert.deepEqual(said, [], 'nothing said at the start');
@@ -107,16 +107,11 @@ test('the first rows are only copied; running values are said once a second at m
     panel.show(lines(panelRows({ day: step, speed: step })));
   }
   clock.advance(1000);
-  const times = said.map((s) => s.at);
-  assert.ok(times.length >= 2 && times.length <= 4, `said at ${times}`);
-  for (let i = 1; i < times.length; i += 1) {
-    assert.ok(times[i] - times[i - 1] >= 1000, `said at ${times}: less than a second apart`);
-  }
-  assert.deepEqual(said.at(-1).lines, ['Datum: 13.12.1974', 'v= 13 m/s'], 'the latest values');
+  assert.deepEqual(said, [], 'the date and the speed, said every step, drown everything');
   assert.equal(copy.children[0].children[0].textContent, 'Datum: 13.12.1974');
 });
 
-test('a changed setting is said at once, alone; the running values wait a second after it', () => {
+test('a changed setting is said at once, alone, and the running values do not follow it', () => {
   const { clock, panel, said } = fixture();
   panel.show(lines(panelRows({ day: 1, speed: 1 })));
   for (let step = 2; step <= 8; step += 1) {
@@ -126,10 +121,12 @@ test('a changed setting is said at once, alone; the running values wait a second
   const news = said.at(-1);
   assert.equal(news.at, clock.now(), 'at once');
   assert.deepEqual(news.lines, ['V Vektoranzeige=an'], 'the setting without the running values');
-  clock.advance(999);
-  assert.equal(said.at(-1), news, 'nothing cuts the news off within a second');
-  clock.advance(1);
-  assert.deepEqual(said.at(-1).lines, ['Datum: 8.12.1974', 'v= 8 m/s']);
+  for (let step = 9; step <= 20; step += 1) {
+    clock.advance(250);
+    panel.show(lines(panelRows({ day: step, speed: step, vectors: 'an' })));
+  }
+  assert.equal(said.at(-1), news, 'nothing cuts the news off');
+  assert.equal(said.length, 1);
 });
 
 test('a Kepler result is said at once with its figures', () => {

@@ -1,6 +1,6 @@
 // A phone held upright, in Debian's chromium with playwright's device emulation: the scene
-// above the panel column, each as wide as the screen, the panel's text large enough to
-// read; taps, drags and the wheel on the right program pixels in both parts; the
+// above the panel column, which is as wide as the screen and scrolls under the scene, the
+// panel's text large enough to read; taps, drags and the wheel on the right program pixels in both parts; the
 // screenshot still the program's 640 x 480 picture; and the phone turned on its side and
 // back without a reload and without a lost step.
 import assert from 'node:assert/strict';
@@ -39,7 +39,8 @@ function layoutOf(page) {
 
 // The page's place (CSS pixels of the viewport) of the middle of framebuffer pixel (x, y):
 // on the scene's canvas left of x 431, else on the panel column's. The panel's canvas is
-// scrolled into the stage first, the pixel's row to its middle.
+// scrolled into the stage first, the pixel's row to the middle of what the scene, which
+// stays at the top, leaves of the stage.
 async function onPage(page, { x, y }) {
   const id = x <= 430 ? 'screen' : 'panel-screen';
   const region = kParts[id];
@@ -48,7 +49,8 @@ async function onPage(page, { x, y }) {
       const stage = document.getElementById('stage');
       const panel = document.getElementById('panel-screen').getBoundingClientRect();
       const at = panel.top + ((row + 0.5) * panel.height) / height;
-      const middle = stage.getBoundingClientRect().top + stage.clientHeight / 2;
+      const scene = document.getElementById('screen').getBoundingClientRect();
+      const middle = (scene.bottom + stage.getBoundingClientRect().bottom) / 2;
       stage.scrollTop += at - middle;
     }, [y, region.height]);
   }
@@ -86,7 +88,7 @@ describe('the parts on two phones', () => {
   for (const phone of kPhones) {
     const { width, height } = phone.options.viewport;
     test(`${phone.name} (${width} x ${height}, ${phone.options.deviceScaleFactor} device ` +
-      'pixels a CSS pixel): the scene above the panel column, each as wide as the screen',
+      'pixels a CSS pixel): the scene above the panel column, which is as wide as the screen',
     async () => {
       await withProgram(phone, ['planet=9'], async (page) => {
         assert.equal(await layoutOf(page), 'split');
@@ -98,9 +100,12 @@ describe('the parts on two phones', () => {
             ratio: devicePixelRatio };
         });
         const where = JSON.stringify(sizes);
-        for (const part of [sizes.scene, sizes.panel]) {
-          assert.ok(Math.abs(part.width - width) <= 1, `as wide as the screen: ${where}`);
-        }
+        assert.ok(Math.abs(sizes.panel.width - width) <= 1, `the panel as wide as the screen: ${where}`);
+        // The scene as large as fits in the screen's width and 60 % of the stage's height,
+        // so that the panel's rows are seen beside it.
+        const fits = Math.min(width / 431, (0.6 * sizes.stage.height) / 480);
+        assert.ok(sizes.scene.width <= width + 0.5 && sizes.scene.height <= 0.6 * sizes.stage.height + 1 &&
+          sizes.scene.width >= 0.98 * 431 * fits - 1, `the scene: ${where}`);
         // The panel's 8-pixel text at least 14 CSS px high (the whole picture gave it 4.9).
         const textHeight = (8 * sizes.panel.height) / 480;
         assert.ok(textHeight >= 14, `the panel's text ${textHeight} CSS px high: ${where}`);

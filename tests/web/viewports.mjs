@@ -19,3 +19,20 @@ export const kViewports = [
   { name: 'laptop', options: { viewport: { width: 1366, height: 768 }, deviceScaleFactor: 1 } },
   { name: 'large', options: { viewport: { width: 2560, height: 1440 }, deviceScaleFactor: 1 } },
 ];
+
+// The devices of a class trying the page on a teacher's words: phones small and large, upright
+// and on their side, a tablet both ways, a touch laptop whose touchpad is its main pointer, a
+// projector and a 4K board driven by a PC with a mouse.
+export const kClassDevices = [
+  { name: 'iPhone SE', options: emulated('iPhone SE') },
+  { name: 'iPhone 14', options: emulated('iPhone 14') },
+  { name: 'Galaxy S8', options: emulated('Galaxy S8') },
+  { name: 'Pixel 7', options: emulated('Pixel 7') },
+  { name: 'iPad upright', options: emulated('iPad (gen 7)') },
+  { name: 'iPad on its side', options: emulated('iPad (gen 7) landscape') },
+  { name: 'touch laptop', options: { viewport: { width: 1366, height: 768 }, deviceScaleFactor: 1,
+    hasTouch: true } },
+  { name: 'projector', options: { viewport: { width: 1920, height: 1080 }, deviceScaleFactor: 1 } },
+  { name: '4K board', options: { viewport: { width: 1920, height: 1080 }, deviceScaleFactor: 2 } },
+  { name: 'phone on its side', options: emulated('Galaxy S8 landscape') },
+];

@@ -1,6 +1,7 @@
 #!/usr/bin/python3
-"""Writes the table's row constants into src/sim/sky_table.h from bodies.NAMES, so that the
-order of the rows stands in one place; make_sky_table.py calls it, and so may a person:
+"""Writes the table's row constants and the program's name of each row into
+src/sim/sky_table.h from bodies.NAMES, so that the order of the rows stands in one place;
+make_sky_table.py calls it, and so may a person:
     /usr/bin/python3 tools/sky_table/row_constants.py [HEADER]
 The constants stand between the lines "// BEGIN rows" and "// END rows" of the header."""
 
@@ -24,6 +25,15 @@ def constants():
             lines.append(f"// {note}")
         lines.append(f"inline constexpr int kSkyRow{name} = {row};")
     lines.append(f"inline constexpr int kSkyBodyCount = {len(bodies.NAMES)};")
+    # A row's name is the program's text of its body (texts/text_names.h), kBody and the
+    # row's name; one entry a line, the constant beside it, as clang-format leaves it.
+    lines.append("// The program's name of each row's body.")
+    lines.append("inline constexpr TextName kSkyRowName[kSkyBodyCount] = {")
+    entries = [f"TextName::kBody{name}," for name in bodies.NAMES]
+    width = max(len(entry) for entry in entries)
+    for entry, name in zip(entries, bodies.NAMES):
+        lines.append(f"    {entry.ljust(width)}  // kSkyRow{name}")
+    lines.append("};")
     return "".join(line + "\n" for line in lines)
 
 

@@ -78,6 +78,7 @@ void PlatformShowInputMode(const ProgramMode& now) { shownMode = now; }
 
 // No touch bar, and the keyboard is the program's alone.
 void PlatformOfferTouchButton(const TouchButton&, ModeSet) {}
+void PlatformShowTouchSwitch(std::string_view, bool) {}
 void PlatformClaimKey(uint16_t) {}
 
 void PlatformTextDrawn(int16_t x, int16_t y, uint8_t colour, std::string_view cp437) {

@@ -10,7 +10,7 @@
 #include "platform/native/window_placement.h"
 #include "screen/backend.h"
 #include "screen/framebuffer.h"
-#include "screen/palette.h"
+#include "screen/look.h"
 
 namespace {
 
@@ -129,8 +129,8 @@ void PlatformPresent() {
   const Placement at = PlaceIn(surface);
   Uint32 colours[16];
   for (int i = 0; i < 16; ++i) {
-    colours[i] =
-        SDL_MapRGB(surface->format, kPaletteRgb[i][0], kPaletteRgb[i][1], kPaletteRgb[i][2]);
+    const uint8_t* rgb = ShownColour(static_cast<uint8_t>(i));
+    colours[i] = SDL_MapRGB(surface->format, rgb[0], rgb[1], rgb[2]);
   }
   const bool fullFrame = sdl.fullFrameDue;
   if (fullFrame) {

@@ -180,4 +180,5 @@ void PlatformShowRecording(bool recording) {
 // The window's keys are the keyboard's: nothing to show.
 void PlatformShowInputMode(const ProgramMode&) {}
 void PlatformOfferTouchButton(const TouchButton&, ModeSet) {}
+void PlatformShowTouchSwitch(std::string_view, bool) {}
 void PlatformClaimKey(uint16_t) {}

@@ -52,6 +52,7 @@ bool PlatformBeginFile(std::string_view extension, FileName& name, FileSlot slot
   file.open = true;
   file.length = 0;
   file.name = name;
+  if (slot == FileSlot::kTable) UmlaufwerkWebShowBodyRecording(true);
   return true;
 }
 
@@ -68,6 +69,7 @@ bool PlatformEndFile(FileSlot slot) {
   OpenFile& file = FileOf(slot);
   if (!file.open) return true;
   file.open = false;
+  if (slot == FileSlot::kTable) UmlaufwerkWebShowBodyRecording(false);
   UmlaufwerkWebSaveFile(file.name.chars, file.bytes, static_cast<int>(file.length));
   return true;
 }

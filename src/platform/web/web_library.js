@@ -254,6 +254,14 @@ mergeInto(LibraryManager.library, {
     });
   },
 
+  UmlaufwerkWebShowTouchSwitch: function(id, idLength, on) {
+    Module['page'].showSwitch(UTF8ToString(id, idLength), !!on);
+  },
+
+  UmlaufwerkWebShowBodyRecording: function(on) {
+    Module['page'].showBodyRecording(!!on);
+  },
+
   UmlaufwerkWebShowInputMode: function(mode) {
     Module['page'].showMode(['commands', 'kepler', 'demo'][mode]);
   },

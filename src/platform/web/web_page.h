@@ -40,6 +40,12 @@ void UmlaufwerkWebOfferTouchButton(const char* id, int idLength, const char* key
                                    bool shift, const char* shows, int showsLength, const char* word,
                                    int wordLength, bool asks, int modes);
 
+// A switch's button of the touch bar (its id, UTF-8) shows the switch on or off.
+void UmlaufwerkWebShowTouchSwitch(const char* id, int idLength, bool on);
+
+// A recording of a body (M) begins or ends: while one runs, the page asks before it is left.
+void UmlaufwerkWebShowBodyRecording(bool on);
+
 // Copies the rectangles (x, y, width, height each) of rgba to the canvas.
 void UmlaufwerkWebShowRects(const int16_t* rects, int count);
 
@@ -54,8 +60,8 @@ void UmlaufwerkWebSetFont(const uint8_t* glyphRows, const uint32_t* codePoints);
 
 // The text screen: writes UTF-8 with the cursor sequences a terminal understands.
 void UmlaufwerkWebWrite(const char* utf8, int length);
-// Standard error goes to the text screen too, and the page shows its last line above the
-// picture, where the text screen is hidden.
+// Standard error goes to the text screen too, and the page shows its last line as a notice
+// that passes, where the text screen is hidden.
 void UmlaufwerkWebWriteError(const char* utf8, int length);
 
 // The words of the moment on the screen (ASCII, blank-separated): the page puts its

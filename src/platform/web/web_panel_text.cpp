@@ -57,6 +57,16 @@ void Insert(Row& row, Cell cell) {
   ++row.count;
 }
 
+// Cells never overlap (each one drawn took away those under its box), so the only cell
+// under a glyph drawn again where it already stands is itself: nothing changes.
+bool AlreadyThere(const Row& row, Cell cell) {
+  for (int i = 0; i < row.count && row.cells[i].x <= cell.x; ++i) {
+    const Cell& there = row.cells[i];
+    if (there.x == cell.x) return there.code == cell.code && there.colour == cell.colour;
+  }
+  return false;
+}
+
 bool StillShown(const uint8_t* shown, const Cell& cell, int y) {
   const uint8_t* glyph = GlyphRows(cell.code);
   for (int r = 0; r < kGlyphHeight; ++r) {
@@ -83,9 +93,10 @@ void PanelTextDrawn(int16_t x, int16_t y, uint8_t colour, std::string_view cp437
   for (const char c : cp437) {
     const auto code = static_cast<uint8_t>(c);
     const bool inColumn = cellX >= kPanelTextLeft && cellX < kScreenWidth;
-    if (inColumn && !DrawsNothing(code)) {
+    const Cell cell{static_cast<int16_t>(cellX), code, colour};
+    if (inColumn && !DrawsNothing(code) && !AlreadyThere(rows[y], cell)) {
       RemoveOverlapping(cellX, y);
-      if (colour != 0) Insert(rows[y], Cell{static_cast<int16_t>(cellX), code, colour});
+      if (colour != 0) Insert(rows[y], cell);
     }
     cellX += kGlyphWidth;
     if (cellX >= kScreenWidth) break;

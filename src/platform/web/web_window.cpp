@@ -4,6 +4,7 @@
 // browser draws and delivers events.
 #include <emscripten/emscripten.h>
 
+#include <array>
 #include <cstring>
 #include <string>
 
@@ -15,7 +16,7 @@
 #include "screen/backend.h"
 #include "screen/framebuffer.h"
 #include "screen/input.h"
-#include "screen/palette.h"
+#include "screen/look.h"
 #include "texts/catalogue.h"
 
 namespace {
@@ -48,7 +49,7 @@ void ConvertRect(const DirtyRect& rect) {
     std::memcpy(&onCanvas[y][rect.x], in, static_cast<std::size_t>(rect.width));
     uint8_t* out = rgba[y][rect.x];
     for (int x = 0; x < rect.width; ++x) {
-      const uint8_t* colour = kPaletteRgb[in[x] & 15];
+      const uint8_t* colour = ShownColour(in[x]);
       *out++ = colour[0];
       *out++ = colour[1];
       *out++ = colour[2];
@@ -252,6 +253,25 @@ void PlatformOfferTouchButton(const TouchButton& button, ModeSet modes) {
                                 length(button.key), button.shift, button.shows.data(),
                                 length(button.shows), button.word.data(), length(button.word),
                                 button.asks, modes);
+}
+
+// The page hears of a switch when it changes: the states told, by the button's id.
+void PlatformShowTouchSwitch(std::string_view id, bool on) {
+  struct Told {
+    std::string_view id;
+    bool on;
+  };
+  static std::array<Told, 16> told{};
+  static std::size_t toldCount = 0;
+  std::size_t at = 0;
+  while (at < toldCount && told[at].id != id) ++at;
+  if (at < toldCount && told[at].on == on) return;
+  if (at == toldCount) {
+    if (toldCount == told.size()) return;
+    ++toldCount;
+  }
+  told[at] = {id, on};
+  UmlaufwerkWebShowTouchSwitch(id.data(), static_cast<int>(id.size()), on);
 }
 
 void PlatformTextDrawn(int16_t x, int16_t y, uint8_t colour, std::string_view cp437) {

@@ -178,7 +178,8 @@ TEST(WebPanelText, TheKeplerResultIsInTheCopyWhileTheProgramWaits) {
   ExpectRows(after, {"Esc Ende"}, {"Drücken Sie", "Test 2.Keplersche"});
 }
 
-// Texts drawn over each other, in black, partly outside the column, and erased by a bar.
+// Texts drawn over each other, again in their place, in black, partly outside the column, and
+// erased by a bar.
 TEST(WebPanelText, CellsFollowWhatIsDrawnAndErased) {
   ResetEverything();
   PanelTextClear();
@@ -197,13 +198,20 @@ TEST(WebPanelText, CellsFollowWhatIsDrawnAndErased) {
   SetDrawColour(15);
   DrawText(435, 400, "nop");
   FillBar(435 + 8, 400, 435 + 15, 407);  // the o wiped by a bar
+  DrawText(435, 450, "rst");
+  FillBar(435 + 16, 450, 435 + 23, 457);
+  DrawText(435, 450, "rsu");  // drawn again in its place, its last letter changed
+  SetDrawColour(14);
+  DrawText(435, 450, "r");  // the same letter in another colour
+  SetDrawColour(15);
   SetTextAlign(HorizontalAlign::Centre, VerticalAlign::Centre);
   DrawText(600, 50, "Q");  // a centred label: no line of text
   const std::vector<CopyRow> rows = PanelCopy();
   ExpectCopyMatchesPicture(rows);
   std::vector<std::string> texts;
   for (const CopyRow& row : rows) texts.push_back(std::to_string(row.x) + " " + row.text);
-  EXPECT_EQ(texts, (std::vector<std::string>{"435 aXc   def", "436 ij", "443 lm", "435 n p"}));
+  EXPECT_EQ(texts,
+            (std::vector<std::string>{"435 aXc   def", "436 ij", "443 lm", "435 n p", "435 rsu"}));
 }
 
 }  // namespace

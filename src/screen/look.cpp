@@ -1,0 +1,3 @@
+#include "screen/look.h"
+
+LookState look;
