@@ -62,6 +62,45 @@ async function placeOf(page, { x, y }) {
   }, [x, y]);
 }
 
+describe('the teacher\'s walk', () => {
+  for (const { name, options } of kClassDevices) {
+    test(`${name}: nine planets, Mars, the first law, the area test, the link, the table, ` +
+      'in at most eight taps', async () => {
+      const browser = await site.browser({ ...options,
+        permissions: ['clipboard-read', 'clipboard-write'] });
+      await withProgramPage(browser, site.base, [], async (page) => {
+        let taps = 0;
+        const tap = async (locator) => { taps += 1; await press(page, options, locator); };
+        await waitForState(page, 'prompt');
+        await tap(page.locator('#start a[href$="?planet=9"]'));
+        await runningPicture(page, text);
+        assert.match(page.url(), /planet=9/, 'the first tap chose nine planets');
+        // Mars: its row in the panel's list of distances.
+        const row = text.find(await canvasPicture(page), 'Mars');
+        assert.ok(row, 'Mars in the panel\'s list');
+        taps += 1;
+        await pressAt(page, options, await placeOf(page, { x: row.x + 4, y: row.y + 3 }));
+        await pictureShowing(page, text, ['5. Objekt: Mars']);
+        // Where the touch bar is not shown, the header's Keys button shows it.
+        if (!await page.isVisible('#key-kepler')) await tap(page.locator('#keys'));
+        await tap(page.locator('#key-kepler'));
+        await pictureShowing(page, text, ['1. Keplersches Gesetz', 'Bahn von Mars']);
+        await tap(page.locator('#key-area'));
+        await pictureShowing(page, text, ['Test 2.Keplersche Gesetz']);
+        await tap(page.locator('#key-link'));
+        await page.waitForFunction(() => window.umlaufwerk.link !== undefined, null,
+          { timeout: kTimeout });
+        assert.match(await page.evaluate(() => window.umlaufwerk.link), /body=5/);
+        const download = page.waitForEvent('download', { timeout: kTimeout });
+        await tap(page.locator('#key-table'));
+        assert.match((await download).suggestedFilename(), /^umlaufwerk-\d{4}\.csv$/);
+        assert.ok(taps <= 8, `${taps} taps`);
+        console.log(`${name}: the walk in ${taps} taps`);
+      });
+    });
+  }
+});
+
 // Every box of the page one can press, shown.
 function controlBoxes(page) {
   return page.evaluate(() => [...document.querySelectorAll('button, a, input, canvas')]
