@@ -6,8 +6,8 @@ import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
 import {
-  exportedFramebuffer, kTimeout, pageAddress, runningPicture, servedSite, text, waitForState,
-  withProgramPage,
+  exportedFramebuffer, kTimeout, pageAddress, pictureShowing, runningPicture, servedSite, text,
+  waitForState, withProgramPage,
 } from './harness.mjs';
 
 const site = servedSite();
@@ -103,6 +103,12 @@ describe('the link of a moment', () => {
     await withProgramPage(browser, site.base, ['planet=4', 'seed=3', 'speed=1', 'on='], async (page) => {
       await runningPicture(page, text, ['1. Objekt: Sonne']);
       await page.keyboard.press('-');
+      // The moment at step 0 is one the program has drawn at step 0: the step changed, and
+      // a few frames later (a step each at the pace) the steps of 0 have run.
+      await pictureShowing(page, text, ['Zeit-Schritt=0 h']);
+      for (let frame = 0; frame < 4; frame += 1) {
+        await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve())));
+      }
       await page.keyboard.press('Pause');
       await page.waitForFunction(() => window.umlaufwerk.paused, null, { timeout: kTimeout });
       await page.keyboard.press('Tab');
