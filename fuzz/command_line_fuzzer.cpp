@@ -82,6 +82,9 @@ Settings Model(const std::vector<std::string>& words) {
     if (word.starts_with("speed=")) {
       const double speed = OracleReal(word.substr(6)).value_or(10.0);
       s.step = static_cast<double>(static_cast<long double>(speed) * 7200);
+      // The calendar keeps steps to the second up to 2^53 s; a longer one is refused, and
+      // the speed falls back to 10 as for a word that is no number.
+      if (!(std::fabs(s.step) <= 9007199254740992.0)) s.step = 10.0 * 7200;
     }
     if (word.starts_with("planet=")) s.planets = CountOr(word.substr(7), 4);
     if (word.starts_with("fps=")) s.fps = CountOr(word.substr(4), 60);
