@@ -13,16 +13,10 @@
 #include "sim/sim_defaults.h"
 #include "sim/sim_settings.h"
 #include "sky/sky_bodies.h"
+#include "sky/sky_fixture.h"
 #include "sky/sky_moment.h"
 
 namespace {
-
-void StartSky(CivilDate day) {
-  StartFromDefaults();
-  sim.planetCount = 9;
-  sim.skyDate = day;
-  BuildRealSky(day);
-}
 
 struct Published {
   CivilDate day;

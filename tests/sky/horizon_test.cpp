@@ -12,25 +12,12 @@
 #include "sim/real_sky.h"
 #include "sim/sim_defaults.h"
 #include "sim/sim_settings.h"
+#include "sky/sky_fixture.h"
 #include "sky/sky_moment.h"
 #include "sky/view_from_earth.h"
 #include "texts/catalogue.h"
 
 namespace {
-
-void StartSky(CivilDate day) {
-  StartFromDefaults();
-  sim.planetCount = 9;
-  sim.skyDate = day;
-  BuildRealSky(day);
-}
-
-int16_t IndexOf(TextName name) {
-  for (int16_t k = 1; k <= table.bodyCount; ++k) {
-    if (table.bodies[k].name == Cp437(Say(name))) return k;
-  }
-  return 0;
-}
 
 struct Town {
   const char* name;

@@ -17,6 +17,7 @@
 #include "sky/constellations.h"
 #include "sky/sky_angles.h"
 #include "sky/sky_bodies.h"
+#include "sky/sky_fixture.h"
 #include "sky/sky_moment.h"
 #include "support/libnova_sky.h"
 #include "texts/catalogue.h"
@@ -32,20 +33,6 @@ constexpr CivilDate kDates[] = {
     {2013, 11, 17}, {2024, 4, 8},   {2027, 1, 5},   {2035, 8, 22}, {2046, 1, 8},
     {2057, 5, 27},  {2068, 10, 13}, {2080, 3, 1},   {2091, 7, 19}, {2099, 12, 31},
 };
-
-void StartSky(CivilDate day) {
-  StartFromDefaults();
-  sim.planetCount = 9;
-  sim.skyDate = day;
-  BuildRealSky(day);
-}
-
-int16_t IndexOf(TextName name) {
-  for (int16_t k = 1; k <= table.bodyCount; ++k) {
-    if (table.bodies[k].name == Cp437(Say(name))) return k;
-  }
-  return 0;
-}
 
 // The planets the check source has, seen from the Earth: its rows but the Earth's and the
 // Moon's.
