@@ -2,12 +2,11 @@
 
 #include "base/format_real.h"
 #include "base/text.h"
+#include "kepler/first_law_orbit.h"
 #include "kepler/kepler_pages.h"
-#include "kepler/osculating_orbit.h"
 #include "panels/control_page.h"
 #include "screen/palette.h"
 #include "sim/body_table.h"
-#include "sim/sim_settings.h"
 #include "sim/solar_system.h"
 #include "texts/catalogue.h"
 #include "view/view_settings.h"
@@ -109,7 +108,8 @@ void EmptyRow(int16_t row) {
 }  // namespace
 
 void DrawFirstLawPage() {
-  const OrbitingBody orbiting = OrbitingBodyOf(view.selectedBody);
+  const FirstLawOrbit& described = FirstLawOrbitOf(view.selectedBody);
+  const OrbitingBody& orbiting = described.orbiting;
   const Text name = orbiting.body == 0 ? Text{} : table.bodies[orbiting.body].name;
   if (!SameRowKey(0, 0)) PageRow(0, SayCp437(TextName::kFirstLawTitle), kWhite);
   if (!SameRowKey(1, NameKey(name))) {
@@ -134,7 +134,7 @@ void DrawFirstLawPage() {
     PageCommandRow(ControlPage::kFirstLaw, kFirstLawTabRow);
   }
   if (!SameRowKey(kFirstLawKRow, 0)) PageCommandRow(ControlPage::kFirstLaw, kFirstLawKRow);
-  if (!MotionComputable(orbiting)) {
+  if (!described.computable) {
     TextRow(3, TextName::kMotionNotComputable);
     for (int16_t row = 4; row <= 8; ++row) EmptyRow(row);
     return;
@@ -151,7 +151,7 @@ void DrawFirstLawPage() {
     for (int16_t row = 5; row <= 8; ++row) EmptyRow(row);
     return;
   }
-  const TwoBodyOrbit orbit = OsculatingOrbit(orbiting, sim.timeStep);
+  const TwoBodyOrbit& orbit = described.orbit;
   if (orbit.shape == OrbitShape::kEllipse) {
     LengthRow(3, TextName::kFirstLawSemiMajor, orbit.semiMajorAxis);
     LengthRow(4, TextName::kFirstLawSemiMinor, orbit.semiMinorAxis);

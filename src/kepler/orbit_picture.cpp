@@ -6,13 +6,13 @@
 
 #include "base/real.h"
 #include "kepler/ellipse_samples.h"
+#include "kepler/first_law_orbit.h"
 #include "kepler/kepler_pages.h"
 #include "kepler/osculating_orbit.h"
 #include "panels/control_page.h"
 #include "screen/program_mode.h"
 #include "sim/body_table.h"
 #include "sim/scene_frame.h"
-#include "sim/sim_settings.h"
 #include "view/projection.h"
 #include "view/screen_layout.h"
 #include "view/view_settings.h"
@@ -277,9 +277,10 @@ void DrawOrbitPicture() {
   const bool wanted = mode.activity != Activity::kDemo && mode.page == ControlPage::kFirstLaw;
   OrbitingBody orbiting;
   TwoBodyOrbit orbit;
-  if (wanted) orbiting = OrbitingBodyOf(view.selectedBody);
-  if (orbiting.centre != 0 && MotionComputable(orbiting)) {
-    orbit = OsculatingOrbit(orbiting, sim.timeStep);
+  if (wanted) {
+    const FirstLawOrbit& described = FirstLawOrbitOf(view.selectedBody);
+    orbiting = described.orbiting;
+    if (orbiting.centre != 0 && described.computable) orbit = described.orbit;
   }
   const bool shows = orbit.shape == OrbitShape::kEllipse && std::isfinite(orbit.semiMajorAxis) &&
                      std::isfinite(orbit.semiMinorAxis);
