@@ -57,7 +57,7 @@ inline void PlotFillSpan(int y, int x1, int x2) {
   // The pattern's row at the screen's pixels (its bit 7 at every x that is a multiple of 8);
   // every pixel of the span is written, the unset ones black.
   const int sy = y + graphics.originY;
-  const uint64_t pixels = PixelsOfColour(graphics.fillColour & 15) &
-                          kPixelMasks.masks[graphics.fillPattern[sy & 7]];
+  const uint64_t pixels =
+      PixelsOfColour(graphics.fillColour & 15) & kPixelMasks.masks[graphics.fillPattern[sy & 7]];
   WriteFramebufferRun(x1 + graphics.originX, x2 + graphics.originX, sy, pixels);
 }

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "screen/raster.h"
 
@@ -83,6 +84,12 @@ void DrawFilledEllipse(int16_t x, int16_t y, int16_t rx, int16_t ry) {
   if (firstDy > lastDy) return;
 
   const uint8_t outline = graphics.drawColour;
+  // A disc with a solid fill whose box lies inside the clip rectangle (the bodies' discs,
+  // drawn and erased every step) goes straight into the picture: each row in the outline's
+  // colour, then its interior in the fill's, and one tile mark for the row.
+  const int sx = x + graphics.originX;
+  const bool whole = !graphics.fillIsPattern && firstDy == -e.ry && lastDy == e.ry &&
+                     sx - e.rx >= graphics.clipLeft && sx + e.rx <= graphics.clipRight;
   int above = RowHalfWidth(e, firstDy - 1);
   int here = RowHalfWidth(e, firstDy);
   for (int dy = firstDy; dy <= lastDy; ++dy) {
@@ -91,7 +98,16 @@ void DrawFilledEllipse(int16_t x, int16_t y, int16_t rx, int16_t ry) {
     // and the pixels above and below (|dx| <= min(above, below)) are all in the set.
     const int inner = std::min({here - 1, above, below});
     const int row = y + dy;
-    if (inner >= 0) {
+    if (whole) {
+      const int sy = row + graphics.originY;
+      uint8_t* pixels = framebuffer[sy];
+      std::memset(pixels + sx - here, outline & 15, static_cast<std::size_t>(2 * here + 1));
+      if (inner >= 0) {
+        std::memset(pixels + sx - inner, graphics.fillColour & 15,
+                    static_cast<std::size_t>(2 * inner + 1));
+      }
+      MarkTilesOfRun(sx - here, sx + here, sy);
+    } else if (inner >= 0) {
       PlotFillSpan(row, x - inner, x + inner);
       PlotSpan(row, x - here, x - inner - 1, outline);
       PlotSpan(row, x + inner + 1, x + here, outline);
