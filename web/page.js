@@ -432,14 +432,7 @@ function end(code) {
   screen.draw();
 }
 
-wireSkyDate({
-  words,
-  say: (name) => {
-    status.notice(texts[name]);
-    return texts[name];
-  },
-  understood: understoodWord,
-});
+wireSkyDate({ words, texts, say: (name) => status.notice(texts[name]), understood: understoodWord });
 
 // The start page for an address without words but the language.
 document.getElementById('start').hidden = words.some((word) => !/^lang=/.test(word));

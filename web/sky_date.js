@@ -43,9 +43,9 @@ const kLocationTimeoutMs = 20000;
 // Fills the field with today's date, lets the button do that again, points the link at
 // today and lets the form start the link's address with the field's day, and the place
 // field's place. words: the address's words (a place= among them fills the place field);
-// say(name): a notice in the page's language; understood(word): whether the program
-// understands the word (true, false, or null when it cannot be asked).
-export function wireSkyDate({ words = [], say = () => {}, understood = () => null } = {}) {
+// texts: the page's texts; say(name): a notice of them; understood(word): whether the
+// program understands the word (true, false, or null when it cannot be asked).
+export function wireSkyDate({ words = [], texts = {}, say = () => {}, understood = () => null }) {
   const field = document.getElementById('sky-date-day');
   const link = document.getElementById('start-today');
   const place = document.getElementById('sky-place');
@@ -56,13 +56,13 @@ export function wireSkyDate({ words = [], say = () => {}, understood = () => nul
   const given = words.filter((word) => word.startsWith('place=')).pop();
   if (given !== undefined) place.value = given.slice('place='.length);
 
-  // The address of the day with the field's place, or null (and said) when the program
-  // would not understand the place.
+  // The address of the day with the field's place, or null when the program would not
+  // understand the place: the field says so, where the eye and the focus are.
   const startOf = (day) => {
     const word = placeWord(place.value);
     if (word === '') return withDay(day);
     if (understood(word) === false) {
-      place.setCustomValidity(say('placeWrong'));
+      place.setCustomValidity(texts.placeWrong);
       place.reportValidity();
       return null;
     }

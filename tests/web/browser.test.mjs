@@ -203,7 +203,6 @@ describe('the page', () => {
       };
     }
   };
-  const shownNotices = (page) => page.locator('#notices p').allTextContents();
 
   test('"mein Ort" on a phone: the location asked only on the tap, rounded into the field; ' +
     'the start shows the place\'s page and its link keeps the place; nothing leaves', async () => {
@@ -268,11 +267,11 @@ describe('the page', () => {
       for (const wrong of ['52,52,13,40', '91,0', '52.5', 'Berlin']) {
         await page.locator('#sky-place').fill(wrong);
         await page.locator('#sky-date-start').click();
-        assert.ok((await shownNotices(page)).some((n) => n.startsWith('Place not understood')),
-          wrong);
-        assert.ok(await page.locator('#sky-place:invalid').count() === 1, `${wrong}: invalid`);
+        assert.match(await page.locator('#sky-place:invalid:focus').evaluate((field) =>
+          field.validationMessage), /^Place not understood: latitude,longitude/, wrong);
         assert.equal(await programState(page), 'prompt', `${wrong}: not started`);
       }
+      assert.deepEqual(await page.locator('#notices p').allTextContents(), [], 'said once');
       await page.locator('#sky-place').fill(' -33.87, 151.21 ');
       await page.locator('#sky-date-now').click();
       await page.waitForURL(/\?planet=9&date=now&lang=en&place=-33\.87,151\.21&sky=2$/);
