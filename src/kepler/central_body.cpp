@@ -95,12 +95,21 @@ int16_t CentralBodyOf(int16_t k) {
   return CentralBodyWith(k, primary, spheres);
 }
 
-void CentralBodies(int16_t (&centres)[kMaxBodies + 1]) {
+int16_t CentralBodyAndMoons(int16_t k, bool (&moons)[kMaxBodies + 1]) {
+  for (bool& moon : moons) moon = false;
   const int16_t primary = MostMassiveBody();
   HillSphere spheres[kMaxBodies + 1];
   HillSpheres(primary, spheres);
-  centres[0] = 0;
-  for (int16_t k = 1; k <= kMaxBodies; ++k) {
-    centres[k] = k <= table.bodyCount ? CentralBodyWith(k, primary, spheres) : 0;
+  const int16_t centre = CentralBodyWith(k, primary, spheres);
+  for (int16_t j = 1; j <= table.bodyCount; ++j) {
+    if (j == k) continue;
+    // Besides the primary, only a body lighter than k, inside k's Hill sphere and bound to
+    // it can go round k; whether it does, unless another before k in the table holds it,
+    // the whole search tells.
+    const bool could = k == primary || (j != primary && table.bodies[primary].mass > 0 &&
+                                        table.bodies[k].mass > table.bodies[j].mass &&
+                                        InHillSphere(j, k, spheres[k]) && BoundTo(j, k));
+    moons[j] = could && CentralBodyWith(j, primary, spheres) == k;
   }
+  return centre;
 }

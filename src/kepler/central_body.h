@@ -15,6 +15,7 @@ int16_t MostMassiveBody();
 // nothing is left for it to go round.
 int16_t CentralBodyOf(int16_t k);
 
-// CentralBodyOf for every body of the table at once (centres[k] for k = 1..bodyCount, 0
-// beyond), each Hill sphere worked out once.
-void CentralBodies(int16_t (&centres)[kMaxBodies + 1]);
+// CentralBodyOf(k), and which bodies go round k: moons[j], for j = 1..bodyCount, is
+// whether CentralBodyOf(j) is k (false for k itself and beyond the count). Each Hill sphere
+// is worked out once, and only the bodies that could go round k are looked at.
+int16_t CentralBodyAndMoons(int16_t k, bool (&moons)[kMaxBodies + 1]);

@@ -178,17 +178,26 @@ bool OnCross(Pixel p, Pixel focus) {
          (p.x == focus.x && std::abs(p.y - focus.y) <= kCrossArm);
 }
 
-// orbitPicture's rows of orbitOverlay's pixels, counted and then placed.
+// orbitPicture's rows of orbitOverlay's pixels, each row from left to right: the pixels
+// counted and placed by column, then, keeping that order, by row.
 void IndexRows() {
+  int16_t byColumn[kMaxOverlayPixels];
+  int16_t next[kScreenWidth + 1] = {};
+  for (int32_t i = 0; i < orbitOverlay.count; ++i) ++next[orbitOverlay.pixels[i].x + 1];
+  for (int x = 0; x < kScreenWidth; ++x) next[x + 1] = static_cast<int16_t>(next[x + 1] + next[x]);
+  for (int32_t i = 0; i < orbitOverlay.count; ++i) {
+    byColumn[next[orbitOverlay.pixels[i].x]++] = static_cast<int16_t>(i);
+  }
   int16_t* start = orbitPicture.rowStart;
   std::fill(start, start + kScreenHeight + 1, int16_t{0});
   for (int32_t i = 0; i < orbitOverlay.count; ++i) ++start[orbitOverlay.pixels[i].y + 1];
-  for (int y = 0; y < kScreenHeight; ++y)
+  for (int y = 0; y < kScreenHeight; ++y) {
     start[y + 1] = static_cast<int16_t>(start[y + 1] + start[y]);
-  int16_t next[kScreenHeight];
+  }
   std::copy(start, start + kScreenHeight, next);
-  for (int32_t i = 0; i < orbitOverlay.count; ++i) {
-    orbitPicture.byRow[next[orbitOverlay.pixels[i].y]++] = static_cast<int16_t>(i);
+  for (int32_t n = 0; n < orbitOverlay.count; ++n) {
+    const int16_t i = byColumn[n];
+    orbitPicture.byRow[next[orbitOverlay.pixels[i].y]++] = i;
   }
 }
 
@@ -239,10 +248,6 @@ bool Overlap(const ScreenBox& a, const ScreenBox& b) {
   return a.x1 <= b.x2 && b.x1 <= a.x2 && a.y1 <= b.y2 && b.y1 <= a.y2;
 }
 
-bool Holds(const ScreenBox& box, const OverlayPixel& p) {
-  return p.x >= box.x1 && p.x <= box.x2 && p.y >= box.y1 && p.y <= box.y2;
-}
-
 // The picture stays: its pixels are laid again where something drew over them since,
 // within the discs the scene erased in the last pass (all of them when all is asked for,
 // after erasing along lines beyond the discs or a page drawn anew). What the scene left
@@ -259,9 +264,14 @@ void Renew(bool all) {
     if (!Overlap(cut, bounds)) continue;
     const int16_t top = std::max(cut.y1, bounds.y1), bottom = std::min(cut.y2, bounds.y2);
     for (int16_t y = top; y <= bottom; ++y) {
-      for (int16_t j = orbitPicture.rowStart[y]; j < orbitPicture.rowStart[y + 1]; ++j) {
-        const int16_t i = orbitPicture.byRow[j];
-        if (Holds(cut, orbitOverlay.pixels[i])) RenewOverlayPixel(orbitOverlay, i);
+      // The row's pixels from the cut's left edge to its right (a row along the major axis
+      // holds hundreds).
+      const int16_t* const first = orbitPicture.byRow + orbitPicture.rowStart[y];
+      const int16_t* const last = orbitPicture.byRow + orbitPicture.rowStart[y + 1];
+      const int16_t* j = std::partition_point(
+          first, last, [&cut](int16_t i) { return orbitOverlay.pixels[i].x < cut.x1; });
+      for (; j != last && orbitOverlay.pixels[*j].x <= cut.x2; ++j) {
+        RenewOverlayPixel(orbitOverlay, *j);
       }
     }
   }

@@ -30,7 +30,7 @@ struct OrbitPicture {
   ScreenBox bounds;    // of its pixels
   // orbitOverlay's pixels row by row, so that those under a disc are found without going
   // through all of them: row y's are pixels[byRow[j]] for j from rowStart[y] to before
-  // rowStart[y + 1], in the order laid.
+  // rowStart[y + 1], from left to right.
   int16_t rowStart[kScreenHeight + 1]{};
   int16_t byRow[kMaxOverlayPixels]{};
 

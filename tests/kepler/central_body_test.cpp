@@ -19,15 +19,17 @@ int16_t Named(const char* name) {
   return 0;
 }
 
-// Every body's centre by name ("" for none), in slot order; all of them at once give the
-// same.
+// Every body's centre by name ("" for none), in slot order; each body's centre and moons
+// at once give the same.
 std::vector<std::string> Centres() {
   std::vector<std::string> centres;
-  int16_t all[kMaxBodies + 1];
-  CentralBodies(all);
   for (int16_t k = 1; k <= table.bodyCount; ++k) {
     const int16_t centre = CentralBodyOf(k);
-    EXPECT_EQ(all[k], centre) << k;
+    bool moons[kMaxBodies + 1];
+    EXPECT_EQ(CentralBodyAndMoons(k, moons), centre) << k;
+    for (int16_t j = 1; j <= kMaxBodies; ++j) {
+      EXPECT_EQ(moons[j], j != k && j <= table.bodyCount && CentralBodyOf(j) == k) << k << " " << j;
+    }
     centres.emplace_back(centre == 0 ? "" : table.bodies[centre].name.chars);
   }
   return centres;
