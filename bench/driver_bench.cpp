@@ -4,6 +4,7 @@
 // start's, with and without the first-law page, and the real sky's start.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 
@@ -111,7 +112,7 @@ BENCHMARK(BM_PassOfEachStart)
 // the first-law page with the Earth's ellipse in the scene (1): the ellipse is traced again
 // only when it has moved by a tenth of a pixel (every few weeks: the Sun's swing about the
 // barycentre and the planets' pull), so the page keeps at least half the steps a second.
-void BM_RealSkyWithFirstLawPage(benchmark::State& state) {
+void StartRealSkyEarth(bool page) {
   static char program[] = "umlaufwerk";
   static char planets[] = "planet=9";
   static char fast[] = "fps=0";
@@ -119,12 +120,41 @@ void BM_RealSkyWithFirstLawPage(benchmark::State& state) {
   char* argv[] = {program, planets, fast, day, nullptr};
   StartWith(4, argv);
   view.selectedBody = 4;  // the Earth
-  if (state.range(0) != 0) CarryOutCommand('K');
+  if (page) CarryOutCommand('K');
+}
+
+void BM_RealSkyWithFirstLawPage(benchmark::State& state) {
+  StartRealSkyEarth(state.range(0) != 0);
   for (auto _ : state) benchmark::DoNotOptimize(MainLoopPass());
   state.counters["steps/s"] =
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_RealSkyWithFirstLawPage)->Arg(0)->Arg(1)->ArgName("page");
+
+// The two side by side, in turn from the same start: 2000 passes without the page, then
+// 2000 with it, each iteration; "ratio" is the time of a pass with the page over that of
+// one without it (at most 1.2), measured by the clock around the passes alone.
+void BM_FirstLawPageOverPass(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  constexpr int kPasses = 2000;
+  Clock::duration spent[2] = {};
+  for (auto _ : state) {
+    for (int page = 0; page < 2; ++page) {
+      StartRealSkyEarth(page != 0);
+      const Clock::time_point start = Clock::now();
+      for (int i = 0; i < kPasses; ++i) benchmark::DoNotOptimize(MainLoopPass());
+      spent[page] += Clock::now() - start;
+    }
+  }
+  const auto perPass = [&state](Clock::duration d) {
+    return std::chrono::duration<double, std::micro>(d).count() /
+           (static_cast<double>(state.iterations()) * kPasses);
+  };
+  state.counters["without_us"] = perPass(spent[0]);
+  state.counters["with_us"] = perPass(spent[1]);
+  state.counters["ratio"] = perPass(spent[1]) / perPass(spent[0]);
+}
+BENCHMARK(BM_FirstLawPageOverPass)->Unit(benchmark::kMillisecond);
 
 // The Earth's ellipse of that start traced anew, as when it has moved: the picture lifted
 // and laid again (its 1045 pixels from some 2000 points).
