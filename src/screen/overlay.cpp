@@ -24,12 +24,3 @@ void LiftOverlay(Overlay& overlay) {
   }
   overlay.count = 0;
 }
-
-void RenewOverlayPixel(Overlay& overlay, int32_t i) {
-  if (i < 0 || i >= overlay.count) return;
-  OverlayPixel& p = overlay.pixels[i];
-  const uint8_t now = framebuffer[p.y][p.x];
-  if (now == p.colour) return;
-  p.beneath = now;
-  WriteFramebufferPixel(p.x, p.y, p.colour);
-}

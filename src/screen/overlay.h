@@ -5,6 +5,8 @@
 // beneath comes back and whatever came later stays.
 #include <cstdint>
 
+#include "screen/framebuffer.h"
+
 struct OverlayPixel {
   int16_t x = 0, y = 0;  // on the screen
   uint8_t beneath = 0;   // the colour it covered
@@ -35,5 +37,13 @@ void LayOverlayPixel(Overlay& overlay, int32_t x, int32_t y, uint8_t colour);
 void LiftOverlay(Overlay& overlay);
 
 // Pixel i again, where something drew over it since: what shows there now is what it
-// covers from now on.
-void RenewOverlayPixel(Overlay& overlay, int32_t i);
+// covers from now on. Inline: the first law's ellipse renews those under the discs every
+// step.
+inline void RenewOverlayPixel(Overlay& overlay, int32_t i) {
+  if (i < 0 || i >= overlay.count) return;
+  OverlayPixel& p = overlay.pixels[i];
+  const uint8_t now = framebuffer[p.y][p.x];
+  if (now == p.colour) return;
+  p.beneath = now;
+  WriteFramebufferPixel(p.x, p.y, p.colour);
+}
