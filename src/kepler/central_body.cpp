@@ -25,9 +25,11 @@ bool BoundTo(int16_t k, int16_t p) {
   return v * v / 2 < Ext(sim.gravConst) * (Ext(planet.mass) + body.mass) / r;
 }
 
-// Planet p's Hill sphere about the primary, r_H = d (m / 3 M)^(1/3); the cube root is
-// taken once a body comes near enough to need it.
+// Planet p's Hill sphere about the primary, r_H = d (m / 3 M)^(1/3), measured when a body
+// is first tried against it; the cube root is taken once a body comes near enough to need
+// it.
 struct HillSphere {
+  bool measured = false;
   Ext distance = 0;        // d
   Ext ratio = 0;           // m / 3 M
   Real diameterCubed = 0;  // (2 r_H)^3 = 8 d^3 m / 3 M, without the root
@@ -35,22 +37,22 @@ struct HillSphere {
   bool known = false;
 };
 
-HillSphere HillSphereOf(int16_t p, int16_t primary) {
+void Measure(HillSphere& sphere, int16_t p, int16_t primary) {
   const Body& planet = table.bodies[p];
   const Body& centre = table.bodies[primary];
-  HillSphere sphere;
   sphere.distance = Distance(planet.position, centre.position);
   sphere.ratio = Ext(planet.mass) / (3 * Ext(centre.mass));
   const Ext d = sphere.distance;
   sphere.diameterCubed = Real(8 * d * d * d * sphere.ratio);
-  return sphere;
+  sphere.measured = true;
 }
 
 // Whether body k lies inside planet p's Hill sphere. Most bodies lie far outside every
 // other's: when one coordinate alone is apart by more than the sphere's diameter, the
 // distance is more than its radius however either rounds, and neither is worked out.
 // (Below 1e-100 m a cube could underflow to nothing.)
-bool InHillSphere(int16_t k, int16_t p, HillSphere& sphere) {
+bool InHillSphere(int16_t k, int16_t p, int16_t primary, HillSphere& sphere) {
+  if (!sphere.measured) Measure(sphere, p, primary);
   const Vec3& a = table.bodies[k].position;
   const Vec3& b = table.bodies[p].position;
   const Real diameterCubed = sphere.diameterCubed;
@@ -66,24 +68,17 @@ bool InHillSphere(int16_t k, int16_t p, HillSphere& sphere) {
   return Distance(a, b) < sphere.radius;
 }
 
-// CentralBodyOf(k), the primary and the Hill spheres of the table's bodies given.
+// CentralBodyOf(k), the primary and the Hill spheres of the table's bodies given (measured
+// as they are needed).
 int16_t CentralBodyWith(int16_t k, int16_t primary, HillSphere* spheres) {
   if (primary == 0 || primary == k) return 0;
   const Body& body = table.bodies[k];
   if (!(table.bodies[primary].mass > 0)) return primary;
   for (int16_t p = 1; p <= table.bodyCount; ++p) {
     if (p == k || p == primary || !(table.bodies[p].mass > body.mass)) continue;
-    if (InHillSphere(k, p, spheres[p]) && BoundTo(k, p)) return p;
+    if (InHillSphere(k, p, primary, spheres[p]) && BoundTo(k, p)) return p;
   }
   return primary;
-}
-
-// The Hill spheres of every body but the primary.
-void HillSpheres(int16_t primary, HillSphere (&spheres)[kMaxBodies + 1]) {
-  if (primary == 0) return;
-  for (int16_t p = 1; p <= table.bodyCount; ++p) {
-    if (p != primary) spheres[p] = HillSphereOf(p, primary);
-  }
 }
 
 }  // namespace
@@ -91,7 +86,6 @@ void HillSpheres(int16_t primary, HillSphere (&spheres)[kMaxBodies + 1]) {
 int16_t CentralBodyOf(int16_t k) {
   const int16_t primary = MostMassiveBody();
   HillSphere spheres[kMaxBodies + 1];
-  HillSpheres(primary, spheres);
   return CentralBodyWith(k, primary, spheres);
 }
 
@@ -99,7 +93,6 @@ int16_t CentralBodyAndMoons(int16_t k, bool (&moons)[kMaxBodies + 1]) {
   for (bool& moon : moons) moon = false;
   const int16_t primary = MostMassiveBody();
   HillSphere spheres[kMaxBodies + 1];
-  HillSpheres(primary, spheres);
   const int16_t centre = CentralBodyWith(k, primary, spheres);
   for (int16_t j = 1; j <= table.bodyCount; ++j) {
     if (j == k) continue;
@@ -108,7 +101,7 @@ int16_t CentralBodyAndMoons(int16_t k, bool (&moons)[kMaxBodies + 1]) {
     // the whole search tells.
     const bool could = k == primary || (j != primary && table.bodies[primary].mass > 0 &&
                                         table.bodies[k].mass > table.bodies[j].mass &&
-                                        InHillSphere(j, k, spheres[k]) && BoundTo(j, k));
+                                        InHillSphere(j, k, primary, spheres[k]) && BoundTo(j, k));
     moons[j] = could && CentralBodyWith(j, primary, spheres) == k;
   }
   return centre;

@@ -6,8 +6,27 @@
 
 namespace {
 
-// The numbers the orbit is made from, those of bodies beyond the count zero (compared as
-// bytes, a NaN stands for itself).
+bool Same(Real a, Real b) { return BitsOf(a) == BitsOf(b); }
+bool Same(const Vec3& a, const Vec3& b) {
+  return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.z, b.z);
+}
+
+// Whether the numbers the orbit is made from are those of the source, bit for bit (a NaN
+// stands for itself): the bodies' come first, as they change every step.
+bool MadeFrom(const FirstLawOrbitMemo::Source& source, int16_t k) {
+  if (source.count != table.bodyCount) return false;
+  for (int16_t j = 1; j <= table.bodyCount; ++j) {
+    const Body& body = table.bodies[j];
+    if (!Same(source.positions[j], body.position) || !Same(source.velocities[j], body.velocity) ||
+        !Same(source.masses[j], body.mass)) {
+      return false;
+    }
+  }
+  return source.body == k && Same(source.gravConst, sim.gravConst) &&
+         Same(source.timeStep, sim.timeStep) && Same(source.velocityLag, sim.velocityLag);
+}
+
+// The numbers the orbit is made from, those of bodies beyond the count zero.
 FirstLawOrbitMemo::Source SourceNow(int16_t k) {
   FirstLawOrbitMemo::Source source;
   source.body = k;
@@ -31,9 +50,8 @@ bool FirstLawOrbitMemo::operator==(const FirstLawOrbitMemo& other) const {
 }
 
 const FirstLawOrbit& FirstLawOrbitOf(int16_t k) {
-  const FirstLawOrbitMemo::Source source = SourceNow(k);
   FirstLawOrbitMemo& memo = firstLawOrbitMemo;
-  if (memo.known && std::memcmp(&memo.source, &source, sizeof source) == 0) return memo.orbit;
+  if (memo.known && MadeFrom(memo.source, k)) return memo.orbit;
   FirstLawOrbit orbit;
   orbit.orbiting = OrbitingBodyOf(k);
   orbit.computable = MotionComputable(orbit.orbiting);
@@ -41,7 +59,7 @@ const FirstLawOrbit& FirstLawOrbitOf(int16_t k) {
     orbit.orbit = OsculatingOrbit(orbit.orbiting, sim.timeStep);
   }
   memo.known = true;
-  memo.source = source;
+  memo.source = SourceNow(k);
   memo.orbit = orbit;
   return memo.orbit;
 }
