@@ -258,6 +258,25 @@ function momentOfPicture(bytes) {
   return length > 0 ? words : null;
 }
 
+// Whether the program understands a word of the page's own fields alone, as its start
+// reads it; null when it cannot be asked (not loaded yet, or ended).
+function understoodWord(word) {
+  const module = window.Module;
+  if (typeof module?._UmlaufwerkStartWordUnderstood !== 'function') return null;
+  const bytes = new TextEncoder().encode(word);
+  let input = 0;
+  try {
+    input = module._malloc(bytes.length + 1);
+    module.HEAPU8.set(bytes, input);
+    const answer = module._UmlaufwerkStartWordUnderstood(input, bytes.length);
+    return answer < 0 ? null : answer === 1;
+  } catch {
+    return null;  // the program has ended: its module reads no more
+  } finally {
+    if (input !== 0) module._free(input);
+  }
+}
+
 // A screenshot or a recording dropped on the page or chosen: the page starts at the moment
 // it names, as its words would; one without such words is named in a line.
 async function openPicture(file) {
@@ -413,7 +432,7 @@ function end(code) {
   screen.draw();
 }
 
-wireSkyDate();
+wireSkyDate({ words, texts, say: (name) => status.notice(texts[name]), understood: understoodWord });
 
 // The start page for an address without words but the language.
 document.getElementById('start').hidden = words.some((word) => !/^lang=/.test(word));

@@ -24,6 +24,18 @@ globalThis.umlaufwerkPageTexts = {
     skyDate: 'Der Himmel am',
     skyToday: 'Heute',
     skyNow: 'Jetzt',
+    skyPlace: 'vom Ort',
+    skyPlaceTitle: 'Breite,Länge in Grad, Nord und Ost positiv, z. B. 52.52,13.40 für Berlin; ' +
+      'leer: ohne Ort',
+    skyMyPlace: 'mein Ort',
+    placeWrong: 'Den Ort nicht verstanden: Breite,Länge in Grad, Breite -90 bis 90, Länge -180 bis ' +
+      '180, z. B. 52.52,13.40.',
+    placeRefused: 'Der Browser gibt den Ort nicht frei. Den Ort von Hand eingeben, z. B. 52.52,13.40.',
+    placeUnavailable: 'Der Browser kennt den Ort gerade nicht. Den Ort von Hand eingeben, z. B. ' +
+      '52.52,13.40.',
+    placeTimeout: 'Der Ort kam nicht rechtzeitig. Noch einmal tippen oder den Ort von Hand eingeben.',
+    placeNoLocation: 'Dieser Browser gibt hier keinen Ort (nur über https). Den Ort von Hand ' +
+      'eingeben, z. B. 52.52,13.40.',
     skyStart: 'Starten',
     orTypeCount: 'Oder unten die Planetenanzahl eingeben.',
     orTapCount: 'Oder auf den Text unten tippen und die Planetenanzahl eingeben.',
@@ -161,6 +173,17 @@ globalThis.umlaufwerkPageTexts = {
     skyDate: 'The sky on',
     skyToday: 'Today',
     skyNow: 'Now',
+    skyPlace: 'seen from',
+    skyPlaceTitle: 'Latitude,longitude in degrees, north and east positive, e.g. 52.52,13.40 for ' +
+      'Berlin; empty: no place',
+    skyMyPlace: 'my place',
+    placeWrong: 'Place not understood: latitude,longitude in degrees, latitude -90 to 90, ' +
+      'longitude -180 to 180, e.g. 52.52,13.40.',
+    placeRefused: 'The browser did not give the location. Type the place, e.g. 52.52,13.40.',
+    placeUnavailable: 'The browser does not know the location now. Type the place, e.g. 52.52,13.40.',
+    placeTimeout: 'The location did not come in time. Tap again or type the place.',
+    placeNoLocation: 'This browser gives no location here (only over https). Type the place, ' +
+      'e.g. 52.52,13.40.',
     skyStart: 'Start',
     orTypeCount: 'Or type the number of planets below.',
     orTapCount: 'Or tap the text below and enter the number of planets.',
@@ -295,6 +318,18 @@ globalThis.umlaufwerkPageTexts = {
     skyDate: 'Le ciel du',
     skyToday: 'Aujourd\'hui',
     skyNow: 'Maintenant',
+    skyPlace: 'vu de',
+    skyPlaceTitle: 'Latitude,longitude en degrés, nord et est positifs, p. ex. 48.86,2.35 pour ' +
+      'Paris ; vide : sans lieu',
+    skyMyPlace: 'mon lieu',
+    placeWrong: 'Lieu non compris : latitude,longitude en degrés, latitude de -90 à 90, longitude ' +
+      'de -180 à 180, p. ex. 48.86,2.35.',
+    placeRefused: 'Le navigateur n\'a pas donné la position. Tapez le lieu, p. ex. 48.86,2.35.',
+    placeUnavailable: 'Le navigateur ne connaît pas la position pour l\'instant. Tapez le lieu, ' +
+      'p. ex. 48.86,2.35.',
+    placeTimeout: 'La position n\'est pas arrivée à temps. Touchez encore ou tapez le lieu.',
+    placeNoLocation: 'Ce navigateur ne donne pas de position ici (seulement en https). Tapez le ' +
+      'lieu, p. ex. 48.86,2.35.',
     skyStart: 'Démarrer',
     orTypeCount: 'Ou tapez ci-dessous le nombre de planètes.',
     orTapCount: 'Ou touchez le texte ci-dessous et entrez le nombre de planètes.',
@@ -431,6 +466,18 @@ globalThis.umlaufwerkPageTexts = {
     skyDate: 'El cielo del',
     skyToday: 'Hoy',
     skyNow: 'Ahora',
+    skyPlace: 'desde',
+    skyPlaceTitle: 'Latitud,longitud en grados, norte y este positivos, p. ej. 40.42,-3.70 para ' +
+      'Madrid; vacío: sin lugar',
+    skyMyPlace: 'mi lugar',
+    placeWrong: 'Lugar no entendido: latitud,longitud en grados, latitud de -90 a 90, longitud de ' +
+      '-180 a 180, p. ej. 40.42,-3.70.',
+    placeRefused: 'El navegador no dio la ubicación. Escriba el lugar, p. ej. 40.42,-3.70.',
+    placeUnavailable: 'El navegador no conoce la ubicación ahora. Escriba el lugar, p. ej. ' +
+      '40.42,-3.70.',
+    placeTimeout: 'La ubicación no llegó a tiempo. Toque otra vez o escriba el lugar.',
+    placeNoLocation: 'Este navegador no da la ubicación aquí (solo por https). Escriba el lugar, ' +
+      'p. ej. 40.42,-3.70.',
     skyStart: 'Empezar',
     orTypeCount: 'O escriba abajo el número de planetas.',
     orTapCount: 'O toque el texto de abajo e introduzca el número de planetas.',

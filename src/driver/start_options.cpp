@@ -597,6 +597,12 @@ StartOptions ParseStartOptions(int argc, char** argv) {
 
 std::span<const StartWord> KnownStartWords() { return kStartWords; }
 
+bool StartWordUnderstood(std::string_view word) {
+  const std::string_view words[] = {word};
+  const StartOptions options = ParseStartOptions(words);
+  return options.badWords.length == 0 && !options.dateRefused;
+}
+
 // The build names the version, from the project's own.
 void WriteVersion() {
   ConsoleWriteLine(Cp437(Say(TextName::kProgramName)).Append(' ').Append(UMLAUFWERK_VERSION));

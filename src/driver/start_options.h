@@ -97,6 +97,10 @@ StartOptions ParseStartOptions(int argc, char** argv);
 // differ, the language always.
 Text StartWords(const StartOptions& options);
 
+// Whether the start understands word as it stands, alone: the page asks so of a word it is
+// about to start with (the place its field names), read by the word's own row.
+bool StartWordUnderstood(std::string_view word);
+
 // The words the options did not understand, in one line on standard error, and the
 // pictures whose moment could not be read in another; none: nothing.
 void WriteBadWords(const StartOptions& options);

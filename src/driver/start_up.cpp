@@ -70,6 +70,7 @@ void StartUp(StartOptions options) {
   }
   SetKeysActingWhilePaused(ActsWhilePaused);
   TellPictureMoments();
+  PlatformTellStartWordCheck(StartWordUnderstood);
 
   // 2. The usage text, the prompt and their errors speak the options' language.
   texts.language = options.language;

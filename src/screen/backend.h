@@ -101,6 +101,11 @@ void PlatformTellMomentWords(MomentWordsSource words);
 using PictureMomentReader = std::size_t (*)(std::string_view bytes, char* out,
                                             std::size_t capacity);
 void PlatformTellPictureMoments(PictureMomentReader reader);
+
+// Whether the program understands a start word alone (the page asks before it starts with
+// a word of its own fields, the place): told once at start.
+using StartWordCheck = bool (*)(std::string_view word);
+void PlatformTellStartWordCheck(StartWordCheck check);
 // Files: the tables the program writes (CSV), each under a new name, umlaufwerk-0001.csv
 // with the first free number, as the screenshots are named: natively in the current
 // folder beside the screenshots, never overwriting a file; in the browser a download

@@ -57,13 +57,7 @@ inline void PlotFillSpan(int y, int x1, int x2) {
   // The pattern's row at the screen's pixels (its bit 7 at every x that is a multiple of 8);
   // every pixel of the span is written, the unset ones black.
   const int sy = y + graphics.originY;
-  const uint8_t bits = graphics.fillPattern[sy & 7];
-  const auto ink = static_cast<uint8_t>(graphics.fillColour & 15);
-  uint8_t* row = framebuffer[sy];
-  for (int sx = x1 + graphics.originX; sx <= x2 + graphics.originX; ++sx) {
-    row[sx] = (bits & (0x80 >> (sx & 7))) != 0 ? ink : uint8_t{0};
-  }
-  const int first = (x1 + graphics.originX) / kTileSize;
-  const int last = (x2 + graphics.originX) / kTileSize;
-  dirtyTiles[sy / kTileSize] |= ((uint64_t{2} << last) - 1) & ~((uint64_t{1} << first) - 1);
+  const uint64_t pixels =
+      PixelsOfColour(graphics.fillColour & 15) & kPixelMasks.masks[graphics.fillPattern[sy & 7]];
+  WriteFramebufferRun(x1 + graphics.originX, x2 + graphics.originX, sy, pixels);
 }

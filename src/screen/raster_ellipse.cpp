@@ -83,6 +83,15 @@ void DrawFilledEllipse(int16_t x, int16_t y, int16_t rx, int16_t ry) {
   if (firstDy > lastDy) return;
 
   const uint8_t outline = graphics.drawColour;
+  // A disc whose box lies inside the clip rectangle (the bodies' discs, drawn and erased
+  // every step, and the object panel's picture) goes straight into the picture, a word at
+  // a time: each row in the outline's colour, then its interior in the fill (solid, or
+  // the pattern's row). The tiles marked are those of the row's pixels, as pixel by pixel.
+  const int sx = x + graphics.originX;
+  const bool whole = firstDy == -e.ry && lastDy == e.ry && sx - e.rx >= graphics.clipLeft &&
+                     sx + e.rx <= graphics.clipRight;
+  const uint64_t edge = PixelsOfColour(outline & 15);
+  const uint64_t fill = PixelsOfColour(graphics.fillColour & 15);
   int above = RowHalfWidth(e, firstDy - 1);
   int here = RowHalfWidth(e, firstDy);
   for (int dy = firstDy; dy <= lastDy; ++dy) {
@@ -91,7 +100,15 @@ void DrawFilledEllipse(int16_t x, int16_t y, int16_t rx, int16_t ry) {
     // and the pixels above and below (|dx| <= min(above, below)) are all in the set.
     const int inner = std::min({here - 1, above, below});
     const int row = y + dy;
-    if (inner >= 0) {
+    if (whole) {
+      const int sy = row + graphics.originY;
+      WriteFramebufferRun(sx - here, sx + here, sy, edge);
+      if (inner >= 0) {
+        WriteFramebufferRun(
+            sx - inner, sx + inner, sy,
+            graphics.fillIsPattern ? fill & kPixelMasks.masks[graphics.fillPattern[sy & 7]] : fill);
+      }
+    } else if (inner >= 0) {
       PlotFillSpan(row, x - inner, x + inner);
       PlotSpan(row, x - here, x - inner - 1, outline);
       PlotSpan(row, x + inner + 1, x + here, outline);

@@ -10,20 +10,24 @@ namespace {
 int TextWidth(std::string_view text) { return static_cast<int>(text.size()) * kGlyphWidth; }
 
 // A glyph whose whole box lies inside the clip rectangle, at screen pixel (sx, sy): its
-// set pixels go straight into the picture, each row marking the tiles its set pixels lie
-// in (exactly those a pixel-by-pixel write would mark).
+// set pixels go straight into the picture, a row at a time as one word (the unset pixels
+// keep theirs). Its box lies in one or two rows of tiles; each is marked where the rows
+// in it set pixels (exactly the tiles a pixel-by-pixel write would mark).
 void WriteWholeGlyph(const uint8_t* rows, int sx, int sy, uint8_t colour) {
+  const uint64_t ink = PixelsOfColour(colour);
+  const int firstTileRow = sy / kTileSize;
+  uint8_t setInTileRow[2] = {0, 0};
   for (int row = 0; row < kGlyphHeight; ++row) {
     const uint8_t bits = rows[row];
     if (bits == 0) continue;
-    uint8_t* out = &framebuffer[sy + row][sx];
-    for (int column = 0; column < kGlyphWidth; ++column) {
-      if (bits & (0x80 >> column)) out[column] = colour;
-    }
-    const int first = (sx + std::countl_zero(bits)) / kTileSize;
-    const int last = (sx + kGlyphWidth - 1 - std::countr_zero(bits)) / kTileSize;
-    dirtyTiles[(sy + row) / kTileSize] |=
-        ((uint64_t{2} << last) - 1) & ~((uint64_t{1} << first) - 1);
+    BlendPixels(&framebuffer[sy + row][sx], ink, kPixelMasks.masks[bits]);
+    setInTileRow[(sy + row) / kTileSize - firstTileRow] |= bits;
+  }
+  for (int k = 0; k < 2; ++k) {
+    const uint8_t bits = setInTileRow[k];
+    if (bits == 0) continue;
+    MarkTilesOfRun(sx + std::countl_zero(bits), sx + kGlyphWidth - 1 - std::countr_zero(bits),
+                   (firstTileRow + k) * kTileSize);
   }
 }
 

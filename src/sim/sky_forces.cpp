@@ -50,7 +50,7 @@ void StoreSkyBodies(const SkyBodies& sky, BodyTables& to) {
 // root of doubles, and refining the single-precision estimate rounds differently from one
 // maker's processor to another's: the exact root and division give every machine the same
 // bits.
-void SkyAccelerations(SkyBodies& sky) {
+void SkyAccelerationsInLanes(SkyBodies& sky) {
   const int count = sky.count;
   for (int k = 0; k < kSkySlots; ++k) sky.ax[k] = sky.ay[k] = sky.az[k] = 0;
   Lanes laneIndex;
@@ -91,6 +91,58 @@ void SkyAccelerations(SkyBodies& sky) {
     sky.ay[i] += pullY;
     sky.az[i] += pullZ;
   }
+}
+
+// The same sums, one pair at a time, for a machine whose vector types the compiler would
+// take apart lane by lane: the pull on i still goes into one sum per lane (j's place in its
+// group) and the lanes are added up in their order, and the pairs the lanes mask to
+// nothing are left out (adding nothing to a sum that began at +0 changes no bit), so that
+// every acceleration has the bits of SkyAccelerationsInLanes.
+void SkyAccelerationsPairByPair(SkyBodies& sky) {
+  const int count = sky.count;
+  for (int k = 0; k < kSkySlots; ++k) sky.ax[k] = sky.ay[k] = sky.az[k] = 0;
+  for (int i = 0; i < count; ++i) {
+    const Real xi = sky.x[i], yi = sky.y[i], zi = sky.z[i], gmi = sky.gm[i];
+    Real sumX[kSkyLanes] = {}, sumY[kSkyLanes] = {}, sumZ[kSkyLanes] = {};
+    for (int j = i + 1; j < count; ++j) {
+      const Real dx = sky.x[j] - xi;
+      const Real dy = sky.y[j] - yi;
+      const Real dz = sky.z[j] - zi;
+      const Real r2 = dx * dx + dy * dy + dz * dz;
+      if (!(r2 > 0)) continue;
+      const Real inverseCube = 1 / (r2 * std::sqrt(r2));
+      const Real px = dx * inverseCube;
+      const Real py = dy * inverseCube;
+      const Real pz = dz * inverseCube;
+      const Real gmj = sky.gm[j];
+      const int lane = j % kSkyLanes;
+      sumX[lane] += gmj * px;
+      sumY[lane] += gmj * py;
+      sumZ[lane] += gmj * pz;
+      sky.ax[j] -= gmi * px;
+      sky.ay[j] -= gmi * py;
+      sky.az[j] -= gmi * pz;
+    }
+    Real pullX = 0, pullY = 0, pullZ = 0;
+    for (int l = 0; l < kSkyLanes; ++l) {
+      pullX += sumX[l];
+      pullY += sumY[l];
+      pullZ += sumZ[l];
+    }
+    sky.ax[i] += pullX;
+    sky.ay[i] += pullY;
+    sky.az[i] += pullZ;
+  }
+}
+
+// WebAssembly built without its vector instructions has no vector unit to lay the lanes
+// on.
+void SkyAccelerations(SkyBodies& sky) {
+#if defined(__wasm__) && !defined(__wasm_simd128__)
+  SkyAccelerationsPairByPair(sky);
+#else
+  SkyAccelerationsInLanes(sky);
+#endif
 }
 
 // Over every slot: the empty ones stay zero, and a loop of fixed length is one the

@@ -36,7 +36,11 @@ void StoreSkyBodies(const SkyBodies& sky, BodyTables& to);
 // Sets ax, ay, az of every live body: the sum over all other bodies j of G m_j / r^2
 // along the unit vector towards j, each pair evaluated once for both of its bodies. Two
 // bodies at the same place, or a pair whose distance is no number, exert nothing.
+// The pairs go through a group of lanes at a time where the machine has vector units,
+// else one at a time; both give the same bits.
 void SkyAccelerations(SkyBodies& sky);
+void SkyAccelerationsInLanes(SkyBodies& sky);
+void SkyAccelerationsPairByPair(SkyBodies& sky);
 
 // velocity += acceleration * dt, for every live body.
 void KickSky(SkyBodies& sky, Real dt);

@@ -51,4 +51,31 @@ TEST(StartWords, EachRowWritesBackWhatItReads) {
   }
 }
 
+// The page's place field asks the start itself: a word alone, read by its own row.
+TEST(StartWords, OneWordIsUnderstoodAsTheStartReadsIt) {
+  const struct {
+    std::string_view word;
+    bool understood;
+  } kCases[] = {
+      {"place=52.52,13.4", true},
+      {"place=-33.87,151.21", true},
+      {"place=90,-180", true},
+      {"place=-90,180", true},
+      {"place=90.01,0", false},
+      {"place=0,180.5", false},
+      {"place=52.52", false},
+      {"place=52.52;13.4", false},
+      {"place=a,b", false},
+      {"place=", false},
+      {"place=,", false},
+      {"place=52.5,13.4,1", false},
+      {"date=2027-02-30", false},
+      {"planet=9", true},
+      {"word", false},
+  };
+  for (const auto& [word, understood] : kCases) {
+    EXPECT_EQ(StartWordUnderstood(word), understood) << word;
+  }
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "sim/body_table.h"
 #include "sim/gravity.h"
@@ -54,6 +55,37 @@ TEST(SkyAccelerations, AgreeWithTheBuiltInForcesToAFewUnitsInTheLastPlace) {
     StartSky(c.planets, c.comet);
     ASSERT_EQ(table.bodyCount, c.bodies);
     EXPECT_LT(WorstRelativeDifference(), 4e-15) << c.bodies << " bodies";
+  }
+}
+
+// The pair loop one pair at a time (the page's, whose WebAssembly has no vector unit) gives
+// every bit of the loop in lanes, also where a pair at one place or a place that is no
+// number drops pairs from the lanes.
+TEST(SkyAccelerations, PairByPairHasTheBitsOfTheLanes) {
+  const auto same = [](const SkyBodies& a, const SkyBodies& b) {
+    for (int k = 0; k < kSkySlots; ++k) {
+      if (std::memcmp(&a.ax[k], &b.ax[k], sizeof(Real)) != 0 ||
+          std::memcmp(&a.ay[k], &b.ay[k], sizeof(Real)) != 0 ||
+          std::memcmp(&a.az[k], &b.az[k], sizeof(Real)) != 0) {
+        return false;
+      }
+    }
+    return true;
+  };
+  for (const int16_t planets : {1, 8, 9, 14}) {
+    for (const bool comet : {false, true}) {
+      StartSky(planets, comet);
+      SkyBodies lanes;
+      LoadSkyBodies(lanes, table, sim.gravConst);
+      for (int spoilt = -1; spoilt < 2; ++spoilt) {
+        if (spoilt == 0) lanes.x[2] = lanes.x[1], lanes.y[2] = lanes.y[1], lanes.z[2] = lanes.z[1];
+        if (spoilt == 1) lanes.z[lanes.count - 1] = std::nan("");
+        SkyBodies pairs = lanes;
+        SkyAccelerationsInLanes(lanes);
+        SkyAccelerationsPairByPair(pairs);
+        EXPECT_TRUE(same(lanes, pairs)) << lanes.count << " bodies, spoilt " << spoilt;
+      }
+    }
   }
 }
 

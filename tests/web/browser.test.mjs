@@ -5,7 +5,7 @@ import { readFileSync } from 'node:fs';
 import { describe, test } from 'node:test';
 
 import {
-  canvasPicture, consoleText, exportedFramebuffer, kPalette, kTimeout, nextFrame,
+  canvasPicture, consoleText, exportedFramebuffer, kPalette, kTimeout, nextFrame, openProgram,
   pictureShowing, programState, reducedPictureDifference, runningPicture, servedSite, text,
   waitForPicture, waitForState, withProgramPage,
 } from './harness.mjs';
@@ -180,6 +180,102 @@ describe('the page', () => {
       const days = (Date.UTC(Number(shown[3]), Number(shown[2]) - 1, Number(shown[1])) -
         Date.UTC(2031, 6, 14)) / 86400000;
       assert.ok(days >= 0 && days < 120, `${days} days after the start`);
+    });
+  });
+
+  // The browser's location, counted: a page that asks before the tap is caught. kind
+  // 'timeout' answers every question with a timeout, 'missing' takes the API away.
+  const locationWatch = (kind) => {
+    window.locationAsked = 0;
+    if (kind === 'missing') {
+      Object.defineProperty(Navigator.prototype, 'geolocation', { get: () => undefined });
+      return;
+    }
+    for (const name of ['getCurrentPosition', 'watchPosition']) {
+      const asked = Geolocation.prototype[name];
+      Geolocation.prototype[name] = function(found, failed, options) {
+        window.locationAsked += 1;
+        if (kind === 'timeout') {
+          setTimeout(() => failed({ code: 3, message: 'Timeout expired' }), 10);
+          return 0;
+        }
+        return asked.call(this, found, failed, options);
+      };
+    }
+  };
+
+  test('"mein Ort" on a phone: the location asked only on the tap, rounded into the field; ' +
+    'the start shows the place\'s page and its link keeps the place; nothing leaves', async () => {
+    const phone = kViewports.find((v) => v.name === 'phone-portrait');
+    const browser = await site.browser({ ...phone.options, permissions: ['geolocation'],
+      geolocation: { latitude: 52.520_08, longitude: 13.404_95 } });
+    await browser.context.addInitScript(locationWatch, 'real');
+    const { page, problems, requests } = await openProgram(browser, site.base, ['lang=de']);
+    try {
+      await waitForState(page, 'prompt');
+      const place = page.locator('#sky-place');
+      assert.equal(await place.inputValue(), '', 'no place at first');
+      assert.equal(await page.evaluate(() => window.locationAsked), 0, 'not asked before the tap');
+      await page.locator('#sky-place-mine').tap();
+      await page.waitForFunction(() => document.getElementById('sky-place').value !== '', null,
+        { timeout: kTimeout });
+      assert.equal(await place.inputValue(), '52.52,13.40');
+      assert.equal(await page.evaluate(() => window.locationAsked), 1);
+      await page.locator('#sky-date-start').tap();
+      await page.waitForURL(/\?planet=9&date=\d{4}-\d\d-\d\d&lang=de&place=52\.52,13\.40&sky=2$/);
+      const picture = await runningProgram(page, ['Vom Ort: Sonne']);
+      assert.ok(text.shows(picture, '52.52° N 13.40° O'), 'the place on the page');
+      await page.keyboard.press('u');
+      await page.waitForFunction(() => window.umlaufwerk.link !== undefined, null,
+        { timeout: kTimeout });
+      const link = new URL(await page.evaluate(() => window.umlaufwerk.link));
+      assert.equal(link.searchParams.get('place'), '52.52,13.4', 'the link keeps the place');
+      assert.equal(await page.evaluate(() => window.locationAsked), 0, 'the run asks no more');
+      const elsewhere = requests.filter((address) => !address.startsWith(site.base));
+      assert.deepEqual(elsewhere, [], 'nothing asked of another machine');
+      assert.deepEqual(problems, [], 'the page reported problems');
+    } finally {
+      await page.close();
+    }
+  });
+
+  test('a location refused, timed out or missing is said, the field left empty; a place ' +
+    'the program would not understand is said and not started', async () => {
+    const cases = [
+      ['refused', 'real', 'Der Browser gibt den Ort nicht frei.'],
+      ['timed out', 'timeout', 'Der Ort kam nicht rechtzeitig.'],
+      ['missing', 'missing', 'Dieser Browser gibt hier keinen Ort'],
+    ];
+    for (const [name, kind, said] of cases) {
+      // A context of its own, which grants no location.
+      const browser = await site.browser({ permissions: [] });
+      const page = await browser.context.newPage();
+      try {
+        await page.addInitScript(locationWatch, kind);
+        await page.goto(`${site.base}index.html?lang=de`);
+        await waitForState(page, 'prompt');
+        await page.locator('#sky-place-mine').click();
+        await page.waitForFunction((text) => [...document.querySelectorAll('#notices p')]
+          .some((p) => p.textContent.startsWith(text)), said, { timeout: kTimeout });
+        assert.equal(await page.locator('#sky-place').inputValue(), '', name);
+      } finally {
+        await page.close();
+      }
+    }
+    await withProgram(['lang=en'], async (page) => {
+      await waitForState(page, 'prompt');
+      for (const wrong of ['52,52,13,40', '91,0', '52.5', 'Berlin']) {
+        await page.locator('#sky-place').fill(wrong);
+        await page.locator('#sky-date-start').click();
+        assert.match(await page.locator('#sky-place:invalid:focus').evaluate((field) =>
+          field.validationMessage), /^Place not understood: latitude,longitude/, wrong);
+        assert.equal(await programState(page), 'prompt', `${wrong}: not started`);
+      }
+      assert.deepEqual(await page.locator('#notices p').allTextContents(), [], 'said once');
+      await page.locator('#sky-place').fill(' -33.87, 151.21 ');
+      await page.locator('#sky-date-now').click();
+      await page.waitForURL(/\?planet=9&date=now&lang=en&place=-33\.87,151\.21&sky=2$/);
+      await runningProgram(page, ['From place: Sun', '33.87° S 151.21° E']);
     });
   });
 

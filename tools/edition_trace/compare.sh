@@ -34,7 +34,9 @@ same_picture=0
 "${compare[@]}" picture "$out/picture.native" "$out/picture.wasm" || same_picture=1
 echo "== the heap before and after each loop (WebAssembly: memory is the module's size)"
 grep -H heap "$out"/*.wasm.log
-echo "== a demo pass and the physics step alone, sixteen bodies"
-echo "native:      $("${native[@]}" time | tail -1)"
-echo "WebAssembly: $("${wasm[@]}" time | tail -1)"
+echo "== a demo pass and the physics step alone, sixteen bodies; a pass of the real sky"
+echo "native:"
+"${native[@]}" time | grep pass
+echo "WebAssembly:"
+"${wasm[@]}" time | grep pass
 exit "$same_picture"

@@ -12,7 +12,8 @@
 //                               lines are on from the start), 3000 passes: the framebuffer
 //   edition_trace demo-picture FILE [PASSES]  demo mode as for the trace, 3000 passes: the
 //                               framebuffer
-//   edition_trace time          one pass and the physics step alone, in nanoseconds
+//   edition_trace time          one pass and the physics step alone, in nanoseconds; then
+//                               a pass of the real sky with 9 planets
 //   edition_trace random        the first random numbers after a fixed seed
 //
 // A trace file holds, per step, the 16 body slots as 10 doubles each (mass, position,
@@ -204,6 +205,11 @@ int Time() {
   const double step = NanosecondsSince(start, kSteps);
   std::printf("bodies=%d demo pass: %.0f ns  physics step alone: %.0f ns\n", table.bodyCount, pass,
               step);
+  Start({"planet=9", "fps=0", "date=2027-01-03"});
+  start = std::chrono::steady_clock::now();
+  for (long i = 0; i < kPasses; ++i) MainLoopPass();
+  std::printf("bodies=%d real sky pass: %.0f ns\n", table.bodyCount,
+              NanosecondsSince(start, kPasses));
   return 0;
 }
 

@@ -62,6 +62,7 @@ bool HeadlessShowsRecording() { return showsRecording; }
 
 void PlatformTellMomentWords(MomentWordsSource words) { momentWords = words; }
 void PlatformTellPictureMoments(PictureMomentReader reader) { pictureMoments = reader; }
+void PlatformTellStartWordCheck(StartWordCheck) {}
 
 std::string HeadlessPictureMoment(std::string_view bytes) {
   if (pictureMoments == nullptr) return {};

@@ -171,6 +171,8 @@ void PlatformTellMomentWords(MomentWordsSource words) { sdl.momentWords = words;
 
 // Pictures reach the program through its words alone.
 void PlatformTellPictureMoments(PictureMomentReader) {}
+// The window has no fields of its own that start the program.
+void PlatformTellStartWordCheck(StartWordCheck) {}
 
 void PlatformShowRecording(bool recording) {
   sdl.recording = recording;

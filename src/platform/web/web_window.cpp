@@ -48,6 +48,7 @@ bool canvasLook = false;         // the look (projector or not) the canvas's col
 bool shownPaused = false;        // the title says so
 bool shownRecording = false;     // the title says so
 MomentWordsSource momentWords = nullptr;       // a screenshot's words, told at start
+StartWordCheck startWordCheck = nullptr;       // the start's reading of a word, likewise
 PictureMomentReader pictureMoments = nullptr;  // a picture's moment, told at start
 
 PointerButton pressedButton = PointerButton::kLeft;  // its release says the same
@@ -303,6 +304,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE int UmlaufwerkPictureMoment(const char* bytes, i
   if (pictureMoments == nullptr || length < 0 || capacity <= 0) return 0;
   return static_cast<int>(pictureMoments(std::string_view(bytes, static_cast<std::size_t>(length)),
                                          out, static_cast<std::size_t>(capacity)));
+}
+
+void PlatformTellStartWordCheck(StartWordCheck check) { startWordCheck = check; }
+
+// The page asks whether the start understands a word of its fields (ASCII, length bytes):
+// 1 it does, 0 it does not, -1 the program has not told how yet.
+extern "C" EMSCRIPTEN_KEEPALIVE int UmlaufwerkStartWordUnderstood(const char* word, int length) {
+  if (startWordCheck == nullptr || length < 0) return -1;
+  return startWordCheck(std::string_view(word, static_cast<std::size_t>(length))) ? 1 : 0;
 }
 
 // The page asks for the words of the moment when it takes a screenshot (ASCII into out).
