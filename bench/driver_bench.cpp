@@ -13,9 +13,12 @@
 #include "driver/program_state.h"
 #include "driver/start_options.h"
 #include "driver/start_up.h"
+#include "kepler/kepler_pages.h"
+#include "kepler/orbit_picture.h"
 #include "platform/headless/headless.h"
 #include "screen/console.h"
 #include "screen/input.h"
+#include "screen/overlay.h"
 #include "sim/body_table.h"
 #include "sim/gravity.h"
 #include "sim/julian_day.h"
@@ -122,6 +125,27 @@ void BM_RealSkyWithFirstLawPage(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_RealSkyWithFirstLawPage)->Arg(0)->Arg(1)->ArgName("page");
+
+// The Earth's ellipse of that start traced anew, as when it has moved: the picture lifted
+// and laid again (its 1045 pixels from some 2000 points).
+void BM_FirstLawEllipseTraced(benchmark::State& state) {
+  static char program[] = "umlaufwerk";
+  static char planets[] = "planet=9";
+  static char fast[] = "fps=0";
+  static char day[] = "date=2027-01-05";
+  char* argv[] = {program, planets, fast, day, nullptr};
+  StartWith(4, argv);
+  view.selectedBody = 4;  // the Earth
+  CarryOutCommand('K');
+  MainLoopPass();
+  for (auto _ : state) {
+    LiftOverlay(orbitOverlay);
+    ForgetOrbitPicture();
+    DrawOrbitPicture();
+  }
+  state.counters["pixels"] = orbitOverlay.count;
+}
+BENCHMARK(BM_FirstLawEllipseTraced)->Unit(benchmark::kMicrosecond);
 
 // The whole start of the real sky with fourteen planets, on an epoch of the table (0) and
 // midway between two (1), as far as a start integrates.

@@ -5,6 +5,7 @@
 // The conversions below are the only way a real becomes an integer. Each is defined for
 // every input, NaN and ±infinity included (a plain cast of an out-of-range double is
 // undefined behaviour).
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -36,6 +37,16 @@ int16_t RoundToInt16Wrapped(Ext value);
 
 // RoundHalfEven, clamped to the int32_t range; NaN gives 0.
 int32_t RoundToInt32Saturated(Ext value);
+
+// RoundToInt32Saturated for a Real, inline and without the extended type: the first law's
+// ellipse rounds every point it traces here. Adding and taking away 1.5 * 2^52 leaves a
+// double of less than 2^51 whole, its halves gone to even in the default rounding mode,
+// which the program never leaves.
+inline int32_t RoundRealToInt32Saturated(Real value) {
+  constexpr Real kShift = 0x1.8p52;
+  if (std::fabs(value) < 2147483647.0) return static_cast<int32_t>((value + kShift) - kShift);
+  return RoundToInt32Saturated(value);
+}
 
 // Truncation toward zero, clamped to the int32_t range; NaN gives 0.
 int32_t TruncToInt32Saturated(Ext value);

@@ -7,6 +7,7 @@
 #include "driver/start_options.h"
 #include "export/export_state.h"
 #include "graphs/graph_state.h"
+#include "kepler/first_law_orbit.h"
 #include "kepler/kepler_state.h"
 #include "kepler/orbit_picture.h"
 #include "kepler/periods.h"
@@ -50,6 +51,7 @@ void ForEachStateRecord(Visit&& visit) {
   visit(pages);
   visit(dateLine);
   visit(kepler);
+  visit(firstLawOrbitMemo);
   visit(orbitPicture);
   visit(orbitOverlay);
   visit(periods);

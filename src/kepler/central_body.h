@@ -3,6 +3,8 @@
 // take any of them away, the Sun too.
 #include <cstdint>
 
+#include "sim/body_table.h"
+
 // The most massive body of the table (the first of equals), or 0 when the table is empty.
 int16_t MostMassiveBody();
 
@@ -12,3 +14,7 @@ int16_t MostMassiveBody();
 // and M that body's; else the most massive body itself; 0 when k is that body, so that
 // nothing is left for it to go round.
 int16_t CentralBodyOf(int16_t k);
+
+// CentralBodyOf for every body of the table at once (centres[k] for k = 1..bodyCount, 0
+// beyond), each Hill sphere worked out once.
+void CentralBodies(int16_t (&centres)[kMaxBodies + 1]);

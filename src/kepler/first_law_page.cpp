@@ -2,12 +2,11 @@
 
 #include "base/format_real.h"
 #include "base/text.h"
+#include "kepler/first_law_orbit.h"
 #include "kepler/kepler_pages.h"
-#include "kepler/osculating_orbit.h"
 #include "panels/control_page.h"
 #include "screen/palette.h"
 #include "sim/body_table.h"
-#include "sim/sim_settings.h"
 #include "sim/solar_system.h"
 #include "texts/catalogue.h"
 #include "view/view_settings.h"
@@ -40,7 +39,10 @@ Text Labelled(TextName label, Real value, int16_t width, int16_t decimals, const
 enum RowKind : int64_t { kTextOnly, kValue, kOpenValue, kEmpty };
 
 int64_t RowKey(RowKind kind, Ext value = 0, int decimals = 0) {
-  Ext scaled = std::round(value * std::pow(Ext(10), decimals));
+  // 10^decimals by products, exact as pow's (and a tenth of its cost, every pass).
+  Ext scale = 1;
+  for (int d = 0; d < decimals; ++d) scale *= 10;
+  Ext scaled = std::round(value * scale);
   if (!(scaled == scaled)) scaled = 0;
   if (scaled > 1e17L) scaled = 1e17L;
   if (scaled < -1e17L) scaled = -1e17L;
@@ -106,7 +108,8 @@ void EmptyRow(int16_t row) {
 }  // namespace
 
 void DrawFirstLawPage() {
-  const OrbitingBody orbiting = OrbitingBodyOf(view.selectedBody);
+  const FirstLawOrbit& described = FirstLawOrbitOf(view.selectedBody);
+  const OrbitingBody& orbiting = described.orbiting;
   const Text name = orbiting.body == 0 ? Text{} : table.bodies[orbiting.body].name;
   if (!SameRowKey(0, 0)) PageRow(0, SayCp437(TextName::kFirstLawTitle), kWhite);
   if (!SameRowKey(1, NameKey(name))) {
@@ -131,7 +134,7 @@ void DrawFirstLawPage() {
     PageCommandRow(ControlPage::kFirstLaw, kFirstLawTabRow);
   }
   if (!SameRowKey(kFirstLawKRow, 0)) PageCommandRow(ControlPage::kFirstLaw, kFirstLawKRow);
-  if (!MotionComputable(orbiting)) {
+  if (!described.computable) {
     TextRow(3, TextName::kMotionNotComputable);
     for (int16_t row = 4; row <= 8; ++row) EmptyRow(row);
     return;
@@ -148,7 +151,7 @@ void DrawFirstLawPage() {
     for (int16_t row = 5; row <= 8; ++row) EmptyRow(row);
     return;
   }
-  const TwoBodyOrbit orbit = OsculatingOrbit(orbiting, sim.timeStep);
+  const TwoBodyOrbit& orbit = described.orbit;
   if (orbit.shape == OrbitShape::kEllipse) {
     LengthRow(3, TextName::kFirstLawSemiMajor, orbit.semiMajorAxis);
     LengthRow(4, TextName::kFirstLawSemiMinor, orbit.semiMinorAxis);

@@ -5,13 +5,14 @@
 #include <cstdint>
 
 #include "base/real.h"
+#include "kepler/ellipse_samples.h"
+#include "kepler/first_law_orbit.h"
 #include "kepler/kepler_pages.h"
 #include "kepler/osculating_orbit.h"
 #include "panels/control_page.h"
 #include "screen/program_mode.h"
 #include "sim/body_table.h"
 #include "sim/scene_frame.h"
-#include "sim/sim_settings.h"
 #include "view/projection.h"
 #include "view/screen_layout.h"
 #include "view/view_settings.h"
@@ -36,10 +37,6 @@ constexpr int32_t kCrossArm = 2;  // pixels either side of a focus
 // pixels, far below the cap.
 constexpr int32_t kMostSamples = 1 << 20;
 
-struct ScreenVector {
-  double x = 0, y = 0;  // pixels
-};
-
 struct Pixel {
   int32_t x = 0, y = 0;
 
@@ -62,7 +59,7 @@ double Length(ScreenVector u) { return std::hypot(u.x, u.y); }
 // The pixel of an offset from the scene origin: rounded, then the origin added, as
 // PlaceOnScreen does (without its 16-bit wrap: the picture is clipped instead).
 Pixel PixelOf(ScreenVector offset) {
-  const auto round = [](double v) { return RoundToInt32Saturated(std::clamp(v, -1e6, 1e6)); };
+  const auto round = [](double v) { return RoundRealToInt32Saturated(std::clamp(v, -1e6, 1e6)); };
   return {round(offset.x) + frame.centreX, round(offset.y) + frame.centreY};
 }
 
@@ -107,7 +104,10 @@ struct ThinTrail {
   }
 };
 
-// The curve at(t), t from 0 to end, an offset from the scene origin that moves by at most
+// The step of t that moves a curve of the speed (pixels per unit of t) by at most a pixel.
+double PixelStep(double speed) { return 1.0 / (speed > 1e-9 ? speed : 1e-9); }
+
+// The curve at(t), t from 0 to end, a point offset from the scene origin that moves by at most
 // speed pixels per unit of t. Near the scene each step moves it by at most a pixel, so
 // every pixel it gets is the rounding of a point of the curve and the trail has no gaps;
 // farther out the steps grow with the distance, which the curve cannot cover in one.
@@ -115,17 +115,23 @@ template <typename At, typename Plot>
 void Trace(At at, double end, double speed, Plot plot) {
   ThinTrail<Plot> trail(plot);
   if (!(speed > 1e-9)) speed = 1e-9;
+  // The step of a pixel, divided once: the next t does not wait for this one's point
+  // while the curve stays within a pixel of the scene.
+  const double pixelStep = PixelStep(speed);
   double t = 0;
   for (int32_t n = 0; n < kMostSamples; ++n) {
-    const ScreenVector offset = at(t);
-    const Pixel p = PixelOf(offset);
+    const CurvePoint point = at(t);
+    const Pixel p = point.placed ? Pixel{point.wholeX + frame.centreX, point.wholeY + frame.centreY}
+                                 : PixelOf(point.offset);
     if (InScene(p)) {
       trail.Take(p);
     } else {
       trail.Break();
     }
     if (!(t < end)) break;
-    t = std::min(end, t + std::max(1.0, Outside(offset)) / speed);
+    // A placed point lies within a pixel of the scene.
+    const double outside = point.placed ? 0.0 : Outside(point.offset);
+    t = std::min(end, t + (outside > 1.0 ? outside / speed : pixelStep));
   }
   trail.Break();
 }
@@ -172,6 +178,20 @@ bool OnCross(Pixel p, Pixel focus) {
          (p.x == focus.x && std::abs(p.y - focus.y) <= kCrossArm);
 }
 
+// orbitPicture's rows of orbitOverlay's pixels, counted and then placed.
+void IndexRows() {
+  int16_t* start = orbitPicture.rowStart;
+  std::fill(start, start + kScreenHeight + 1, int16_t{0});
+  for (int32_t i = 0; i < orbitOverlay.count; ++i) ++start[orbitOverlay.pixels[i].y + 1];
+  for (int y = 0; y < kScreenHeight; ++y)
+    start[y + 1] = static_cast<int16_t>(start[y + 1] + start[y]);
+  int16_t next[kScreenHeight];
+  std::copy(start, start + kScreenHeight, next);
+  for (int32_t i = 0; i < orbitOverlay.count; ++i) {
+    orbitPicture.byRow[next[orbitOverlay.pixels[i].y]++] = static_cast<int16_t>(i);
+  }
+}
+
 // The picture of the source, laid into orbitOverlay: the two foci's white crosses first,
 // then the ellipse and its major axis in grey around them, so that each pixel is laid once.
 void Lay(const OrbitSource& source) {
@@ -195,15 +215,15 @@ void Lay(const OrbitSource& source) {
   };
   // The ellipse by its eccentric anomaly E: middle + a cos E P + b sin E Q. Its speed,
   // |-a sin E P + b cos E Q| on the screen, is never more than the two axes' lengths.
-  Trace(
-      [&](double e) {
-        return Plus(middle, Plus(Times(major, std::cos(e)), Times(minor, std::sin(e))));
-      },
-      2 * static_cast<double>(kPi), Length(major) + Length(minor), grey);
+  const double speed = Length(major) + Length(minor);
+  EllipseSamples ellipse(middle, major, minor, PixelStep(speed),
+                         {frame.centreX, frame.centreY, kSceneRight, kSceneBottom});
+  Trace([&ellipse](double e) { return ellipse.At(e); }, 2 * static_cast<double>(kPi), speed, grey);
   // The major axis from the perihelion to the aphelion.
   const ScreenVector perihelion = Plus(middle, major);
   const ScreenVector axis = Times(major, -2);
-  Trace([&](double t) { return Plus(perihelion, Times(axis, t)); }, 1, Length(axis), grey);
+  Trace([&](double t) { return CurvePoint{Plus(perihelion, Times(axis, t))}; }, 1, Length(axis),
+        grey);
 
   ScreenBox box = {INT16_MAX, INT16_MAX, INT16_MIN, INT16_MIN};
   for (int32_t i = 0; i < orbitOverlay.count; ++i) {
@@ -212,6 +232,7 @@ void Lay(const OrbitSource& source) {
            std::max(box.y2, p.y)};
   }
   orbitPicture.bounds = box;
+  IndexRows();
 }
 
 bool Overlap(const ScreenBox& a, const ScreenBox& b) {
@@ -225,18 +246,24 @@ bool Holds(const ScreenBox& box, const OverlayPixel& p) {
 // The picture stays: its pixels are laid again where something drew over them since,
 // within the discs the scene erased in the last pass (all of them when all is asked for,
 // after erasing along lines beyond the discs or a page drawn anew). What the scene left
-// there is then what they cover.
+// there is then what they cover. A pixel under two discs is renewed twice, the second
+// time finding its own colour.
 void Renew(bool all) {
-  ScreenBox cuts[kMaxBodies];
-  int16_t cutCount = 0;
-  for (int16_t c = 0; c < erasures.count; ++c) {
-    if (Overlap(erasures.discs[c], orbitPicture.bounds)) cuts[cutCount++] = erasures.discs[c];
+  if (all) {
+    for (int32_t i = 0; i < orbitOverlay.count; ++i) RenewOverlayPixel(orbitOverlay, i);
+    return;
   }
-  if (!all && cutCount == 0) return;
-  for (int32_t i = 0; i < orbitOverlay.count; ++i) {
-    bool cut = all;
-    for (int16_t c = 0; c < cutCount && !cut; ++c) cut = Holds(cuts[c], orbitOverlay.pixels[i]);
-    if (cut) RenewOverlayPixel(orbitOverlay, i);
+  const ScreenBox& bounds = orbitPicture.bounds;
+  for (int16_t c = 0; c < erasures.count; ++c) {
+    const ScreenBox& cut = erasures.discs[c];
+    if (!Overlap(cut, bounds)) continue;
+    const int16_t top = std::max(cut.y1, bounds.y1), bottom = std::min(cut.y2, bounds.y2);
+    for (int16_t y = top; y <= bottom; ++y) {
+      for (int16_t j = orbitPicture.rowStart[y]; j < orbitPicture.rowStart[y + 1]; ++j) {
+        const int16_t i = orbitPicture.byRow[j];
+        if (Holds(cut, orbitOverlay.pixels[i])) RenewOverlayPixel(orbitOverlay, i);
+      }
+    }
   }
 }
 
@@ -250,9 +277,10 @@ void DrawOrbitPicture() {
   const bool wanted = mode.activity != Activity::kDemo && mode.page == ControlPage::kFirstLaw;
   OrbitingBody orbiting;
   TwoBodyOrbit orbit;
-  if (wanted) orbiting = OrbitingBodyOf(view.selectedBody);
-  if (orbiting.centre != 0 && MotionComputable(orbiting)) {
-    orbit = OsculatingOrbit(orbiting, sim.timeStep);
+  if (wanted) {
+    const FirstLawOrbit& described = FirstLawOrbitOf(view.selectedBody);
+    orbiting = described.orbiting;
+    if (orbiting.centre != 0 && described.computable) orbit = described.orbit;
   }
   const bool shows = orbit.shape == OrbitShape::kEllipse && std::isfinite(orbit.semiMajorAxis) &&
                      std::isfinite(orbit.semiMinorAxis);

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "base/vector.h"
+#include "screen/framebuffer.h"
 #include "screen/overlay.h"
 #include "view/scene.h"
 
@@ -27,6 +28,11 @@ struct OrbitPicture {
   bool drawn = false;  // the picture of source is on the screen, its pixels in orbitOverlay
   OrbitSource source;  // what it was made from
   ScreenBox bounds;    // of its pixels
+  // orbitOverlay's pixels row by row, so that those under a disc are found without going
+  // through all of them: row y's are pixels[byRow[j]] for j from rowStart[y] to before
+  // rowStart[y + 1], in the order laid.
+  int16_t rowStart[kScreenHeight + 1]{};
+  int16_t byRow[kMaxOverlayPixels]{};
 
   bool operator==(const OrbitPicture&) const = default;
 };

@@ -18,7 +18,9 @@ OrbitingBody OrbitingBodyOf(int16_t k) {
   OrbitingBody orbiting;
   if (k < 1 || k > table.bodyCount) return orbiting;
   orbiting.body = k;
-  orbiting.centre = CentralBodyOf(k);
+  int16_t centres[kMaxBodies + 1];
+  CentralBodies(centres);
+  orbiting.centre = centres[k];
   orbiting.mass = table.bodies[k].mass;
   orbiting.position = table.bodies[k].position;
   orbiting.velocity = table.bodies[k].velocity;
@@ -31,7 +33,7 @@ OrbitingBody OrbitingBodyOf(int16_t k) {
   Ext vx = mass * table.bodies[k].velocity.x, vy = mass * table.bodies[k].velocity.y,
       vz = mass * table.bodies[k].velocity.z;
   for (int16_t j = 1; j <= table.bodyCount; ++j) {
-    if (j == k || CentralBodyOf(j) != k) continue;
+    if (j == k || centres[j] != k) continue;
     const Body& moon = table.bodies[j];
     ++orbiting.moons;
     mass += moon.mass;

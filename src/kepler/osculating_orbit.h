@@ -18,6 +18,8 @@ struct OrbitingBody {
   Real mass = 0;      // kg, of the body and its moons
   Vec3 position;      // m, of their barycentre
   Vec3 velocity;      // m/s
+
+  bool operator==(const OrbitingBody&) const = default;
 };
 
 OrbitingBody OrbitingBodyOf(int16_t k);

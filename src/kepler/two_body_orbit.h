@@ -29,6 +29,8 @@ struct TwoBodyOrbit {
   // motion there. Set for every conic but kNone.
   Vec3 towardsPerihelion;
   Vec3 alongMotion;
+
+  bool operator==(const TwoBodyOrbit&) const = default;
 };
 
 // mu is G times the sum of the two masses (the reduced two-body problem), m^3/s^2.

@@ -30,9 +30,24 @@ void WriteAt(int column, int row, const Text& text) {
   DrawText(PanelColumnX(column), RowY(row), text);
 }
 
-// Fills columns first..last of the row with the solid black fill that is in force.
+// A figure in its field of cells: as FormatReal writes it in the width with the decimals
+// while that keeps within the cells (it gives up decimals, and may reach past the width
+// into the blank before the unit); a value too large for them, as a simulation that has
+// blown up gives, in FittedReal's shorter forms right-aligned in the width, so that no
+// figure reaches its unit or leaves pixels beyond the field that erasing it would miss.
+Text Figure(Real value, int16_t width, int16_t decimals, int16_t cells) {
+  Text text = FormatReal(value, width, decimals);
+  if (text.length <= cells) return text;
+  const Text fitted = FittedReal(value, cells, decimals);
+  text = Text{};
+  while (text.length + fitted.length < width) text.Append(' ');
+  return text.Append(fitted);
+}
+
+// Fills columns first..last of the row, the last one too, with the solid black fill that
+// is in force.
 void EraseField(int first, int last, int row) {
-  FillBar(PanelColumnX(first), RowY(row), PanelColumnX(last),
+  FillBar(PanelColumnX(first), RowY(row), static_cast<int16_t>(PanelColumnX(last + 1) - 1),
           static_cast<int16_t>(RowY(row) + kGlyphHeight));
 }
 
@@ -87,9 +102,9 @@ void StaticLayer(int16_t s) {
 // The longitude is the body's bearing from the Sun, as the set-up measures it.
 void Angles(const BodyFigures& figures) {
   EraseField(3, 8, 2);
-  WriteAt(3, 2, FormatReal(figures.longitude, 5, 1).Append(Cp437("°")));
+  WriteAt(3, 2, Figure(figures.longitude, 5, 1, 5).Append(Cp437("°")));
   EraseField(12, 17, 2);
-  WriteAt(12, 2, FormatReal(figures.latitude, 5, 1).Append(Cp437("°")));
+  WriteAt(12, 2, Figure(figures.latitude, 5, 1, 5).Append(Cp437("°")));
 }
 
 // The speed, and the picture with a stroke towards where the body moves in the view: 20
@@ -104,7 +119,7 @@ void SpeedAndPicture(const Body& body, Real speed) {
     my = RoundToInt16Wrapped(Ext(kStrokeLength) * v.y / speed);
   }
   EraseField(3, 14, 3);
-  WriteAt(3, 3, FormatReal(speed, 11, 3));
+  WriteAt(3, 3, Figure(speed, 11, 3, 12));
 
   // The picture is drawn in its own box, clipped to it: a velocity that is no number any
   // more (a simulation that has blown up) gives a stroke of any length, which must not
@@ -131,7 +146,7 @@ void Distances(int16_t s) {
   ForOtherBodies(s, [s](int16_t i, int row) {
     const Real d = DistanceInAu(i, s);
     EraseField(objectPanel.longestNameLength + 5, objectPanel.longestNameLength + 12, row);
-    WriteAt(objectPanel.longestNameLength + 5, row, FormatReal(d, 7, 4));
+    WriteAt(objectPanel.longestNameLength + 5, row, Figure(d, 7, 4, 8));
   });
 }
 

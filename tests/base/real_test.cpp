@@ -60,6 +60,24 @@ TEST(RealConversions, Int32SaturatesAndMapsNaNToZero) {
   EXPECT_EQ(RoundToInt32Saturated(2147483647.5L), INT32_MAX);
   EXPECT_EQ(RoundToInt32Saturated(-2147483647.5L), INT32_MIN);
   EXPECT_EQ(RoundToInt32Saturated(-2147483648.5L), INT32_MIN);
+  // The inline rounding of a Real gives the same, halves, both ends and NaN included.
+  for (const Real v : {0.0,           -0.0,         0.5,
+                       1.5,           2.5,          -0.5,
+                       -1.5,          -2.5,         0.49999999999999994,
+                       -3.5000001,    639.5,        1e6,
+                       -1e6,          1e6 + 0.5,    2147483646.5,
+                       2147483646.75, 2147483647.0, -2147483647.5,
+                       -2147483648.5, 0x1p51 + 1,   1e300,
+                       -1e300,        double(kInf), -double(kInf),
+                       double(kNaN)}) {
+    EXPECT_EQ(RoundRealToInt32Saturated(v), RoundToInt32Saturated(v)) << v;
+  }
+  for (int quarter = -4000; quarter <= 4000; ++quarter) {
+    const Real v = quarter / 4.0;
+    for (const Real w : {std::nextafter(v, -1e9), v, std::nextafter(v, 1e9)}) {
+      ASSERT_EQ(RoundRealToInt32Saturated(w), RoundToInt32Saturated(w)) << w;
+    }
+  }
   EXPECT_EQ(TruncToInt32Saturated(-2.9L), -2);
   EXPECT_EQ(TruncToInt32Saturated(20.99L), 20);
   EXPECT_EQ(TruncToInt32Saturated(kNaN), 0);

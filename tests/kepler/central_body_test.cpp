@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 
+#include "base/vector.h"
 #include "driver/driver_fixture.h"
 #include "sim/body_table.h"
 
@@ -17,11 +19,15 @@ int16_t Named(const char* name) {
   return 0;
 }
 
-// Every body's centre by name ("" for none), in slot order.
+// Every body's centre by name ("" for none), in slot order; all of them at once give the
+// same.
 std::vector<std::string> Centres() {
   std::vector<std::string> centres;
+  int16_t all[kMaxBodies + 1];
+  CentralBodies(all);
   for (int16_t k = 1; k <= table.bodyCount; ++k) {
     const int16_t centre = CentralBodyOf(k);
+    EXPECT_EQ(all[k], centre) << k;
     centres.emplace_back(centre == 0 ? "" : table.bodies[centre].name.chars);
   }
   return centres;
@@ -47,6 +53,29 @@ TEST(CentralBody, TheSunTheMoonsPlanetAndWhatIsLeftAfterDeletions) {
   EXPECT_EQ(Centres(), (Names{""}));
   RemoveBody(1);
   EXPECT_EQ(MostMassiveBody(), 0);
+}
+
+// The Moon, at rest beside the Earth, just inside and just outside the Earth's Hill sphere
+// about the Sun, along an axis and along a diagonal.
+TEST(CentralBody, AMoonOnTheEdgeOfTheHillSphere) {
+  StartProgram({"planet=5", "fps=0"});
+  const int16_t sun = Named("Sonne"), earth = Named("Erde"), moon = Named("Mond");
+  const Body& e = table.bodies[earth];
+  const Ext hill = Distance(e.position, table.bodies[sun].position) *
+                   std::cbrt(Ext(e.mass) / (3 * Ext(table.bodies[sun].mass)));
+  const Real diagonal = Real(1 / std::sqrt(3.0L));
+  for (const Vec3 direction : {Vec3{1, 0, 0}, Vec3{0, -1, 0}, Vec3{diagonal, diagonal, diagonal}}) {
+    for (const Real reach : {0.999999, 1.000001, 1.9999, 2.0001, 5.0}) {
+      Body& m = table.bodies[moon];
+      m.position = {Real(e.position.x + direction.x * hill * reach),
+                    Real(e.position.y + direction.y * hill * reach),
+                    Real(e.position.z + direction.z * hill * reach)};
+      m.velocity = e.velocity;
+      const std::vector<std::string> centres = Centres();
+      EXPECT_EQ(centres[static_cast<std::size_t>(moon - 1)], reach < 1 ? "Erde" : "Sonne")
+          << reach << " along " << direction.x << ", " << direction.y;
+    }
+  }
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include "panels/object_panel.h"
 
+#include <limits>
 #include <string>
 
 #include "base/text.h"
 #include "panels/panel_fixture.h"
 #include "screen/raster.h"
 #include "sim/sim_settings.h"
+#include "texts/catalogue.h"
 #include "view/view_settings.h"
 
 namespace {
@@ -237,6 +239,58 @@ TEST_F(ObjectPanelTest, StrokeTurnsWithTheView) {
   Draw();
   EXPECT_EQ(framebuffer[kPictureY + 20][kPictureX], 15);
   EXPECT_EQ(Row(3, 0, 18), "v=     100.000 m/s");
+}
+
+// A simulation blown up by far too long a step: speeds and distances of any size, NaN and
+// the infinities. In every language each figure keeps to its field (the speed's twelve
+// cells before "m/s", the distance's eight before the unit), right-aligned, the units
+// untouched and nothing beyond them; and the next ordinary figures leave the rows as a
+// fresh panel draws them.
+TEST_F(ObjectPanelTest, BlownUpFiguresKeepToTheirFieldsInEveryLanguage) {
+  constexpr Real kInf = std::numeric_limits<Real>::infinity();
+  constexpr Real kNaN = std::numeric_limits<Real>::quiet_NaN();
+  const struct {
+    Real value;  // the speed in m/s and the distance in AU
+    const char* speed;
+    const char* distance;
+  } cases[] = {
+      {1.5, "      1.500 ", " 1.5000 "},           {99999.5, "  99999.500 ", "99999.5 "},
+      {100000, " 100000.000 ", "100000.0"},        {1e6, "1000000.000 ", "1000000 "},
+      {123456789.123, "123456789.1 ", "1.2∙10^8"}, {9876543210.5, "9876543210.5", "9.9∙10^9"},
+      {1e20, "1.000∙10^20 ", "1∙10^20 "},          {1e290, "1.000∙10^290", "1∙10^290"},
+      {kInf, "        NaN ", "    Inf "},  // the turned velocity's inf times 0
+      {kNaN, "        NaN ", "    NaN "},
+  };
+  Add("Sonne", 0);
+  const int16_t planet = Add("Planet", 1.5);
+  view.selectedBody = planet;
+  for (int i = 0; i < kLanguageCount; ++i) {
+    texts.language = static_cast<Language>(i);
+    SCOPED_TRACE(std::string(LanguageCode(texts.language)));
+    const Text unit = Text::FromBytes(Cp437(Say(TextName::kDistanceRow)).View().substr(11));
+    table.bodies[planet].position = {Real(1.5 * units.astroUnit), 0, 0};
+    table.bodies[planet].velocity = {1.5, 0, 0};
+    RequestFullObjectPanel();
+    Draw();
+    const std::string speedRow = Row(3, 0, 25), distanceRow = Row(9, 0, 25);
+    for (const auto& c : cases) {
+      table.bodies[planet].position = {Real(c.value * units.astroUnit), 0, 0};
+      table.bodies[planet].velocity = {c.value, 0, 0};
+      Draw();
+      EXPECT_EQ(Row(3, 0, 3), "v= ") << c.value;
+      EXPECT_EQ(Row(3, 3, 12), c.speed) << c.value;
+      EXPECT_EQ(Row(3, 15, 10), "m/s       ") << c.value;
+      EXPECT_EQ(Row(9, 0, 10), "■ Sonne : ") << c.value;
+      EXPECT_EQ(Row(9, 10, 8), c.distance) << c.value;
+      EXPECT_EQ(Row(9, 18, 7), std::string(unit.View()) + "     ") << c.value;
+    }
+    table.bodies[planet].position = {Real(1.5 * units.astroUnit), 0, 0};
+    table.bodies[planet].velocity = {1.5, 0, 0};
+    Draw();
+    EXPECT_EQ(Row(3, 0, 25), speedRow);
+    EXPECT_EQ(Row(9, 0, 25), distanceRow);
+  }
+  texts.language = Language::kGerman;
 }
 
 TEST_F(ObjectPanelTest, LeavesWhiteDrawingAndSolidBlackFill) {
