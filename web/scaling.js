@@ -136,12 +136,15 @@ export class ScaledCanvas {
   // Shows parts of the picture, each { view, region, scale } (region null or left out: all
   // of it), one canvas each; other canvases this picture was shown on are left as they are.
   showParts(parts, ratio) {
+    const shownBefore = new Set(this.shown);
     this.shown = parts.map(({ view, region = null, scale }) => {
       const part = this.partOn(view);
       const before = { region: part.region, scale: part.scale };
       part.region = region;
       part.scale = scale;
-      if (!sameRegion(before.region, region) || !sameScale(before.scale, scale)) this.layOut(part);
+      // A canvas not shown meanwhile missed the picture's changes: it is drawn anew.
+      if (!shownBefore.has(part) || !sameRegion(before.region, region) ||
+        !sameScale(before.scale, scale)) this.layOut(part);
       view.style.width = view.width / (part.reduced ? ratio : ratio / scale.scale) + 'px';
       view.style.height = view.height / (part.reduced ? ratio : ratio / scale.scale) + 'px';
       view.classList.toggle('smooth', scale.smooth);

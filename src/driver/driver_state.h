@@ -28,9 +28,10 @@ struct DriverState {
   int16_t graphMode = 0;         // mode code handed to OpenGraphics (640 x 480, 16 colours)
   int32_t largestFreeBlock = 0;  // largest free block of dynamic memory, written at the end
   std::chrono::steady_clock::time_point nextStep{};  // when the next paced step is due
-  PointerPress press;                                // the mouse press in progress
-  uint32_t seed = 0;      // the random numbers' seed of this start, which a link names
-  int16_t zoomSteps = 0;  // "<" steps taken since the start minus ">" steps
+  int16_t stepsLeftThisWake = 0;  // paced steps still to take before the loop sleeps again
+  PointerPress press;             // the mouse press in progress
+  uint32_t seed = 0;              // the random numbers' seed of this start, which a link names
+  int16_t zoomSteps = 0;          // "<" steps taken since the start minus ">" steps
 
   bool operator==(const DriverState&) const = default;
 };

@@ -50,10 +50,13 @@ bool StepComes() { return !InputWaiting() && !StepHeld() && WaitForStepTime(); }
 
 // Present: what the pass drew goes to the window. At once when it took input (what a key
 // did shows within its pass) or when the loop sleeps next (a pace, the pause); otherwise
-// at most once a frame interval, since presenting costs more than a pass.
+// at most once a frame interval, since presenting costs more than a pass. Of several
+// steps a pace takes at once, the last one's picture is shown.
 void Present(bool tookInput) {
-  if (tookInput || driver.framesPerSecond > 0 || Paused()) {
+  if (tookInput || Paused()) {
     PresentNow();
+  } else if (driver.framesPerSecond > 0) {
+    if (!MoreStepsThisWake()) PresentNow();  // else the next step follows at once
   } else {
     PresentIfDue();
   }

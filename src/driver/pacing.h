@@ -9,4 +9,8 @@
 // handled first).
 bool WaitForStepTime();
 
+// Whether the step just taken is one of several the pace takes at once (their last one's
+// picture is the one shown).
+bool MoreStepsThisWake();
+
 void ResetPace();  // the next step is due at once

@@ -31,6 +31,11 @@ void PlatformCloseWindow();
 // Sends the framebuffer's dirty tiles to the window and clears their marks.
 void PlatformPresent();
 
+// How many steps of a pace of stepsPerSecond the program takes each time it wakes, the
+// last one's picture presented: 1 where every step's picture is shown (the window); the
+// page shows fewer pictures than a fast pace has steps, and wakes only for those it shows.
+int PlatformStepsAWake(int stepsPerSecond);
+
 // The window's title says whether the program is paused: "Umlaufwerk – angehalten" while
 // it is, "Umlaufwerk" otherwise.
 void PlatformShowPaused(bool paused);

@@ -644,6 +644,32 @@ TEST(Pace, AKeyDuringTheWaitEndsItAndTheStepIsSkipped) {
   EXPECT_TRUE(WaitForStepTime()) << "no pace: never waits";
 }
 
+// Where the platform shows fewer pictures than the pace has steps (the page), the steps
+// of a wake come one right after the other, and only the last one's picture is presented.
+TEST(Pace, TheStepsOfOneWakeComeTogetherAndTheLastIsShown) {
+  StartProgram({"planet=3"});
+  HeadlessSetStepsAWake(2);
+  driver.framesPerSecond = 10;  // long steps: a busy machine does not break the pairs
+  ResetPace();
+  EXPECT_FALSE(MainLoopPass());  // the first step is due at once
+  const int day = date.day;
+  const int presents = HeadlessPresentCount();
+  for (int pair = 1; pair <= 2; ++pair) {
+    const int waits = HeadlessTimedWaits();
+    EXPECT_FALSE(MainLoopPass());
+    EXPECT_GT(HeadlessTimedWaits(), waits) << "the wake waited for its second step's time";
+    EXPECT_TRUE(MoreStepsThisWake());
+    EXPECT_EQ(HeadlessPresentCount(), presents + pair - 1) << "the first step is not shown";
+    const int waited = HeadlessTimedWaits();
+    EXPECT_FALSE(MainLoopPass());
+    EXPECT_EQ(HeadlessTimedWaits(), waited) << "the second step follows at once";
+    EXPECT_FALSE(MoreStepsThisWake());
+    EXPECT_EQ(HeadlessPresentCount(), presents + pair);
+  }
+  EXPECT_EQ(date.day, day + 4);
+  driver.framesPerSecond = 0;
+}
+
 TEST(ShutDownDeathTest, ClosesTheWindowWritesTheNumberAndExitsWith0) {
   EXPECT_EXIT(
       {

@@ -33,10 +33,12 @@ void HeadlessSetOutputUnread(bool unread);
 // With a missing display PlatformDisplayReady says so and fails (until the next reset).
 void HeadlessSetDisplayMissing(bool missing);
 bool HeadlessWindowOpen();
-int HeadlessPresentCount();            // PlatformPresent calls since the reset
-bool HeadlessInputExhausted();         // the program waited for a key that was never scripted
-bool HeadlessShowsPaused();            // the title says "angehalten"
-ProgramMode HeadlessShownInputMode();  // the last PlatformShowInputMode
+int HeadlessPresentCount();             // PlatformPresent calls since the reset
+int HeadlessTimedWaits();               // waits for events with a time limit since the reset
+void HeadlessSetStepsAWake(int steps);  // PlatformStepsAWake's answer (1 after the reset)
+bool HeadlessInputExhausted();          // the program waited for a key that was never scripted
+bool HeadlessShowsPaused();             // the title says "angehalten"
+ProgramMode HeadlessShownInputMode();   // the last PlatformShowInputMode
 // The title the window was last given by PlatformShowPaused; empty after a reset.
 std::string_view HeadlessWindowTitle();
 // The user's preferred languages that PlatformPreferredLanguages gives, as a native or

@@ -15,6 +15,8 @@
 namespace {
 bool windowOpen = false;
 int presentCount = 0;
+int timedWaits = 0;  // waits with a time limit, for a step's time
+int stepsAWake = 1;
 bool inputExhausted = false;
 bool displayMissing = false;
 bool showsPaused = false;
@@ -43,6 +45,8 @@ void PlatformPresent() {
   TakeDirtyRects(rects);
   ++presentCount;
 }
+
+int PlatformStepsAWake(int /*stepsPerSecond*/) { return stepsAWake; }
 
 void PlatformShowPaused(bool paused) {
   showsPaused = paused;
@@ -87,6 +91,7 @@ void PlatformTextDrawn(int16_t x, int16_t y, uint8_t colour, std::string_view cp
 }
 
 void PlatformPumpEvents(int32_t timeoutMs) {
+  if (timeoutMs > 0) ++timedWaits;
   if (timeoutMs < 0 && !whileWaiting.empty()) {
     // What the user does while the program sleeps on its events.
     const std::function<void()> action = std::move(whileWaiting.front());
@@ -103,6 +108,8 @@ void PlatformPumpEvents(int32_t timeoutMs) {
 
 bool HeadlessWindowOpen() { return windowOpen; }
 int HeadlessPresentCount() { return presentCount; }
+int HeadlessTimedWaits() { return timedWaits; }
+void HeadlessSetStepsAWake(int steps) { stepsAWake = steps; }
 bool HeadlessInputExhausted() { return inputExhausted; }
 bool HeadlessShowsPaused() { return showsPaused; }
 std::string_view HeadlessWindowTitle() { return title; }
@@ -115,6 +122,8 @@ void HeadlessWhenWaiting(std::function<void()> action) {
 void HeadlessResetDisplay() {
   windowOpen = false;
   presentCount = 0;
+  timedWaits = 0;
+  stepsAWake = 1;
   inputExhausted = false;
   displayMissing = false;
   showsPaused = false;

@@ -108,6 +108,8 @@ void FillRectPixels(SDL_Surface* surface, const Placement& at, const DirtyRect& 
 
 }  // namespace
 
+int PlatformStepsAWake(int /*stepsPerSecond*/) { return 1; }
+
 void PlatformPresent() {
   if (sdl.window == nullptr) {
     TakeDirtyRects(dirtyRects);

@@ -12,6 +12,7 @@ mergeInto(LibraryManager.library, {
     wakeUp: null,   // the running wait's way back into the program
     timer: 0,
     channel: null,  // a zero-delay task: setTimeout(0) is held back to 4 ms when nested
+    pictureTimer: 0,  // the showing of a picture held back (web_window.cpp)
     panelTimer: 0,  // the next hand-over of the panel texts, once the canvas has changed
     panelTextAt: 0,
 
@@ -268,6 +269,10 @@ mergeInto(LibraryManager.library, {
 
   UmlaufwerkWebShowRects__deps: ['$UmlaufwerkWeb'],
   UmlaufwerkWebShowRects: function(rects, count) {
+    if (UmlaufwerkWeb.pictureTimer !== 0) {
+      clearTimeout(UmlaufwerkWeb.pictureTimer);
+      UmlaufwerkWeb.pictureTimer = 0;
+    }
     var image = UmlaufwerkWeb.imageData();
     var words = rects >> 1;
     for (var i = 0; i < count; ++i, words += 4) {
@@ -277,11 +282,22 @@ mergeInto(LibraryManager.library, {
     UmlaufwerkWeb.schedulePanelText();
   },
 
+  UmlaufwerkWebShowPictureLater__deps: ['$UmlaufwerkWeb'],
+  UmlaufwerkWebShowPictureLater: function(delayMs) {
+    UmlaufwerkWeb.pictureTimer = setTimeout(function() {
+      UmlaufwerkWeb.pictureTimer = 0;
+      Module['_UmlaufwerkWebShowHeldPicture']();
+    }, delayMs);
+  },
+
   UmlaufwerkWebWait__deps: ['$UmlaufwerkWeb'],
   UmlaufwerkWebWait: function(timeoutMs) {
     // Not while the wait is rewound on waking: the screenshot asks the module for the
     // moment's words, and the module takes no call then. The next wait takes it.
-    if (Asyncify.state === Asyncify.State.Normal) Module['page'].takeWantedScreenshot();
+    if (Asyncify.state === Asyncify.State.Normal) {
+      if (timeoutMs < 0 || document.hidden) Module['_UmlaufwerkWebShowHeldPicture']();
+      Module['page'].takeWantedScreenshot();
+    }
     return Asyncify.handleSleep(function(wakeUp) {
       if (document.hidden && timeoutMs >= 0) {
         UmlaufwerkWeb.wakeUp = wakeUp;

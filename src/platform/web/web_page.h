@@ -49,6 +49,10 @@ void UmlaufwerkWebShowBodyRecording(bool on);
 // Copies the rectangles (x, y, width, height each) of rgba to the canvas.
 void UmlaufwerkWebShowRects(const int16_t* rects, int count);
 
+// Calls UmlaufwerkWebShowHeldPicture() after delayMs, unless a picture is shown before
+// then (UmlaufwerkWebShowRects). One picture at a time is held back.
+void UmlaufwerkWebShowPictureLater(double delayMs);
+
 // Waits until a key arrives or timeoutMs have passed (negative: no time limit; 0: only
 // lets the browser draw and deliver events). Screenshots asked for meanwhile are taken
 // first, of the picture as presented.

@@ -24,6 +24,13 @@ namespace {
 constexpr int kMaxDirtyRects = kTileRows * kTileColumns;
 // A pass that never waits (no pace) still lets the browser draw and deliver keys.
 constexpr double kLongestRunMs = 12;
+// The page shows about 30 pictures a second at most: a browser spends more on each picture
+// it composites, and on each time the page wakes, than the program on a step. A faster
+// pace takes its steps in groups, each group's last picture shown (PlatformStepsAWake);
+// running flat out, a picture comes at most this often, unless input came since the last
+// one. A picture held back is shown when this time has passed, whatever the program does.
+constexpr int kPicturesPerSecond = 30;
+constexpr double kPictureIntervalMs = 25;
 
 bool canvasOpen = false;
 char keyName[32];
@@ -33,8 +40,13 @@ DirtyRect dirtyRects[kMaxDirtyRects];
 int16_t rectWords[kMaxDirtyRects][4];
 char panelText[kScreenHeight * 128];  // the panel column's rows for the page, UTF-8
 double lastYield = 0;
-bool shownPaused = false;                      // the title says so
-bool shownRecording = false;                   // the title says so
+double nextPictureAt = 0;        // emscripten_get_now() from which a picture may be shown
+bool pictureHeld = false;        // a present waits for the page's timer or the next one
+bool inputSincePicture = false;  // what it did shows at once
+bool canvasFresh = true;         // the canvas shows nothing of the program yet: all is sent
+bool canvasLook = false;         // the look (projector or not) the canvas's colours are of
+bool shownPaused = false;        // the title says so
+bool shownRecording = false;     // the title says so
 MomentWordsSource momentWords = nullptr;       // a screenshot's words, told at start
 StartWordCheck startWordCheck = nullptr;       // the start's reading of a word, likewise
 PictureMomentReader pictureMoments = nullptr;  // a picture's moment, told at start
@@ -59,6 +71,59 @@ void ConvertRect(const DirtyRect& rect) {
   }
 }
 
+// The part of a marked rectangle whose pixels differ from what the canvas shows: drawing
+// often puts back what was there (a panel's text written again, a trail over itself), and
+// each pixel sent costs the browser its copies, its scaling and its compositing. False
+// when none differs.
+bool ShrinkToChange(DirtyRect& rect) {
+  const auto differs = [&](int y) {
+    return std::memcmp(&framebuffer[y][rect.x], &onCanvas[y][rect.x],
+                       static_cast<std::size_t>(rect.width)) != 0;
+  };
+  int top = rect.y;
+  int bottom = rect.y + rect.height;
+  while (top < bottom && !differs(top)) ++top;
+  if (top == bottom) return false;
+  while (!differs(bottom - 1)) --bottom;
+  int left = rect.x + rect.width;
+  int right = rect.x;
+  for (int y = top; y < bottom; ++y) {
+    int x = rect.x;
+    while (x < left && framebuffer[y][x] == onCanvas[y][x]) ++x;
+    left = x;
+    x = rect.x + rect.width;
+    while (x > right && framebuffer[y][x - 1] == onCanvas[y][x - 1]) --x;
+    right = x;
+  }
+  rect = DirtyRect{static_cast<int16_t>(left), static_cast<int16_t>(top),
+                   static_cast<int16_t>(right - left), static_cast<int16_t>(bottom - top)};
+  return true;
+}
+
+void ShowPicture() {
+  pictureHeld = false;
+  inputSincePicture = false;
+  const int count = TakeDirtyRects(dirtyRects);
+  if (!canvasOpen || count == 0) return;
+  nextPictureAt = emscripten_get_now() + kPictureIntervalMs;
+  // Only what the canvas does not show yet, unless its colours are those of another look.
+  const bool compare = !canvasFresh && canvasLook == look.projector;
+  canvasFresh = false;
+  canvasLook = look.projector;
+  int sent = 0;
+  for (int i = 0; i < count; ++i) {
+    DirtyRect rect = dirtyRects[i];
+    if (compare && !ShrinkToChange(rect)) continue;
+    ConvertRect(rect);
+    rectWords[sent][0] = rect.x;
+    rectWords[sent][1] = rect.y;
+    rectWords[sent][2] = rect.width;
+    rectWords[sent][3] = rect.height;
+    ++sent;
+  }
+  if (sent > 0) UmlaufwerkWebShowRects(&rectWords[0][0], sent);
+}
+
 }  // namespace
 
 // Called by the page for every key press while the canvas is open, with the key's name in
@@ -68,6 +133,7 @@ void ConvertRect(const DirtyRect& rect) {
 extern "C" EMSCRIPTEN_KEEPALIVE int UmlaufwerkWebKeyDown(int shift, int ctrl, int alt, int meta,
                                                          int repeat) {
   keyName[sizeof keyName - 1] = '\0';
+  inputSincePicture = true;
   const BrowserKeyEvent event{keyName, shift != 0, ctrl != 0, alt != 0, meta != 0};
   switch (ClassifyPageCommand(event)) {
     case PageCommand::Screenshot: return 2;
@@ -103,6 +169,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void UmlaufwerkWebPointer(int kind, double x, do
                                                           double width, double height, int left,
                                                           int top, int regionWidth,
                                                           int regionHeight, int button, int shift) {
+  inputSincePicture = true;
   int16_t atX = 0, atY = 0;
   CanvasToFramebuffer(x, y, width, height, Region(left, top, regionWidth, regionHeight), atX, atY);
   switch (kind) {
@@ -127,6 +194,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void UmlaufwerkWebWheel(double x, double y, doub
   const int notches =
       TakeWheelNotches(wheelTravel, deltaY, static_cast<WheelUnit>(deltaMode & 3), timeMs);
   if (notches == 0) return;
+  inputSincePicture = true;
   int16_t atX = 0, atY = 0;
   CanvasToFramebuffer(x, y, width, height, Region(left, top, regionWidth, regionHeight), atX, atY);
   PostInput(WheelInput(atX, atY, static_cast<int16_t>(notches)));
@@ -139,6 +207,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void UmlaufwerkWebPinch(int kind, double x, doub
                                                         double height, int left, int top,
                                                         int regionWidth, int regionHeight,
                                                         double distance) {
+  inputSincePicture = true;
   if (kind == 0) {
     PostInput(CancelInput());
     StartPinch(pinch, distance);
@@ -153,13 +222,17 @@ extern "C" EMSCRIPTEN_KEEPALIVE void UmlaufwerkWebPinch(int kind, double x, doub
 // The panel column's texts as the canvas shows them, for the page's copy: lines "y x text"
 // (see web_panel_text.h), ended by a zero.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* UmlaufwerkWebPanelText() {
+  if (pictureHeld) ShowPicture();  // the copy is of the newest picture, and the canvas shows it
   const std::size_t length = PanelTextRows(&onCanvas[0][0], panelText, sizeof panelText - 1);
   panelText[length] = '\0';
   return panelText;
 }
 
 // The page's pause button: the Pause key.
-extern "C" EMSCRIPTEN_KEEPALIVE void UmlaufwerkWebPauseButton() { PostInput(PauseInput()); }
+extern "C" EMSCRIPTEN_KEEPALIVE void UmlaufwerkWebPauseButton() {
+  inputSincePicture = true;
+  PostInput(PauseInput());
+}
 
 bool PlatformDisplayReady() { return true; }
 
@@ -172,6 +245,7 @@ void PlatformOpenWindow() {
     emscripten_force_exit(1);
   }
   canvasOpen = true;
+  canvasFresh = true;
   PanelTextClear();
   MarkWholeScreenDirty();
   lastYield = emscripten_get_now();
@@ -179,23 +253,32 @@ void PlatformOpenWindow() {
 
 void PlatformCloseWindow() {
   if (!canvasOpen) return;
-  PlatformPresent();  // the canvas keeps the last picture
+  ShowPicture();  // the canvas keeps the last picture
   canvasOpen = false;
   UmlaufwerkWebCloseCanvas();
 }
 
 void PlatformPresent() {
-  const int count = TakeDirtyRects(dirtyRects);
-  if (!canvasOpen || count == 0) return;
-  for (int i = 0; i < count; ++i) {
-    const DirtyRect& rect = dirtyRects[i];
-    ConvertRect(rect);
-    rectWords[i][0] = rect.x;
-    rectWords[i][1] = rect.y;
-    rectWords[i][2] = rect.width;
-    rectWords[i][3] = rect.height;
+  const double now = emscripten_get_now();
+  if (!canvasOpen || inputSincePicture || now >= nextPictureAt) {
+    ShowPicture();
+    return;
   }
-  UmlaufwerkWebShowRects(&rectWords[0][0], count);
+  if (pictureHeld) return;
+  pictureHeld = true;
+  UmlaufwerkWebShowPictureLater(kPictureIntervalMs);
+}
+
+int PlatformStepsAWake(int stepsPerSecond) {
+  return stepsPerSecond <= kPicturesPerSecond
+             ? 1
+             : (stepsPerSecond + kPicturesPerSecond - 1) / kPicturesPerSecond;
+}
+
+// The page's timer for a picture held back, and the page before a wait without end (the
+// pause, a hidden page): the picture the program rests on is shown.
+extern "C" EMSCRIPTEN_KEEPALIVE void UmlaufwerkWebShowHeldPicture() {
+  if (pictureHeld) ShowPicture();
 }
 
 void PlatformShowPaused(bool paused) {
@@ -234,6 +317,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE int UmlaufwerkStartWordUnderstood(const char* wo
 
 // The page asks for the words of the moment when it takes a screenshot (ASCII into out).
 extern "C" EMSCRIPTEN_KEEPALIVE int UmlaufwerkMomentWords(char* out, int capacity) {
+  if (pictureHeld) ShowPicture();  // the screenshot is of the moment the words name
   if (momentWords == nullptr || capacity <= 0) return 0;
   return static_cast<int>(momentWords(out, static_cast<std::size_t>(capacity)));
 }
