@@ -159,14 +159,7 @@ BENCHMARK(BM_FirstLawPageOverPass)->Unit(benchmark::kMillisecond);
 // The Earth's ellipse of that start traced anew, as when it has moved: the picture lifted
 // and laid again (its 1045 pixels from some 2000 points).
 void BM_FirstLawEllipseTraced(benchmark::State& state) {
-  static char program[] = "umlaufwerk";
-  static char planets[] = "planet=9";
-  static char fast[] = "fps=0";
-  static char day[] = "date=2027-01-05";
-  char* argv[] = {program, planets, fast, day, nullptr};
-  StartWith(4, argv);
-  view.selectedBody = 4;  // the Earth
-  CarryOutCommand('K');
+  StartRealSkyEarth(true);
   MainLoopPass();
   for (auto _ : state) {
     LiftOverlay(orbitOverlay);

@@ -16,6 +16,21 @@ Lanes LoadLanes(const Real* from) {
 
 void StoreLanes(Real* to, Lanes v) { std::memcpy(to, &v, sizeof v); }
 
+// The pull on body i from its sums, one a lane (a vector or an array of them), added up in
+// the lanes' order: both ways of summing give the same bits.
+template <typename Sums>
+void AddPullOf(SkyBodies& sky, int i, const Sums& sumX, const Sums& sumY, const Sums& sumZ) {
+  Real pullX = 0, pullY = 0, pullZ = 0;
+  for (int l = 0; l < kSkyLanes; ++l) {
+    pullX += sumX[l];
+    pullY += sumY[l];
+    pullZ += sumZ[l];
+  }
+  sky.ax[i] += pullX;
+  sky.ay[i] += pullY;
+  sky.az[i] += pullZ;
+}
+
 }  // namespace
 
 void LoadSkyBodies(SkyBodies& sky, const BodyTables& from, Real g) {
@@ -81,15 +96,7 @@ void SkyAccelerationsInLanes(SkyBodies& sky) {
       StoreLanes(&sky.ay[b], LoadLanes(&sky.ay[b]) - gmi * py);
       StoreLanes(&sky.az[b], LoadLanes(&sky.az[b]) - gmi * pz);
     }
-    Real pullX = 0, pullY = 0, pullZ = 0;
-    for (int l = 0; l < kSkyLanes; ++l) {
-      pullX += sumX[l];
-      pullY += sumY[l];
-      pullZ += sumZ[l];
-    }
-    sky.ax[i] += pullX;
-    sky.ay[i] += pullY;
-    sky.az[i] += pullZ;
+    AddPullOf(sky, i, sumX, sumY, sumZ);
   }
 }
 
@@ -123,15 +130,7 @@ void SkyAccelerationsPairByPair(SkyBodies& sky) {
       sky.ay[j] -= gmi * py;
       sky.az[j] -= gmi * pz;
     }
-    Real pullX = 0, pullY = 0, pullZ = 0;
-    for (int l = 0; l < kSkyLanes; ++l) {
-      pullX += sumX[l];
-      pullY += sumY[l];
-      pullZ += sumZ[l];
-    }
-    sky.ax[i] += pullX;
-    sky.ay[i] += pullY;
-    sky.az[i] += pullZ;
+    AddPullOf(sky, i, sumX, sumY, sumZ);
   }
 }
 
